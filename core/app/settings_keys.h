@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+
+// Every settings key of the section "Settings", spelled once, with its default.
+namespace keys {
+
+inline constexpr const char* kJetWeight = "JetWeight";      // "%.2f" text; absent gives 7.0
+inline constexpr const char* kAvGasWeight = "AvGasWeight";  // "%.2f" text; absent gives 6.01
+inline constexpr const char* kTimeZone = "TimeZone";        // minutes, 0 = system zone
+inline constexpr const char* kPreferences = "Preferences";  // bit set, see PreferenceBits
+inline constexpr const char* kGraphOptions = "GraphOptions";
+inline constexpr const char* kTakeoffGS = "TakeoffGS";
+inline constexpr const char* kGPSPort = "GPSPort";
+inline constexpr const char* kView = "View";
+inline constexpr const char* kVersion = "Version";
+inline constexpr const char* kAirports = "Airports";
+inline constexpr const char* kNav = "Nav";
+inline constexpr const char* kAirportFile = "AirportFile";
+
+inline constexpr double kDefaultJetDensity = 7.0;
+inline constexpr double kDefaultAvGasDensity = 6.01;
+inline constexpr int32_t kDefaultTimeZone = 0;
+inline constexpr int32_t kDefaultPreferences = 0;
+inline constexpr int32_t kDefaultGraphOptions = -1;
+inline constexpr int32_t kDefaultTakeoffGS = 0;
+inline constexpr int32_t kDefaultGPSPort = 0;
+
+}  // namespace keys

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include <utility>
+
+// Outcome of an operation that can fail: the message is the text shown to the user.
+struct Status {
+  bool ok = true;
+  std::string message;
+
+  static Status Ok() { return {}; }
+  static Status Fail(std::string text) { return {false, std::move(text)}; }
+  explicit operator bool() const { return ok; }
+};

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "core/app/app_settings.h"
+#include "core/app/key_value_text.h"
+#include "core/app/settings_keys.h"
+
+TEST(AppSettings, FirstStartGivesDefaultsAndWritesVersion) {
+  MemorySettingsStore store;
+  const AppSettings s = LoadAppSettings(store);
+  EXPECT_DOUBLE_EQ(s.avgas_density, 6.01);
+  EXPECT_DOUBLE_EQ(s.jet_density, 7.0);
+  EXPECT_EQ(s.time_zone_offset, 0);
+  EXPECT_FALSE(s.metric || s.seconds || s.kilos_per_litre);
+  EXPECT_EQ(s.graph_options, -1);
+  EXPECT_EQ(s.current_view, 32881);
+  EXPECT_EQ(store.GetInt(keys::kVersion, 0), 544);
+}
+
+TEST(AppSettings, VersionEncoding) {
+  EXPECT_EQ(EncodeVersion(2, 2, 0), 0x220);
+  EXPECT_EQ(EncodeVersion(0x1FFFF, 0x1F3, 1), (0xFFFF << 8) | (0xF3 << 4) | 1);
+}
+
+TEST(AppSettings, StoredViewIsKeptOnlyWhenItIsAView) {
+  struct Case { int32_t stored; int32_t expected; };
+  for (const Case c : {Case{33127, 33127}, Case{1, 32881}, Case{32880, 32880}, Case{33030, 33030}}) {
+    MemorySettingsStore store;
+    store.SetInt(keys::kView, c.stored);
+    EXPECT_EQ(LoadAppSettings(store).current_view, c.expected) << c.stored;
+  }
+}
+
+TEST(AppSettings, DensityTextsAndPreferenceBits) {
+  MemorySettingsStore store;
+  store.SetString(keys::kJetWeight, "6.70");
+  store.SetString(keys::kAvGasWeight, "");
+  store.SetInt(keys::kPreferences, 5);
+  AppSettings s = LoadAppSettings(store);
+  EXPECT_DOUBLE_EQ(s.jet_density, 6.7);
+  EXPECT_DOUBLE_EQ(s.avgas_density, 6.01);
+  EXPECT_TRUE(s.metric);
+  EXPECT_FALSE(s.seconds);
+  EXPECT_TRUE(s.kilos_per_litre);
+  SavePreferences(store, s);
+  EXPECT_EQ(store.GetInt(keys::kPreferences, 0), 5);
+  EXPECT_EQ(store.GetString(keys::kJetWeight, ""), "6.70");
+  EXPECT_EQ(store.GetString(keys::kAvGasWeight, ""), "6.01");
+}
+
+TEST(AppSettings, CustomOffsetShiftsAcrossMidnightAndYear) {
+  std::tm utc{};
+  utc.tm_year = 2006 - 1900;
+  utc.tm_mon = 0;
+  utc.tm_mday = 1;
+  utc.tm_hour = 3;
+  const std::tm local = ToLocalTime(utc, -300);
+  EXPECT_EQ(local.tm_year, 2005 - 1900);
+  EXPECT_EQ(local.tm_mon, 11);
+  EXPECT_EQ(local.tm_mday, 31);
+  EXPECT_EQ(local.tm_hour, 22);
+}
+
+TEST(KeyValueText, FindKeyValueNeedsATerminatingCarriageReturn) {
+  const std::string text = "TAS=110\r\nRoute=KBOS";
+  EXPECT_EQ(FindKeyValue(text, "TAS"), "110");
+  EXPECT_EQ(FindKeyValue(text, "Route"), "");
+  EXPECT_EQ(FindKeyValue(text, "Wind"), "");
+}
+
+TEST(KeyValueText, RecentListKeepsOnlyCommaTerminatedEntries) {
+  using L = std::vector<std::string>;
+  EXPECT_EQ(ParseRecentList("KJFK,KBOS,"), (L{"KJFK", "KBOS"}));
+  EXPECT_EQ(ParseRecentList("KJFK,KBOS"), (L{"KJFK"}));
+  EXPECT_EQ(ParseRecentList("KJFK"), L{});
+  EXPECT_EQ(ParseRecentList(""), L{});
+  EXPECT_EQ(ParseRecentList("A,,B,"), (L{"A", "", "B"}));
+  EXPECT_EQ(FormatRecentList({"KJFK", "KBOS"}), "KJFK,KBOS,");
+}
