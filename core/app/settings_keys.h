@@ -16,6 +16,7 @@ inline constexpr const char* kVersion = "Version";
 inline constexpr const char* kAirports = "Airports";
 inline constexpr const char* kNav = "Nav";
 inline constexpr const char* kAirportFile = "AirportFile";
+inline constexpr const char* kWindowSize = "WindowSize";  // "WxH" logical pixels, saved at exit
 
 inline constexpr double kDefaultJetDensity = 7.0;
 inline constexpr double kDefaultAvGasDensity = 6.01;

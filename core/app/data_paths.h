@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// Where the program's files live.
+struct DataPaths {
+  std::string data_folder;     // aircraft.db, waypoints.db, checklist.db, weight.txt
+  std::string program_folder;  // the executable's folder: read-only fallbacks
+  std::string shared_folder;   // <prefix>/share/nimbrel: files shipped with an installed program
+  std::string default_airport_file;  // used when "AirportFile" is empty
+
+  std::string DataFile(const std::string& name) const;
+  std::string ProgramFile(const std::string& name) const;
+};

@@ -1,0 +1,31 @@
+#include "ui/app/about_dialog.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/app/app_settings.h"
+
+CAboutDialog::CAboutDialog(CNimbrelApp& app, int, QWidget* parent)
+    : CKeypadDialog(app, QStringLiteral("About"), parent) {
+  auto* label = new QLabel(this);
+  label->setObjectName(QStringLiteral("aboutText"));
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(true);
+  label->setText(QStringLiteral("<p><b style='font-size:large'>Nimbrel</b></p>"
+                                "<p>Version %1</p>"
+                                "<p>A pilot's flight computer.</p>"
+                                "<p>&copy; Harvelt Technologies</p>")
+                     .arg(QString::fromUtf8(ProgramVersionText())));
+  text_ = label;
+  SetButtons(kOk);
+  InitDialog();
+  keypad()->hide();
+}
+
+QLayout* CAboutDialog::CreateFieldsLayout(ScreenShape) {
+  auto* layout = new QVBoxLayout;
+  layout->addStretch();
+  layout->addWidget(text_);
+  layout->addStretch();
+  return layout;
+}

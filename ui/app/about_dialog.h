@@ -1,0 +1,15 @@
+#pragma once
+#include "ui/app/keypad_dialog.h"
+
+// "About": the program's name and version.
+class CAboutDialog : public CKeypadDialog {
+  Q_OBJECT
+ public:
+  CAboutDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+
+ protected:
+  QLayout* CreateFieldsLayout(ScreenShape shape) override;
+
+ private:
+  QWidget* text_;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <QLabel>
+#include <QLineEdit>
+
+// A numeric entry field with a text limit.
+inline QLineEdit* MakeNumberField(QWidget* parent, int max_length = 7) {
+  auto* field = new QLineEdit(parent);
+  field->setMaxLength(max_length);
+  field->setAlignment(Qt::AlignRight);
+  field->setMinimumWidth(48);
+  return field;
+}
+
+// A read-only result shown like a sunken field.
+inline QLabel* MakeResultLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setMinimumWidth(48);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  return label;
+}

@@ -1,0 +1,35 @@
+#include "ui/app/help_window.h"
+
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+CHelpWindow::CHelpWindow() : QWidget(nullptr, Qt::Window) {
+  setWindowTitle(QStringLiteral("Nimbrel Help"));
+  setObjectName(QStringLiteral("helpWindow"));
+  browser_ = new QTextBrowser(this);
+  browser_->setOpenExternalLinks(true);
+  browser_->setSource(QUrl(QStringLiteral("qrc:/nimbrel.htm")));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  resize(360, 480);
+}
+
+CHelpWindow& CHelpWindow::Instance() {
+  static CHelpWindow* window = new CHelpWindow();
+  return *window;
+}
+
+void CHelpWindow::ShowTopic(const QString& topic) {
+  topic_ = topic;
+  show();
+  raise();
+  activateWindow();
+  if (topic.isEmpty()) {
+    browser_->scrollToAnchor(QStringLiteral("Top"));
+  } else {
+    browser_->scrollToAnchor(topic);
+  }
+}
+
+void ShowHelp(const QString& topic) { CHelpWindow::Instance().ShowTopic(topic); }

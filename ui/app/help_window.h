@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+// The in-app help: the program's own nimbrel.htm shown at a topic anchor. One window serves the
+// whole program; asking for a topic raises it and scrolls to the anchor.
+class CHelpWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static CHelpWindow& Instance();
+  // Shows the help at `topic`, or at its top when the topic is empty.
+  void ShowTopic(const QString& topic);
+  QString current_topic() const { return topic_; }
+  QTextBrowser* browser() const { return browser_; }
+
+ private:
+  CHelpWindow();
+  QTextBrowser* browser_;
+  QString topic_;
+};
+
+// Opens the help at a topic (views pass their topic, dialogs their title without spaces).
+void ShowHelp(const QString& topic);

@@ -1,0 +1,221 @@
+#include "ui/app/keypad_dialog.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/app/format.h"
+#include "core/app/number_text.h"
+#include "ui/app/header_band.h"
+#include "ui/app/help_window.h"
+#include "ui/app/nimbrel_app.h"
+
+namespace {
+
+// Keypad rows as laid out on screen; "" is the blank key.
+const char* const kKeyRows[4][4] = {
+    {"1", "2", "3", "CE"}, {"4", "5", "6", "C"}, {"7", "8", "9", ""}, {"0", ".", ":", "-"}};
+
+constexpr int kHeaderCancelWidth = 50;   // from 52 to 2 pixels left of the right edge
+constexpr int kHeaderCancelHeight = 18;  // from 1 to 19 pixels from the top
+
+QSize ScreenSizeFor(QWidget* parent) {
+  if (parent && parent->window()) return parent->window()->size();
+  return DefaultWindowSize(ScreenShape::Portrait);
+}
+
+void SendKey(QWidget* target, int key, const QString& text) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QApplication::sendEvent(target, &release);
+}
+
+}  // namespace
+
+CKeypadDialog::CKeypadDialog(CNimbrelApp& app, const QString& title, QWidget* parent)
+    : QDialog(parent), app_(app), title_(title) {
+  setWindowTitle(CaptionFromTitle(title));
+  setWindowModality(Qt::WindowModal);  // the help window stays usable
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  const QSize screen = ScreenSizeFor(parent);
+  shape_ = ShapeOf(screen);
+  resize(screen);
+  if (parent && parent->window()) move(parent->window()->geometry().topLeft());
+}
+
+void CKeypadDialog::InitDialog() {
+  keypad_ = BuildKeypad();
+  button_row_ = BuildButtonRow();
+  header_cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  header_cancel_->setObjectName(QStringLiteral("headerCancel"));
+  header_cancel_->setAutoDefault(false);
+  header_cancel_->setFocusPolicy(Qt::NoFocus);
+  connect(header_cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    if (!button->isDefault()) button->setAutoDefault(false);
+  }
+  ApplyLayout();
+}
+
+QWidget* CKeypadDialog::BuildKeypad() {
+  auto* pad = new QWidget(this);
+  pad->setObjectName(QStringLiteral("keypad"));
+  auto* grid = new QGridLayout(pad);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(2);
+  for (int r = 0; r < 4; ++r) {
+    for (int c = 0; c < 4; ++c) {
+      const QString key = QString::fromUtf8(kKeyRows[r][c]);
+      auto* button = new QPushButton(key, pad);
+      button->setObjectName(key.isEmpty() ? QStringLiteral("key_blank") : QStringLiteral("key_") + key);
+      button->setFocusPolicy(Qt::NoFocus);
+      button->setAutoDefault(false);
+      button->setMinimumSize(26, 22);
+      button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+      connect(button, &QPushButton::clicked, this, [this, key] { PressKey(key); });
+      grid->addWidget(button, r, c);
+    }
+  }
+  return pad;
+}
+
+QWidget* CKeypadDialog::BuildButtonRow() {
+  auto* row = new QWidget(this);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addStretch();
+  auto add = [&](int flag, const QString& text, const char* name, void (QDialog::*slot)()) {
+    if (!(buttons_ & flag)) return;
+    auto* button = new QPushButton(text, row);
+    button->setObjectName(QString::fromUtf8(name));
+    button->setAutoDefault(false);
+    connect(button, &QPushButton::clicked, this, slot);
+    layout->addWidget(button);
+  };
+  add(kOk, QStringLiteral("OK"), "okButton", &QDialog::accept);
+  add(kCancel, QStringLiteral("Cancel"), "cancelButton", &QDialog::reject);
+  add(kClose, QStringLiteral("Close"), "closeButton", &QDialog::reject);
+  return row;
+}
+
+void CKeypadDialog::ApplyLayout() {
+  if (QLayout* old = layout()) delete old;
+  const bool square = shape_ == ScreenShape::Square;
+  keypad_->setVisible(!square);
+  button_row_->setVisible(!square);
+  const bool can_cancel = buttons_ & (kCancel | kClose);
+  header_cancel_->setVisible(square && can_cancel && !suppress_square_cancel_);
+  PlaceHeaderCancel();
+
+  QLayout* fields = CreateFieldsLayout(shape_);
+  QBoxLayout* outer = nullptr;
+  if (shape_ == ScreenShape::Landscape) {
+    outer = new QHBoxLayout;
+    auto* side = new QVBoxLayout;
+    side->addWidget(keypad_);
+    side->addStretch();
+    side->addWidget(button_row_);
+    if (fields) outer->addLayout(fields, 3);
+    outer->addLayout(side, 2);
+  } else {
+    outer = new QVBoxLayout;
+    if (fields) outer->addLayout(fields);
+    outer->addStretch();
+    if (!square) {
+      outer->addWidget(keypad_);
+      outer->addWidget(button_row_);
+    }
+  }
+  const int top = suppress_header_ ? 4 : header_band::kHeight + 4;
+  outer->setContentsMargins(4, top, 4, 4);
+  outer->setSpacing(3);
+  setLayout(outer);
+}
+
+void CKeypadDialog::PlaceHeaderCancel() {
+  header_cancel_->setGeometry(width() - 2 - kHeaderCancelWidth, 1, kHeaderCancelWidth,
+                              kHeaderCancelHeight);
+  header_cancel_->raise();
+}
+
+void CKeypadDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (!keypad_) return;
+  const ScreenShape now = ShapeOf(size());
+  if (now != shape_) {
+    shape_ = now;
+    ApplyLayout();
+  } else {
+    PlaceHeaderCancel();
+  }
+}
+
+void CKeypadDialog::AddNumericField(QLineEdit* field) { field->installEventFilter(this); }
+
+bool CKeypadDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (auto* field = qobject_cast<QLineEdit*>(watched)) last_field_ = field;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void CKeypadDialog::PressKey(const QString& key) {
+  QLineEdit* field = last_field_;
+  if (!field) return;
+  if (key == QLatin1String("C")) {
+    field->clear();
+  } else if (key == QLatin1String("CE")) {
+    SendKey(field, Qt::Key_Backspace, QString());
+  } else if (!key.isEmpty() && field->text().size() < field->maxLength()) {
+    SendKey(field, key.at(0).unicode(), key);
+  }
+  field->setFocus();
+}
+
+int CKeypadDialog::ShowMessage(const QString& text, MessageStyle style) {
+  return ::ShowMessage(this, title_, text, style);
+}
+
+double CKeypadDialog::GetFieldNumber(const QLineEdit* field) {
+  return ParseLeadingNumber(field->text().toStdString());
+}
+
+void CKeypadDialog::SetFieldNumber(QLineEdit* field, double value) {
+  const QString text = QString::fromStdString(Format("%.1f", value));
+  // Never cut a longer number short: the limit grows to hold it.
+  field->setMaxLength(std::max<int>(7, static_cast<int>(text.size())));
+  field->setText(text);
+}
+
+void CKeypadDialog::LoadFieldSetting(std::string_view key, QLineEdit* field) {
+  const std::string text = app_.store().GetString(key, "");
+  if (!text.empty()) field->setText(QString::fromStdString(text));
+}
+
+void CKeypadDialog::SaveFieldSetting(std::string_view key, const QLineEdit* field) {
+  app_.store().SetString(key, field->text().toStdString());
+}
+
+void CKeypadDialog::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  if (suppress_header_) return;
+  QPainter painter(this);
+  header_band::Draw(painter, width(), title_, font());
+}
+
+void CKeypadDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    ShowHelp(HelpTopicFromTitle(title_));
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,281 @@
+#include "ui/app/main_frame.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QShortcut>
+#include <chrono>
+
+#include "core/app/commands.h"
+#include "core/app/settings_keys.h"
+#include "core/app/view_table.h"
+#include "ui/app/dialog_commands.h"
+#include "ui/app/help_window.h"
+#include "ui/app/message_box.h"
+#include "ui/app/nimbrel_app.h"
+#include "ui/app/screen_shape.h"
+#include "ui/app/view_base.h"
+#include "ui/app/view_factory.h"
+
+namespace {
+
+struct MenuItem {
+  const char* text;
+  int command;  // 0 opens a submenu of the following items up to the next 0 command with no text
+};
+
+int64_t UtcSecondsNow() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+QSize ParseSize(const std::string& text) {
+  const QStringList parts = QString::fromStdString(text).split(QLatin1Char('x'));
+  if (parts.size() != 2) return {};
+  const QSize size(parts[0].toInt(), parts[1].toInt());
+  return size.width() >= 160 && size.height() >= 160 ? size : QSize();
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CNimbrelApp& app) : app_(app) {
+  setWindowTitle(QStringLiteral("Nimbrel"));
+  setObjectName(QStringLiteral("mainFrame"));
+  QSize size = app_.options().size;
+  if (!size.isValid()) size = ParseSize(app_.store().GetString(keys::kWindowSize, ""));
+  if (!size.isValid()) size = DefaultWindowSize(ScreenShape::Portrait);
+  resize(size);
+  orientation_angle_ = size.width() > size.height() ? 90 : 0;
+
+  auto* help = new QShortcut(QKeySequence::HelpContents, this);
+  connect(help, &QShortcut::activated, this, &CMainFrame::ShowHelpForView);
+
+  square_menus_ = ShapeOf(size) == ScreenShape::Square;
+  SwitchView(app_.settings().current_view);
+
+  connect(&tick_timer_, &QTimer::timeout, this, &CMainFrame::OnTick);
+  tick_timer_.start(1000);
+}
+
+CMainFrame::~CMainFrame() {
+  if (view_ && !view_closed_) view_->OnCloseView();
+}
+
+void CMainFrame::SwitchView(int command) {
+  if (command == current_command_ && view_) return;
+  CView* fresh = CreateView(app_, command, this);
+  if (!fresh) return;
+  if (view_) {
+    view_->OnCloseView();
+    view_->deleteLater();
+  }
+  view_ = fresh;
+  setCentralWidget(view_);  // takes ownership; the old widget is already scheduled for deletion
+  view_->show();
+  view_->setFocus();
+  const bool first = current_command_ == 0;
+  current_command_ = command;
+  app_.settings().current_view = command;
+  BuildMenus();
+  if (!first) app_.store().SetInt(keys::kView, command);
+}
+
+void CMainFrame::BuildMenus() {
+  auto* bar = new QMenuBar(this);
+  setMenuBar(bar);  // the previous bar is deleted
+  bar->addMenu(BuildFileMenu());
+  bar->addMenu(BuildEditMenu());
+  bar->addMenu(BuildViewMenu());
+  bar->addMenu(BuildCalcMenu());
+  bar->addMenu(BuildConvertMenu());
+  if (view_) {
+    if (QMenu* own = view_->CreateViewMenu(bar)) bar->addMenu(own);
+  }
+  UpdateOrientationChecks();
+}
+
+QAction* CMainFrame::AddCommand(QMenu* menu, const QString& text, int command) {
+  QAction* action = menu->addAction(text);
+  action->setData(command);
+  action->setEnabled(DialogCommands().count(command) > 0);
+  connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+  return action;
+}
+
+QMenu* CMainFrame::BuildFileMenu() {
+  auto* menu = new QMenu(QStringLiteral("File"), menuBar());
+  if (view_) view_->AddFileMenuItems(menu);
+  AddCommand(menu, QStringLiteral("Preferences..."), ID_FILE_PREFERENCES);
+  AddCommand(menu, QStringLiteral("About"), ID_FILE_ABOUT);
+  menu->addSeparator();
+  QAction* exit = menu->addAction(QStringLiteral("Exit"));
+  exit->setData(ID_FILE_EXIT);
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+  return menu;
+}
+
+QMenu* CMainFrame::BuildEditMenu() {
+  auto* menu = new QMenu(QStringLiteral("Edit"), menuBar());
+  AddCommand(menu, QStringLiteral("Aircraft..."), ID_EDIT_AIRCRAFT);
+  AddCommand(menu, QStringLiteral("Waypoints..."), ID_EDIT_WAYPOINTS);
+  if (view_) view_->AddEditMenuItems(menu);
+  return menu;
+}
+
+QMenu* CMainFrame::BuildViewMenu() {
+  auto* menu = new QMenu(QStringLiteral("View"), menuBar());
+  int count = 0;
+  const ViewInfo* views = Views(&count);
+  std::vector<const ViewInfo*> sorted;
+  for (int i = 0; i < count; ++i) sorted.push_back(&views[i]);
+  std::sort(sorted.begin(), sorted.end(), [](const ViewInfo* a, const ViewInfo* b) {
+    return QString::fromUtf8(a->title) < QString::fromUtf8(b->title);
+  });
+  for (const ViewInfo* v : sorted) {
+    QAction* action = menu->addAction(QString::fromUtf8(v->title));
+    action->setData(v->command);
+    action->setCheckable(true);
+    action->setChecked(v->command == current_command_);
+    const int command = v->command;
+    connect(action, &QAction::triggered, this, [this, command] { SwitchView(command); });
+  }
+  if (!square_menus_) {
+    menu->addSeparator();
+    QMenu* orientation = menu->addMenu(QStringLiteral("Orientation"));
+    const MenuItem items[] = {{"Portrait", ID_ORIENTATION_PORTRAIT},
+                              {"Landscape (Right)", ID_ORIENTATION_LANDSCAPE_RIGHT},
+                              {"Landscape (Left)", ID_ORIENTATION_LANDSCAPE_LEFT}};
+    for (const MenuItem& item : items) {
+      QAction* action = orientation->addAction(QString::fromUtf8(item.text));
+      action->setData(item.command);
+      action->setCheckable(true);
+      const int command = item.command;
+      connect(action, &QAction::triggered, this, [this, command] { SetOrientation(command); });
+    }
+  }
+  return menu;
+}
+
+QMenu* CMainFrame::BuildCalcMenu() {
+  auto* menu = new QMenu(QStringLiteral("Calc"), menuBar());
+  QMenu* altitude = menu->addMenu(QStringLiteral("Altitude"));
+  AddCommand(altitude, QStringLiteral("Density Altitude..."), ID_CALC_DENSITY_ALTITUDE);
+  AddCommand(altitude, QStringLiteral("Pressure Altitude..."), ID_CALC_PRESSURE_ALTITUDE);
+  AddCommand(altitude, QStringLiteral("MACH..."), ID_CALC_MACH);
+  AddCommand(altitude, QStringLiteral("True Airspeed..."), ID_CALC_TRUE_AIRSPEED);
+  AddCommand(altitude, QStringLiteral("Standard Temp..."), ID_CALC_STANDARD_TEMP);
+  AddCommand(altitude, QStringLiteral("Descent Rate..."), ID_CALC_DESCENT_RATE);
+  AddCommand(menu, QStringLiteral("Distance/Track..."), ID_CALC_DISTANCE_TRACK);
+  AddCommand(menu, QStringLiteral("Fuel Burn..."), ID_CALC_FUEL_BURN);
+  AddCommand(menu, QStringLiteral("Fuel Quantity..."), ID_CALC_FUEL_QUANTITY);
+  AddCommand(menu, QStringLiteral("Ground Speed..."), ID_CALC_GROUND_SPEED);
+  AddCommand(menu, QStringLiteral("Heading/Time..."), ID_CALC_HEADING_TIME);
+  QMenu* holds = menu->addMenu(QStringLiteral("Holds"));
+  AddCommand(holds, QStringLiteral("Times..."), ID_CALC_HOLD_TIMES);
+  AddCommand(holds, QStringLiteral("View..."), ID_CALC_HOLD_VIEW);
+  AddCommand(menu, QStringLiteral("Sun Rise - Sun Set..."), ID_CALC_SUN_TIMES);
+  AddCommand(menu, QStringLiteral("Time..."), ID_CALC_TIME);
+  AddCommand(menu, QStringLiteral("Time/Speed/Distance..."), ID_CALC_TIME_SPEED_DISTANCE);
+  QMenu* winds = menu->addMenu(QStringLiteral("Winds"));
+  AddCommand(winds, QStringLiteral("Cross Wind..."), ID_CALC_CROSS_WIND);
+  AddCommand(winds, QStringLiteral("Find Wind..."), ID_CALC_FIND_WIND);
+  AddCommand(menu, QStringLiteral("Weight Shift..."), ID_CALC_WEIGHT_SHIFT);
+  return menu;
+}
+
+QMenu* CMainFrame::BuildConvertMenu() {
+  auto* menu = new QMenu(QStringLiteral("Convert"), menuBar());
+  AddCommand(menu, QStringLiteral("Fahrenheit <> Celsius..."), ID_CONVERT_FAHRENHEIT_CELSIUS);
+  AddCommand(menu, QStringLiteral("Gallons <> Litres..."), ID_CONVERT_GALLONS_LITRES);
+  AddCommand(menu, QStringLiteral("Knots, Miles, Kilometres..."), ID_CONVERT_DISTANCE);
+  AddCommand(menu, QStringLiteral("Pounds <> Kilograms..."), ID_CONVERT_POUNDS_KILOGRAMS);
+  AddCommand(menu, QStringLiteral("Millibars <> Inches..."), ID_CONVERT_MILLIBARS_INCHES);
+  AddCommand(menu, QStringLiteral("Feet <> Metres"), ID_CONVERT_FEET_METRES);
+  AddCommand(menu, QStringLiteral("Inches <> Centimetres..."), ID_CONVERT_INCHES_CENTIMETRES);
+  AddCommand(menu, QStringLiteral("Inches <> Millimetres..."), ID_CONVERT_INCHES_MILLIMETRES);
+  return menu;
+}
+
+QAction* CMainFrame::ActionFor(int command) const {
+  for (QAction* action : menuBar()->findChildren<QAction*>()) {
+    if (action->data().toInt() == command) return action;
+  }
+  return nullptr;
+}
+
+void CMainFrame::RunCommand(int command) {
+  const auto& commands = DialogCommands();
+  const auto it = commands.find(command);
+  if (it == commands.end()) return;
+  it->second(app_, this, command);
+  if (command == ID_FILE_PREFERENCES) app_.SavePreferences();
+}
+
+void CMainFrame::OnTick() {
+  const int64_t now = UtcSecondsNow();
+  last_elapsed_ = previous_tick_ == 0 ? 1 : now - previous_tick_;
+  previous_tick_ = now;
+  if (view_) view_->OnTick();
+}
+
+void CMainFrame::SetOrientation(int command) {
+  const QSize now = size();
+  const bool want_landscape = command != ID_ORIENTATION_PORTRAIT;
+  QSize target = now;
+  if (now.width() == now.height()) {
+    const double scale = now.width() / 240.0;
+    target = DefaultWindowSize(want_landscape ? ScreenShape::Landscape : ScreenShape::Portrait) * scale;
+  } else if (want_landscape != (now.width() > now.height())) {
+    target = now.transposed();
+  }
+  orientation_angle_ = command == ID_ORIENTATION_PORTRAIT         ? 0
+                       : command == ID_ORIENTATION_LANDSCAPE_LEFT ? 270
+                                                                  : 90;
+  resize(target);
+  UpdateOrientationChecks();
+}
+
+void CMainFrame::UpdateOrientationChecks() {
+  const ScreenShape shape = ShapeOf(size());
+  const std::pair<int, bool> checks[] = {
+      {ID_ORIENTATION_PORTRAIT, shape == ScreenShape::Portrait},
+      {ID_ORIENTATION_LANDSCAPE_RIGHT, shape == ScreenShape::Landscape && orientation_angle_ != 270},
+      {ID_ORIENTATION_LANDSCAPE_LEFT, shape == ScreenShape::Landscape && orientation_angle_ == 270}};
+  for (const auto& [command, checked] : checks) {
+    if (QAction* action = ActionFor(command)) action->setChecked(checked);
+  }
+}
+
+void CMainFrame::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const bool square = ShapeOf(size()) == ScreenShape::Square;
+  if (square != square_menus_) {
+    square_menus_ = square;
+    BuildMenus();
+  } else {
+    UpdateOrientationChecks();
+  }
+}
+
+void CMainFrame::ShowHelpForView() {
+  if (view_) ShowHelp(view_->help_topic());
+}
+
+bool CMainFrame::ConfirmExit() {
+  if (!app_.doc().flight_times().TimersRunning()) return true;
+  return ShowMessage(this, QStringLiteral("Nimbrel"),
+                     QStringLiteral("You currently have flight timers running, do you wish to exit "
+                                    "the program?"),
+                     MessageStyle::Question) == kIdOk;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+  if (!ConfirmExit()) {
+    event->ignore();
+    return;
+  }
+  if (view_ && !view_closed_) view_->OnCloseView();
+  view_closed_ = true;
+  app_.store().SetString(keys::kWindowSize,
+                         QStringLiteral("%1x%2").arg(width()).arg(height()).toStdString());
+  event->accept();
+}

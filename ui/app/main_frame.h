@@ -1,0 +1,59 @@
+#pragma once
+#include <QMainWindow>
+#include <QTimer>
+#include <cstdint>
+
+class CNimbrelApp;
+class CView;
+class QMenu;
+
+// The one top-level window: hosts the current view, builds the menus, routes the commands that
+// are not the view's own, and runs the one-second tick.
+class CMainFrame : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit CMainFrame(CNimbrelApp& app);
+  ~CMainFrame() override;
+
+  void SwitchView(int command);
+  CView* current_view() const { return view_; }
+  int current_command() const { return current_command_; }
+
+  // Runs a menu command by number, as the menu does (disabled commands do nothing).
+  void RunCommand(int command);
+  // The action of a command in the current menu bar (tests and the View menu use it).
+  QAction* ActionFor(int command) const;
+
+  // The one-second tick (public so that it can be driven directly).
+  void OnTick();
+  int64_t last_tick_elapsed() const { return last_elapsed_; }
+
+  // Orientation: turns the window to portrait or landscape.
+  void SetOrientation(int command);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildMenus();
+  QMenu* BuildFileMenu();
+  QMenu* BuildEditMenu();
+  QMenu* BuildViewMenu();
+  QMenu* BuildCalcMenu();
+  QMenu* BuildConvertMenu();
+  QAction* AddCommand(QMenu* menu, const QString& text, int command);
+  void ShowHelpForView();
+  bool ConfirmExit();
+  void UpdateOrientationChecks();
+
+  CNimbrelApp& app_;
+  CView* view_ = nullptr;
+  int current_command_ = 0;
+  QTimer tick_timer_;
+  int64_t previous_tick_ = 0;
+  int64_t last_elapsed_ = 0;
+  int orientation_angle_ = 0;  // 0 portrait, 90 landscape right, 270 landscape left
+  bool square_menus_ = false;
+  bool view_closed_ = false;  // the view has saved its state at exit
+};

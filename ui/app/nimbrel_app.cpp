@@ -1,0 +1,94 @@
+#include "ui/app/nimbrel_app.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "core/app/app_settings.h"
+#include "ui/app/main_frame.h"
+#include "ui/app/message_box.h"
+
+std::optional<StartOptions> ParseStartOptions(const QStringList& args, QString* error) {
+  StartOptions out;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    const QString& arg = args[i];
+    auto value = [&](QString* into) {
+      if (i + 1 >= args.size()) {
+        *error = QStringLiteral("%1 needs a value").arg(arg);
+        return false;
+      }
+      *into = args[++i];
+      return true;
+    };
+    if (arg == QLatin1String("--data-dir")) {
+      if (!value(&out.data_dir)) return std::nullopt;
+    } else if (arg == QLatin1String("--settings")) {
+      if (!value(&out.settings_file)) return std::nullopt;
+    } else if (arg == QLatin1String("--size")) {
+      QString text;
+      if (!value(&text)) return std::nullopt;
+      const QStringList parts = text.split(QLatin1Char('x'));
+      const int w = parts.size() == 2 ? parts[0].toInt() : 0;
+      const int h = parts.size() == 2 ? parts[1].toInt() : 0;
+      if (w < 160 || h < 160 || w > 4000 || h > 4000) {
+        *error = QStringLiteral("--size wants WIDTHxHEIGHT, for example 240x320");
+        return std::nullopt;
+      }
+      out.size = QSize(w, h);
+    } else {
+      *error = QStringLiteral("unknown option %1").arg(arg);
+      return std::nullopt;
+    }
+  }
+  return out;
+}
+
+CNimbrelApp::CNimbrelApp(StartOptions options) : options_(std::move(options)) {}
+
+CNimbrelApp::~CNimbrelApp() {
+  frame_.reset();  // views save their state while the document still exists
+  doc_.reset();
+}
+
+DataPaths CNimbrelApp::ResolvePaths() const {
+  DataPaths paths;
+  QString data = options_.data_dir;
+  if (data.isEmpty()) {
+    data = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+           QStringLiteral("/Harvelt/Nimbrel");
+  }
+  data = QDir::cleanPath(QDir(data).absolutePath());
+  paths.data_folder = data.toStdString() + "/";
+  QDir parent(data);
+  parent.cdUp();
+  paths.default_airport_file = parent.filePath(QStringLiteral("usa.nav")).toStdString();
+  paths.program_folder = QCoreApplication::applicationDirPath().toStdString() + "/";
+  paths.shared_folder =
+      QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/nimbrel"))
+          .toStdString() +
+      "/";
+  return paths;
+}
+
+bool CNimbrelApp::InitInstance() {
+  store_ = std::make_unique<QtSettingsStore>(options_.settings_file);
+  const AppSettings settings = LoadAppSettings(*store_);
+  doc_ = std::make_unique<CNimbrelDoc>(*store_, settings, ResolvePaths());
+  if (!doc_->OnNewDocument()) return false;
+
+  frame_ = std::make_unique<CMainFrame>(*this);
+  frame_->show();
+  for (const UserMessage& m : doc_->TakeMessages()) {
+    const MessageStyle style = m.icon == UserMessage::Icon::Error         ? MessageStyle::Error
+                               : m.icon == UserMessage::Icon::Exclamation ? MessageStyle::Exclamation
+                                                                          : MessageStyle::Information;
+    ShowMessage(frame_.get(), QStringLiteral("Nimbrel"), QString::fromStdString(m.text), style);
+  }
+  return true;
+}
+
+void CNimbrelApp::SavePreferences() { ::SavePreferences(*store_, settings()); }
+
+std::tm CNimbrelApp::ToLocalTime(const std::tm& utc) const {
+  return ::ToLocalTime(utc, doc_->settings().time_zone_offset);
+}

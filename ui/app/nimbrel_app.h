@@ -1,0 +1,52 @@
+#pragma once
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <ctime>
+#include <memory>
+#include <optional>
+
+#include "core/app/nimbrel_doc.h"
+#include "ui/app/qt_settings_store.h"
+
+class CMainFrame;
+
+// Command-line options of the nimbrel program (Qt's own options are taken by QApplication).
+struct StartOptions {
+  QString data_dir;       // --data-dir DIR: the data folder instead of <Documents>/Harvelt/Nimbrel
+  QString settings_file;  // --settings FILE: INI file instead of the user's settings
+  QSize size;             // --size WxH: window size in logical pixels
+};
+
+// Parses the options; on a bad option returns nullopt and sets `error`.
+std::optional<StartOptions> ParseStartOptions(const QStringList& args, QString* error);
+
+// The application object: the settings store, the document and the main frame.
+class CNimbrelApp {
+ public:
+  explicit CNimbrelApp(StartOptions options);
+  ~CNimbrelApp();
+
+  // Start-up: settings, "Version", the document, the frame with the stored view. False ends
+  // the program.
+  bool InitInstance();
+
+  CNimbrelDoc& doc() { return *doc_; }
+  SettingsStore& store() { return *store_; }
+  AppSettings& settings() { return doc_->settings(); }
+  CMainFrame* frame() { return frame_.get(); }
+  const StartOptions& options() const { return options_; }
+
+  // Writes the densities, preference bits and time-zone offset.
+  void SavePreferences();
+  // UTC to the user's local time (custom offset, or the system zone when it is 0).
+  std::tm ToLocalTime(const std::tm& utc) const;
+
+ private:
+  DataPaths ResolvePaths() const;
+
+  StartOptions options_;
+  std::unique_ptr<QtSettingsStore> store_;
+  std::unique_ptr<CNimbrelDoc> doc_;
+  std::unique_ptr<CMainFrame> frame_;
+};

@@ -1,0 +1,30 @@
+#include "ui/app/view_base.h"
+
+#include <QPainter>
+
+#include "core/app/view_table.h"
+#include "ui/app/header_band.h"
+
+CView::CView(CNimbrelApp& app, int command, QWidget* parent)
+    : QWidget(parent), app_(app), command_(command) {
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  setPalette(pal);
+  setObjectName(QStringLiteral("view%1").arg(command));
+}
+
+QString CView::title() const {
+  const ViewInfo* info = FindView(command_);
+  return info ? QString::fromUtf8(info->title) : QString();
+}
+
+QString CView::help_topic() const {
+  const ViewInfo* info = FindView(command_);
+  return info ? QString::fromUtf8(info->help_topic) : QString();
+}
+
+void CView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  header_band::Draw(painter, width(), title(), font());
+}

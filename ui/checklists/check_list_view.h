@@ -1,0 +1,9 @@
+#pragma once
+#include "ui/app/custom_form_view.h"
+
+// The "Checklist" view.
+class CCheckListView : public CCustomFormView {
+  Q_OBJECT
+ public:
+  explicit CCheckListView(CNimbrelApp& app, QWidget* parent = nullptr);
+};
