@@ -18,8 +18,8 @@ CAboutDialog::CAboutDialog(CNimbrelApp& app, int, QWidget* parent)
                      .arg(QString::fromUtf8(ProgramVersionText())));
   text_ = label;
   SetButtons(kOk);
+  SetKeypadShown(false);
   InitDialog();
-  keypad()->hide();
 }
 
 QLayout* CAboutDialog::CreateFieldsLayout(ScreenShape) {

@@ -17,6 +17,7 @@ inline QLabel* MakeResultLabel(QWidget* parent) {
   label->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
   label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   label->setMinimumWidth(48);
+  label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
 }

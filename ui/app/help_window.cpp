@@ -3,7 +3,10 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+static void InitHelpResources() { Q_INIT_RESOURCE(nimbrel); }
+
 CHelpWindow::CHelpWindow() : QWidget(nullptr, Qt::Window) {
+  InitHelpResources();
   setWindowTitle(QStringLiteral("Nimbrel Help"));
   setObjectName(QStringLiteral("helpWindow"));
   browser_ = new QTextBrowser(this);

@@ -110,7 +110,7 @@ QWidget* CKeypadDialog::BuildButtonRow() {
 void CKeypadDialog::ApplyLayout() {
   if (QLayout* old = layout()) delete old;
   const bool square = shape_ == ScreenShape::Square;
-  keypad_->setVisible(!square);
+  keypad_->setVisible(!square && keypad_shown_);
   button_row_->setVisible(!square);
   const bool can_cancel = buttons_ & (kCancel | kClose);
   header_cancel_->setVisible(square && can_cancel && !suppress_square_cancel_);
@@ -121,17 +121,20 @@ void CKeypadDialog::ApplyLayout() {
   if (shape_ == ScreenShape::Landscape) {
     outer = new QHBoxLayout;
     auto* side = new QVBoxLayout;
-    side->addWidget(keypad_);
+    if (keypad_shown_) side->addWidget(keypad_);
     side->addStretch();
     side->addWidget(button_row_);
-    if (fields) outer->addLayout(fields, 3);
+    auto* left = new QVBoxLayout;
+    if (fields) left->addLayout(fields);
+    left->addStretch();
+    outer->addLayout(left, 3);
     outer->addLayout(side, 2);
   } else {
     outer = new QVBoxLayout;
     if (fields) outer->addLayout(fields);
     outer->addStretch();
     if (!square) {
-      outer->addWidget(keypad_);
+      if (keypad_shown_) outer->addWidget(keypad_);
       outer->addWidget(button_row_);
     }
   }

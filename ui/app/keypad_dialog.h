@@ -56,6 +56,8 @@ class CKeypadDialog : public QDialog {
   // Buttons in the dialog's own row (OK, Close, Cancel); default Close.
   void SetButtons(int buttons) { buttons_ = buttons; }
   void SetSuppressHeader(bool suppress) { suppress_header_ = suppress; }
+  // Dialogs without numeric fields show no keypad.
+  void SetKeypadShown(bool shown) { keypad_shown_ = shown; }
   void SetSuppressSquareCancel(bool suppress) { suppress_square_cancel_ = suppress; }
   CNimbrelApp& app() { return app_; }
 
@@ -79,5 +81,6 @@ class CKeypadDialog : public QDialog {
   QPushButton* header_cancel_ = nullptr;
   int buttons_ = kClose;
   bool suppress_header_ = false;
+  bool keypad_shown_ = true;
   bool suppress_square_cancel_ = false;
 };

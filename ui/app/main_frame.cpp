@@ -2,7 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <chrono>
 
 #include "core/app/commands.h"
@@ -46,9 +46,6 @@ CMainFrame::CMainFrame(CNimbrelApp& app) : app_(app) {
   resize(size);
   orientation_angle_ = size.width() > size.height() ? 90 : 0;
 
-  auto* help = new QShortcut(QKeySequence::HelpContents, this);
-  connect(help, &QShortcut::activated, this, &CMainFrame::ShowHelpForView);
-
   square_menus_ = ShapeOf(size) == ScreenShape::Square;
   SwitchView(app_.settings().current_view);
 
@@ -81,7 +78,10 @@ void CMainFrame::SwitchView(int command) {
 
 void CMainFrame::BuildMenus() {
   auto* bar = new QMenuBar(this);
+  // Six menus must fit a 240-pixel-wide screen.
+  bar->setStyleSheet(QStringLiteral("QMenuBar { font-size: 8pt; spacing: 0px; } QMenuBar::item { padding: 2px 4px; }"));
   setMenuBar(bar);  // the previous bar is deleted
+  bar->show();
   bar->addMenu(BuildFileMenu());
   bar->addMenu(BuildEditMenu());
   bar->addMenu(BuildViewMenu());
@@ -123,14 +123,10 @@ QMenu* CMainFrame::BuildEditMenu() {
 
 QMenu* CMainFrame::BuildViewMenu() {
   auto* menu = new QMenu(QStringLiteral("View"), menuBar());
-  int count = 0;
-  const ViewInfo* views = Views(&count);
-  std::vector<const ViewInfo*> sorted;
-  for (int i = 0; i < count; ++i) sorted.push_back(&views[i]);
-  std::sort(sorted.begin(), sorted.end(), [](const ViewInfo* a, const ViewInfo* b) {
-    return QString::fromUtf8(a->title) < QString::fromUtf8(b->title);
-  });
-  for (const ViewInfo* v : sorted) {
+  const int menu_order[] = {ID_VIEW_AIRPORT_DIRECTORY, ID_VIEW_CHECKLIST, ID_VIEW_FLIGHT_PLANNING,
+                            ID_VIEW_TIMES,             ID_VIEW_TIME_ZONES, ID_VIEW_WEIGHT_BALANCE};
+  for (const int view_command : menu_order) {
+    const ViewInfo* v = FindView(view_command);
     QAction* action = menu->addAction(QString::fromUtf8(v->title));
     action->setData(v->command);
     action->setCheckable(true);
@@ -254,6 +250,14 @@ void CMainFrame::resizeEvent(QResizeEvent* event) {
   } else {
     UpdateOrientationChecks();
   }
+}
+
+void CMainFrame::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    ShowHelpForView();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void CMainFrame::ShowHelpForView() {

@@ -70,5 +70,6 @@ void SaveShot(QWidget* widget, const QString& name) {
   const QString folder = qEnvironmentVariable("NIMBREL_SHOTS");
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
+  QApplication::processEvents();  // pending layouts first
   widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }

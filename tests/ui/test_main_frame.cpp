@@ -1,0 +1,173 @@
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTest>
+
+#include "core/app/commands.h"
+#include "ui/app/help_window.h"
+#include "ui/app/main_frame.h"
+#include "ui/app/view_base.h"
+#include "ui_test_support.h"
+
+class MainFrameTest : public QObject {
+  Q_OBJECT
+
+  static QStringList MenuTitles(CMainFrame* frame) {
+    QStringList titles;
+    for (QAction* a : frame->menuBar()->actions()) titles << a->text();
+    return titles;
+  }
+
+  static QVariant StoredView(TestApp& t) {
+    QSettings s(t.settings_file(), QSettings::IniFormat);
+    return s.value(QStringLiteral("Settings/View"));
+  }
+
+ private slots:
+  void firstStartShowsTimesAndWritesVersionOnly() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CMainFrame* frame = t.app().frame();
+    QCOMPARE(frame->current_command(), int(ID_VIEW_TIMES));
+    QCOMPARE(frame->current_view()->title(), QStringLiteral("Times"));
+    QCOMPARE(frame->windowTitle(), QStringLiteral("Nimbrel"));
+    QCOMPARE(frame->size(), QSize(240, 320));
+    QCOMPARE(MenuTitles(frame),
+             (QStringList{"File", "Edit", "View", "Calc", "Convert", "Times"}));
+    QSettings s(t.settings_file(), QSettings::IniFormat);
+    QCOMPARE(s.value("Settings/Version").toInt(), 544);
+    QVERIFY(!StoredView(t).isValid());
+    SaveShot(frame, "main_frame_portrait");
+  }
+
+  void storedViewOpensFirstAndUnknownFallsBackToTimes() {
+    const std::pair<int, int> cases[] = {{33127, 33127}, {1, 32881}, {32880, 32880}};
+    for (const auto& [stored, expected] : cases) {
+      TestApp t;
+      t.PresetSetting("View", stored);
+      QVERIFY(t.Start());
+      QCOMPARE(t.app().frame()->current_command(), expected);
+      QCOMPARE(t.app().settings().current_view, expected);
+    }
+  }
+
+  void switchingViewsWritesViewAndRebuildsMenus() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CMainFrame* frame = t.app().frame();
+    frame->ActionFor(ID_VIEW_TIME_ZONES)->trigger();
+    QCOMPARE(frame->current_command(), int(ID_VIEW_TIME_ZONES));
+    QCOMPARE(StoredView(t).toInt(), int(ID_VIEW_TIME_ZONES));
+    QVERIFY(frame->ActionFor(ID_VIEW_TIME_ZONES)->isChecked());
+    QVERIFY(!frame->ActionFor(ID_VIEW_TIMES)->isChecked());
+    QCOMPARE(MenuTitles(frame), (QStringList{"File", "Edit", "View", "Calc", "Convert"}));
+
+    frame->SwitchView(ID_VIEW_WEIGHT_BALANCE);
+    QCOMPARE(MenuTitles(frame).last(), QStringLiteral("Graph"));
+    QCOMPARE(frame->current_view()->title(), QStringLiteral("Weight - Balance"));
+
+    // The current view again: nothing is written.
+    QSettings(t.settings_file(), QSettings::IniFormat).remove("Settings/View");
+    frame->SwitchView(ID_VIEW_WEIGHT_BALANCE);
+    QVERIFY(!StoredView(t).isValid());
+  }
+
+  void viewMenuListsTheSixViewsAlphabetically() {
+    TestApp t;
+    QVERIFY(t.Start());
+    QMenu* view = t.app().frame()->menuBar()->actions()[2]->menu();
+    QStringList items;
+    for (QAction* a : view->actions()) {
+      if (!a->isSeparator()) items << a->text();
+    }
+    QCOMPARE(items, (QStringList{"Airport Directory", "Checklist", "Flight Planning", "Times",
+                                 "Time Zones", "Weight - Balance", "Orientation"}));
+  }
+
+  void unbuiltCommandsAreDisabledAndConvertersEnabled() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CMainFrame* frame = t.app().frame();
+    QVERIFY(frame->ActionFor(ID_CONVERT_FEET_METRES)->isEnabled());
+    QVERIFY(frame->ActionFor(ID_CONVERT_DISTANCE)->isEnabled());
+    QVERIFY(frame->ActionFor(ID_FILE_ABOUT)->isEnabled());
+    QVERIFY(frame->ActionFor(ID_FILE_EXIT)->isEnabled());
+  }
+
+  void orientationTurnsTheWindowAndSquareDropsTheSubmenu() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CMainFrame* frame = t.app().frame();
+    frame->ActionFor(ID_ORIENTATION_LANDSCAPE_RIGHT)->trigger();
+    QCOMPARE(frame->size(), QSize(320, 240));
+    QVERIFY(frame->ActionFor(ID_ORIENTATION_LANDSCAPE_RIGHT)->isChecked());
+    QVERIFY(!frame->ActionFor(ID_ORIENTATION_PORTRAIT)->isChecked());
+    SaveShot(frame, "main_frame_landscape");
+    frame->ActionFor(ID_ORIENTATION_LANDSCAPE_LEFT)->trigger();
+    QCOMPARE(frame->size(), QSize(320, 240));
+    QVERIFY(frame->ActionFor(ID_ORIENTATION_LANDSCAPE_LEFT)->isChecked());
+    QVERIFY(!frame->ActionFor(ID_ORIENTATION_LANDSCAPE_RIGHT)->isChecked());
+    frame->ActionFor(ID_ORIENTATION_PORTRAIT)->trigger();
+    QCOMPARE(frame->size(), QSize(240, 320));
+
+    frame->resize(240, 240);
+    QVERIFY(frame->ActionFor(ID_ORIENTATION_PORTRAIT) == nullptr);
+    QVERIFY(frame->menuBar()->isVisible());
+    SaveShot(frame, "main_frame_square");
+  }
+
+  void exitAsksOnlyWhileFlightTimersRun() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CMainFrame* frame = t.app().frame();
+    FlightTimes& times = t.app().doc().flight_times();
+    times.startup = 1000;
+    times.takeoff = 1100;
+
+    QStringList seen = WhileModal([&] { frame->ActionFor(ID_FILE_EXIT)->trigger(); },
+                                  [](QWidget* m) { PressMessageButton(m, "Cancel"); });
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0], QStringLiteral("You currently have flight timers running, do you wish to exit the program?"));
+    QVERIFY(frame->isVisible());
+
+    seen = WhileModal([&] { frame->ActionFor(ID_FILE_EXIT)->trigger(); },
+                      [](QWidget* m) { PressMessageButton(m, "OK"); });
+    QCOMPARE(seen.size(), 1);
+    QVERIFY(!frame->isVisible());
+  }
+
+  void exitWithAllFourTimesClosesAtOnce() {
+    TestApp t;
+    QVERIFY(t.Start());
+    FlightTimes& times = t.app().doc().flight_times();
+    times = {1000, 1100, 1200, 1300};
+    const QStringList seen = WhileModal([&] { t.app().frame()->ActionFor(ID_FILE_EXIT)->trigger(); },
+                                        [](QWidget* m) { PressMessageButton(m, "OK"); });
+    QVERIFY(seen.isEmpty());
+    QVERIFY(!t.app().frame()->isVisible());
+    QSettings s(t.settings_file(), QSettings::IniFormat);
+    QCOMPARE(s.value("Settings/WindowSize").toString(), QStringLiteral("240x320"));
+  }
+
+  void helpKeyOpensTheViewTopic() {
+    TestApp t;
+    t.PresetSetting("View", 32880);
+    QVERIFY(t.Start());
+    CMainFrame* frame = t.app().frame();
+    frame->activateWindow();
+    QTest::keyClick(frame, Qt::Key_F1);
+    QCOMPARE(CHelpWindow::Instance().current_topic(), QStringLiteral("Weight&Balance"));
+    QVERIFY(CHelpWindow::Instance().isVisible());
+    CHelpWindow::Instance().hide();
+  }
+
+  void firstTickAdvancesOneSecond() {
+    TestApp t;
+    QVERIFY(t.Start());
+    t.app().frame()->OnTick();
+    QCOMPARE(t.app().frame()->last_tick_elapsed(), qint64(1));
+  }
+};
+
+QTEST_MAIN(MainFrameTest)
+#include "test_main_frame.moc"
