@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
@@ -64,7 +65,7 @@ class MainFrameTest : public QObject {
 
     frame->SwitchView(ID_VIEW_WEIGHT_BALANCE);
     QCOMPARE(MenuTitles(frame).last(), QStringLiteral("Graph"));
-    QCOMPARE(frame->current_view()->title(), QStringLiteral("Weight - Balance"));
+    QCOMPARE(frame->current_view()->title(), QStringLiteral("Weight && Balance"));
 
     // The current view again: nothing is written.
     QSettings(t.settings_file(), QSettings::IniFormat).remove("Settings/View");
@@ -159,6 +160,22 @@ class MainFrameTest : public QObject {
     QCOMPARE(CHelpWindow::Instance().current_topic(), QStringLiteral("Weight&Balance"));
     QVERIFY(CHelpWindow::Instance().isVisible());
     CHelpWindow::Instance().hide();
+  }
+
+  void helpFileHasEveryTopicOfThisVersion() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CHelpWindow::Instance();  // loads the resources
+    QFile file(":/nimbrel.htm");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    const QStringList topics = {"Weight&Balance", "Times", "AirportDirectory", "FlightPlanning",
+                                "CheckList", "TimeZones", "Convert", "DistanceConversion",
+                                "Gallons-Litres", "About", "Preferences0", "Preferences1",
+                                "Preferences2", "Heading&&Time", "WeightShift"};
+    for (QString topic : topics) {
+      QVERIFY2(html.contains("name=\"" + topic.replace("&", "&amp;") + "\""), qPrintable(topic));
+    }
   }
 
   void firstTickAdvancesOneSecond() {

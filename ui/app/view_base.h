@@ -12,7 +12,8 @@ class CView : public QWidget {
   CView(CNimbrelApp& app, int command, QWidget* parent = nullptr);
 
   int command() const { return command_; }
-  QString title() const;
+  // The header title ("&&" shows as "&"); the view table's name unless the view has its own.
+  virtual QString title() const;
   QString help_topic() const;
 
   // Items the view adds at the top of the File menu (before "Preferences...").
