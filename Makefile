@@ -21,7 +21,7 @@ test: build
 
 bench: configure
 	@cmake --build $(BUILD_DIR) --target benchmarks
-	$(BUILD_DIR)/bench/run_benchmarks.sh $(BUILD_DIR)
+	bench/run_benchmarks.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

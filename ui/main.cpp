@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "ui/app/first_frame_probe.h"
+#include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
 
 namespace {
@@ -41,5 +43,6 @@ int main(int argc, char** argv) {
   }
   CNimbrelApp app(*options);
   if (!app.InitInstance()) return 1;
+  FirstFrameProbe::Attach(app.frame());
   return QApplication::exec();
 }
