@@ -74,3 +74,65 @@ TEST(AircraftTool, ErrorsExitNonZero) {
   EXPECT_NE(RunTool({"aircraft", "sample", folder.File("plain/aircraft.db")}).exit_code, 0);
   EXPECT_NE(RunTool({"aircraft", "frobnicate"}).exit_code, 0);
 }
+
+namespace {
+
+// A folder holding the sample aircraft.db and one loading file.
+struct WbFixture {
+  TempFolder folder;
+  std::string db = folder.File("aircraft.db");
+  std::string loading = folder.File("loading.wb");
+
+  explicit WbFixture(const std::string& text) {
+    EXPECT_TRUE(SaveAircraftDb(db, MakeSampleDatabase()).ok);
+    EXPECT_TRUE(WriteFileAtomic(loading, text).ok);
+  }
+};
+
+bool Contains(const std::string& text, const std::string& piece) {
+  return text.find(piece) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(WbTool, PrintsDetailsFlagsAndMessage) {
+  WbFixture f("Aircraft=N123A\r\nPilot seat=170.0\r\nFuel=Custom\r\nMain fuel=40.0,20.0\r\n");
+  const ToolRun run = RunTool({"wb", "--db", f.db, "--loading", f.loading});
+  ASSERT_EQ(run.exit_code, 0);
+  for (const char* piece :
+       {"Position", "ARM Limit", "Zero fuel       1720    38.8", "Startup           12",
+        "Remaing fuel", "Landing OK:   yes", "Aircraft is within limits."}) {
+    EXPECT_TRUE(Contains(run.out, piece)) << piece << "\n" << run.out;
+  }
+}
+
+TEST(WbTool, JsonGivesFlagsMessageAndTheLoadsTheViewWouldUse) {
+  WbFixture f("Aircraft=N22R\r\nPilot seat=170.0\r\nFuel=Full\r\nMain fuel=24.0,10.0\r\n");
+  const ToolRun run = RunTool({"wb", "--db", f.db, "--loading", f.loading, "--json"});
+  ASSERT_EQ(run.exit_code, 0);
+  for (const char* piece :
+       {"\"fuel\": \"Full\"", "\"load\": 75.0", "\"burn\": 10.0", "\"columns\": [", "\"Lat\"",
+        "\"zero_fuel_ok\": true", "\"kilos_per_litre\": false"}) {
+    EXPECT_TRUE(Contains(run.out, piece)) << piece << "\n" << run.out;
+  }
+}
+
+TEST(WbTool, DensityOptionsReachTheComputation) {
+  WbFixture f("Aircraft=N123A\r\nFuel=Custom\r\nMain fuel=10.0,0.0\r\n");
+  const ToolRun run = RunTool(
+      {"wb", "--db", f.db, "--loading", f.loading, "--avgas", "0.72", "--kg-per-litre", "--json"});
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(Contains(run.out, "\"kilos_per_litre\": true")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "\"avgas\": 0.72")) << run.out;
+  // Ramp fuel of 10 gallons at 0.72 kg/l: 10 x 0.72 x 8.464788 = 60.946... pounds.
+  EXPECT_TRUE(Contains(run.out, "\"ramp_fuel_weight\": 60.94")) << run.out;
+}
+
+TEST(WbTool, ErrorsExitNonZero) {
+  WbFixture f("Aircraft=N999\r\n");
+  EXPECT_NE(RunTool({"wb", "--db", f.db, "--loading", f.loading}).exit_code, 0);
+  EXPECT_NE(RunTool({"wb", "--db", f.db}).exit_code, 0);
+  EXPECT_NE(RunTool({"wb", "--db", f.folder.File("none.db"), "--loading", f.loading}).exit_code, 0);
+  EXPECT_NE(RunTool({"wb", "--db", f.db, "--loading", f.folder.File("none.wb")}).exit_code, 0);
+  EXPECT_NE(RunTool({"wb", "--db", f.db, "--loading", f.loading, "--avgas", "x"}).exit_code, 0);
+}
