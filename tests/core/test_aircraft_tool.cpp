@@ -112,7 +112,8 @@ TEST(WbTool, JsonGivesFlagsMessageAndTheLoadsTheViewWouldUse) {
   ASSERT_EQ(run.exit_code, 0);
   for (const char* piece :
        {"\"fuel\": \"Full\"", "\"load\": 75.0", "\"burn\": 10.0", "\"columns\": [", "\"Lat\"",
-        "\"zero_fuel_ok\": true", "\"kilos_per_litre\": false"}) {
+        "\"zero_fuel_ok\": true", "\"kilos_per_litre\": false",
+        "\"within_limits\": ", "\"message\": \""}) {
     EXPECT_TRUE(Contains(run.out, piece)) << piece << "\n" << run.out;
   }
 }
