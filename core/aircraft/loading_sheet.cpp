@@ -1,0 +1,193 @@
+#include "core/aircraft/loading_sheet.h"
+
+#include "core/app/format.h"
+
+namespace {
+
+constexpr double kFixedFractions[] = {1.0, 0.75, 0.5, 0.25};
+constexpr int kFixedItems = 4;
+constexpr const char* kSeparatorCell = "------";
+
+// Stations or tanks up to the first one with an empty name.
+template <typename T, size_t N>
+int NamedCount(const std::array<T, N>& items, int count) {
+  for (int i = 0; i < count; ++i) {
+    if (items[i].name.empty()) return i;
+  }
+  return count;
+}
+
+std::string Weight(double v) { return Format("%.0f", v); }
+std::string Arm(double v) { return Format("%.1f", v); }
+
+class TableBuilder {
+ public:
+  TableBuilder(const AircraftType& type, DetailsTable& table) : type_(type), table_(table) {
+    table_.columns = {"Position", "Weight", "ARM"};
+    if (type.Has(TypeFlags::Rotary)) lat_ = Add("Lat");
+    if (type.mac_leading_edge != 0) mac_ = Add("%MAC");
+    limit_ = Add("ARM Limit");
+  }
+
+  // A row with position, weight and arm; the other cells empty.
+  std::vector<std::string>& Row(const std::string& position, const std::string& weight = "",
+                                const std::string& arm = "") {
+    auto& row = table_.rows.emplace_back(table_.columns.size());
+    row[0] = position;
+    row[1] = weight;
+    row[2] = arm;
+    return row;
+  }
+
+  void Lat(std::vector<std::string>& row, double v) {
+    if (lat_) row[lat_] = Arm(v);
+  }
+  void Mac(std::vector<std::string>& row, double v) {
+    if (mac_) row[mac_] = Format("%.0f%%", v);
+  }
+  void Limits(std::vector<std::string>& row, double weight) {
+    const CgLimits limits = LongitudinalLimits(type_, weight);
+    row[limit_] = Format("%.1f-%.1f", limits.forward, limits.aft);
+  }
+
+  void Separator() {
+    auto& row = Row("", kSeparatorCell, kSeparatorCell);
+    if (table_.columns.size() == 4) row[3] = kSeparatorCell;
+  }
+
+ private:
+  size_t Add(const char* column) {
+    table_.columns.push_back(column);
+    return table_.columns.size() - 1;
+  }
+
+  const AircraftType& type_;
+  DetailsTable& table_;
+  size_t lat_ = 0, mac_ = 0, limit_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> FuelComboItems(const AircraftType& type) {
+  std::vector<std::string> items = {"Full", "3/4", "1/2", "1/4"};
+  for (int k = 0; k < PresetCount(type); ++k) items.push_back(type.presets[k].name);
+  items.push_back("Custom");
+  return items;
+}
+
+int FuelComboIndex(const AircraftType& type) {
+  const int last = kFixedItems + PresetCount(type);
+  if (type.fuel_selection < 0 || type.fuel_selection > last) return last;
+  return type.fuel_selection;
+}
+
+bool ApplyFuelChoice(AircraftType& type, int item) {
+  const int custom = kFixedItems + PresetCount(type);
+  if (item < 0 || item >= custom) {
+    type.fuel_selection = -1;
+    return false;
+  }
+  type.fuel_selection = item;
+  for (int t = 0; t < TankCount(type); ++t) {
+    FuelTank& tank = type.tanks[t];
+    tank.loaded_quantity = item < kFixedItems ? tank.capacity * kFixedFractions[item]
+                                              : type.presets[item - kFixedItems].quantities[t];
+  }
+  return true;
+}
+
+std::string FuelUnitsLabel(const AircraftType& type) {
+  const char* unit;
+  if (type.Has(TypeFlags::FuelByWeight)) {
+    unit = type.Has(TypeFlags::WeightKilograms) ? "Kilograms" : "Pounds";
+  } else {
+    unit = type.Has(TypeFlags::FuelLitres) ? "Litres" : "Gallons";
+  }
+  return std::string("Units: ") + unit;
+}
+
+std::string LoadingCellText(double value) {
+  return value == 0 ? std::string() : Format("%.1f", value);
+}
+
+std::string KeypadEdit(std::string text, char key) {
+  if (key == '\b') {
+    if (!text.empty()) text.pop_back();
+  } else if (text.size() < 8) {
+    text += key;
+  }
+  return text;
+}
+
+LimitCheck RefreshLoading(AircraftType& type, const Aircraft& aircraft,
+                          const FuelDensities& densities) {
+  if (aircraft.id == 0) return {true, {}};
+  ApplyFuelChoice(type, FuelComboIndex(type));
+  ComputeLoading(type, aircraft, densities);
+  return CheckLimits(type);
+}
+
+DetailsTable BuildLoadingDetails(const AircraftType& type, const Aircraft& aircraft) {
+  DetailsTable table;
+  TableBuilder b(type, table);
+  const LoadingResults& r = type.results;
+  const int stations = NamedCount(type.stations, StationCount(type));
+  const int tanks = NamedCount(type.tanks, TankCount(type));
+
+  auto& plane = b.Row("Aircraft", Weight(aircraft.empty_weight), Arm(aircraft.empty_arm));
+  b.Lat(plane, aircraft.empty_lateral_arm);
+  for (int i = 0; i < stations; ++i) {
+    const Station& s = type.stations[i];
+    auto& row = b.Row(s.name, Weight(s.loaded_weight), Arm(s.arm));
+    b.Lat(row, s.lateral_arm);
+  }
+  auto& zero_fuel = b.Row("Zero fuel", Weight(r.zero_fuel_weight), Arm(r.zero_fuel_cg));
+  b.Lat(zero_fuel, r.zero_fuel_lateral_cg);
+  b.Separator();
+
+  for (int i = 0; i < tanks; ++i) {
+    const FuelTank& tank = type.tanks[i];
+    auto& row = b.Row(tank.name, Weight(tank.ramp.weight), Arm(tank.ramp.arm));
+    b.Lat(row, tank.lateral_arm);
+  }
+  auto& ramp = b.Row("Ramp", Weight(r.ramp_weight), Arm(r.ramp_cg));
+  b.Lat(ramp, r.ramp_lateral_cg);
+  b.Limits(ramp, r.ramp_weight);
+  b.Separator();
+
+  b.Row("Startup", Weight(r.startup_fuel_weight));
+  for (int i = 0; i < tanks; ++i) {
+    b.Row(type.tanks[i].name, Weight(type.tanks[i].takeoff.weight), Arm(type.tanks[i].takeoff.arm));
+  }
+  auto& takeoff = b.Row("Takeoff", Weight(r.takeoff_weight), Arm(r.takeoff_cg));
+  b.Lat(takeoff, r.takeoff_lateral_cg);
+  b.Mac(takeoff, r.takeoff_mac);
+  b.Limits(takeoff, r.takeoff_weight);
+  b.Separator();
+
+  b.Row("Remaing fuel");
+  for (int i = 0; i < tanks; ++i) {
+    b.Row(type.tanks[i].name, Weight(type.tanks[i].landing.weight), Arm(type.tanks[i].landing.arm));
+  }
+  auto& landing = b.Row("Landing", Weight(r.landing_weight), Arm(r.landing_cg));
+  b.Lat(landing, r.landing_lateral_cg);
+  b.Mac(landing, r.landing_mac);
+  b.Limits(landing, r.landing_weight);
+  return table;
+}
+
+std::vector<SummaryEntry> SummaryEntries(const AircraftType& type) {
+  const char* unit = type.Has(TypeFlags::WeightKilograms) ? " kg" : " lbs";
+  const LoadingResults& r = type.results;
+  auto entry = [&](const char* label, double weight, bool ok) {
+    return SummaryEntry{label, Format("%.0f", weight) + unit, ok};
+  };
+  std::vector<SummaryEntry> out;
+  out.push_back(entry("Ramp:", r.ramp_weight, r.ramp_ok));
+  if (type.max_zero_fuel_weight != 0) {
+    out.push_back(entry("Zero fuel:", r.zero_fuel_weight, r.zero_fuel_ok));
+  }
+  out.push_back(entry("Takeoff:", r.takeoff_weight, r.takeoff_ok));
+  out.push_back(entry("Landing:", r.landing_weight, r.landing_ok));
+  return out;
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/aircraft/weight_balance.h"
+
+// What the weight and balance view shows of a loaded type: fuel choices, cell texts, the loading
+// details table and the summary box entries.
+
+// Fuel combo items: "Full", "3/4", "1/2", "1/4", the preset names in order, then "Custom".
+std::vector<std::string> FuelComboItems(const AircraftType& type);
+// The item of the type's fuel selection ("Custom", the last item, for -1).
+int FuelComboIndex(const AircraftType& type);
+
+// Choosing fuel combo item `item`. The last item ("Custom") sets the selection to -1 and keeps the
+// loads (returns false: nothing to recompute). Any other item sets the selection to it and every
+// tank's load to its capacity times 1, 0.75, 0.5 or 0.25, or to preset item - 4's quantity
+// (returns true: recompute).
+bool ApplyFuelChoice(AircraftType& type, int item);
+
+// "Units: " and "Kilograms", "Pounds", "Litres" or "Gallons".
+std::string FuelUnitsLabel(const AircraftType& type);
+
+// A weight, load or burn cell of the lists: "%.1f", empty for 0.
+std::string LoadingCellText(double value);
+
+// Keypad key on a cell text: '\b' removes the last character; any other key is appended unless
+// the text already holds 8 or more characters.
+std::string KeypadEdit(std::string text, char key);
+
+// The view's refresh and recompute after a change of type, aircraft or loading text: the fuel
+// selection is applied again (a fixed fraction or preset sets the loads), the loading computed
+// and the limits checked. Returns the check to show. `aircraft.id` 0 means no aircraft: nothing
+// is computed and the check is empty.
+LimitCheck RefreshLoading(AircraftType& type, const Aircraft& aircraft,
+                          const FuelDensities& densities);
+
+// The loading details table, rebuilt whole each time.
+struct DetailsTable {
+  std::vector<std::string> columns;            // "Position" left-aligned, the others right-aligned
+  std::vector<std::vector<std::string>> rows;  // one cell per column
+  bool operator==(const DetailsTable&) const = default;
+};
+
+// Columns "Position", "Weight", "ARM", "Lat" (Rotary only), "%MAC" (MAC leading edge non-zero),
+// "ARM Limit". The "Startup" row shows the start-up fuel weight of the loading.
+DetailsTable BuildLoadingDetails(const AircraftType& type, const Aircraft& aircraft);
+
+// Summary box entries: "Ramp:", "Zero fuel:" (only with a max zero fuel weight), "Takeoff:",
+// "Landing:", each with its weight ("%.0f lbs" or "%.0f kg") and whether it is within limits.
+struct SummaryEntry {
+  std::string label;
+  std::string value;
+  bool ok = true;
+  bool operator==(const SummaryEntry&) const = default;
+};
+std::vector<SummaryEntry> SummaryEntries(const AircraftType& type);

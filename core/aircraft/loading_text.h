@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "core/aircraft/aircraft_database.h"
+
+// The loading text of ".wb" files and "weight.txt": key=value lines ending in CR LF. The text
+// here is UTF-8; the files hold it in Windows-1252 (Utf8ToCp1252 / Cp1252ToUtf8).
+
+inline constexpr const char* kWeightTextFileName = "weight.txt";
+inline constexpr const char* kUnknownAircraftMessage = "Unknown aircraft.\n";  // + the ident
+inline constexpr const char* kInvalidAircraftTypeMessage = "Invalid aircraft type.";
+
+// "Custom" (-1), "Full" (0), "3/4", "1/2", "1/4", or the name of preset k for 4 + k ("" for a
+// selection that names no preset).
+std::string FuelSelectionWord(const AircraftType& type, int32_t selection);
+
+// "Aircraft=<ident>", each station with a non-zero weight ("%.1f"), "Fuel=<word>", and each
+// tank's load and burn ("%.1f,%.1f"); every line ends in CR LF.
+std::string BuildLoadingText(const AircraftType& type, const Aircraft& aircraft);
+
+// The text with every "Aircraft=" removed (the old ident stays as a bare line).
+std::string WithoutAircraftKey(std::string text);
+// "Aircraft=" + ident + CR LF.
+std::string AircraftLine(std::string_view ident);
+
+// A type as the weight and balance view copies it in: no loading, no results, fuel selection 0.
+AircraftType FreshTypeCopy(const AircraftType& type);
+
+struct LoadingApply {
+  bool ok = false;
+  // On failure: empty when the text has no "Aircraft" value (nothing is shown), else the text
+  // of a plain message box.
+  std::string message;
+};
+
+// Applies a loading text to the view's copies. On success both copies are replaced: the type
+// with a fresh copy of the aircraft's type carrying the station weights, the fuel selection and
+// the tank loads and burns of the text. On failure both copies stay as they were.
+LoadingApply ApplyLoadingText(std::string_view text, const AircraftDatabase& db,
+                              AircraftType& type_copy, Aircraft& aircraft_copy);

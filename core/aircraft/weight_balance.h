@@ -1,0 +1,99 @@
+#pragma once
+#include <string>
+
+#include "core/aircraft/aircraft_records.h"
+#include "core/app/app_settings.h"
+
+// Weight and balance of a loaded aircraft type: totals, CGs and % MAC for zero fuel, ramp,
+// takeoff and landing, and the limit checks against the weights, the CG envelope and the lateral
+// envelope.
+
+// Fuel densities of the application: pounds per US gallon, or kilograms per litre when
+// `kilos_per_litre` is set.
+struct FuelDensities {
+  double avgas = 6.01;
+  double jet = 7.0;
+  bool kilos_per_litre = false;
+  bool operator==(const FuelDensities&) const = default;
+};
+
+inline FuelDensities DensitiesOf(const AppSettings& s) {
+  return {s.avgas_density, s.jet_density, s.kilos_per_litre};
+}
+
+// Density conversions (kilograms per litre <-> pounds per US gallon, and the volume factors).
+inline constexpr double kKplToPoundsPerGallon = 8.464788;
+inline constexpr double kPoundsPerGallonToKpl = 0.11813644948934338;  // 1 / 8.464788
+inline constexpr double kKilogramsToPounds = 2.2046;
+inline constexpr double kPoundsToKilograms = 0.4536;
+inline constexpr double kLitresPerGallon = 3.786;
+inline constexpr double kGallonsPerLitre = 0.26413100898045433;  // 1 / 3.786
+
+inline constexpr const char* kWithinLimitsMessage = "Aircraft is within limits.";
+inline constexpr const char* kOverWeightSuffix = " is over weight.";
+inline constexpr const char* kMaxRampMessage = "Aircraft exceeds max ramp weight.";
+inline constexpr const char* kMaxZeroFuelMessage = "Aircraft exceeds max zero fuel weight.";
+inline constexpr const char* kMaxTakeoffMessage = "Aircraft exceeds max takeoff weight.";
+inline constexpr const char* kTakeoffRearMessage = "Takeoff CG is too far rear.";
+inline constexpr const char* kTakeoffForwardMessage = "Takeoff CG is too far forward.";
+inline constexpr const char* kMaxLandingMessage = "Aircraft exceeds max landing weight.";
+inline constexpr const char* kLandingRearMessage = "Landing CG is too far rear.";
+inline constexpr const char* kLandingForwardMessage = "Landing CG is too far forward.";
+inline constexpr const char* kRampRightMessage = "Ramp lateral is too far right.";
+inline constexpr const char* kRampLeftMessage = "Ramp lateral is too far left.";
+inline constexpr const char* kZeroFuelRightMessage = "Zero Fuel lateral is too far right.";
+inline constexpr const char* kZeroFuelLeftMessage = "Zero Fuel lateral is too far left.";
+inline constexpr const char* kTakeoffRightMessage = "Takeoff lateral is too far right.";
+inline constexpr const char* kTakeoffLeftMessage = "Takeoff lateral is too far left.";
+inline constexpr const char* kLandingRightMessage = "Landing lateral is too far right.";
+inline constexpr const char* kLandingLeftMessage = "Landing lateral is too far left.";
+
+// Weight per unit of the type's fuel quantity.
+double FuelDensity(const AircraftType& type, const FuelDensities& densities);
+
+// Arm of the fuel in a tank holding `quantity`: the fixed arm, or the variable-arm table
+// interpolated (clamped to its first and last rows).
+double TankArmAt(const FuelTank& tank, double quantity);
+
+// CG in percent of MAC; 0 when the MAC length is 0.
+double PercentMac(const AircraftType& type, double cg);
+
+struct CgLimits {
+  double forward = 0;
+  double aft = 0;
+  bool operator==(const CgLimits&) const = default;
+};
+
+// Forward and aft CG limits at a weight; both 0 when the weight lies on no envelope segment.
+// The envelope list ends at its first point with arm 0. An edge of constant weight (such as
+// (2400, 39)-(2400, 47)) is passed over by the scans, and at its weight its arms widen the limits,
+// so every CG inside the envelope at that weight passes (39 to 47 at 2400 for that edge).
+CgLimits LongitudinalLimits(const AircraftType& type, double weight);
+
+struct LateralLimitPair {
+  double left = 0;   // negative
+  double right = 0;  // positive
+  bool operator==(const LateralLimitPair&) const = default;
+};
+
+// Left and right lateral limits at a longitudinal CG; both 0 when none apply. The list ends at
+// its first point with lateral arm 0. An edge of constant longitudinal arm on one side is passed
+// over by the scans, and at its arm its lateral arms widen that side's limit, as above.
+LateralLimitPair LateralLimits(const AircraftType& type, double longitudinal_cg);
+
+struct LimitCheck {
+  bool ok = true;
+  std::string message;
+  bool operator==(const LimitCheck&) const = default;
+};
+
+// Checks the computed loading against the limits. Sets the four condition flags of the type's
+// results; the message is the text of the last failing check, or kWithinLimitsMessage.
+LimitCheck CheckLimits(AircraftType& type);
+
+// Fills the type's loading results from its station weights and tank loads, then runs
+// CheckLimits (its message is discarded; call CheckLimits again to show it). For a type
+// without the Rotary flag every lateral arm counts as 0.
+void ComputeLoading(AircraftType& type, double empty_weight, double empty_arm,
+                    double empty_lateral_arm, const FuelDensities& densities);
+void ComputeLoading(AircraftType& type, const Aircraft& aircraft, const FuelDensities& densities);

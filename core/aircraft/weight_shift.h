@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+// The weight shift proportion: weight moved / aircraft weight = CG shift / distance carried.
+// An input of 0 counts as empty.
+
+enum class WeightShiftField { None, AircraftWeight, ArmDistance, WeightToMove, DistanceToMove };
+
+inline constexpr const char* kEnterAircraftWeightMessage = "Please enter the aircraft weight.";
+inline constexpr const char* kEnterArmDistanceMessage = "Please enter the arm distance.";
+inline constexpr const char* kEnterEitherMessage =
+    "Please enter either the distance to move or the weight to move.";
+inline constexpr const char* kLeaveEitherEmptyMessage =
+    "Please leave either the distance to move or the weight to move value empty.";
+
+struct WeightShiftResult {
+  bool ok = false;
+  std::string message;                              // when not ok
+  WeightShiftField focus = WeightShiftField::None;  // field to focus when not ok
+  WeightShiftField field = WeightShiftField::None;  // field that receives the result when ok
+  double value = 0;
+  std::string text;  // the result formatted "%.1f"
+  bool operator==(const WeightShiftResult&) const = default;
+};
+
+// Computes the empty one of weight to move and distance to move from the other three values.
+WeightShiftResult ComputeWeightShift(double aircraft_weight, double arm_distance,
+                                     double weight_to_move, double distance_to_move);

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+
+#include "aircraft_test_support.h"
+#include "core/aircraft/aircraft_db_file.h"
+#include "core/aircraft/sample_aircraft.h"
+#include "core/app/file_io.h"
+
+namespace {
+
+struct ToolRun {
+  int exit_code = -1;
+  std::string out;
+};
+
+// Runs nimbrel-tool with the arguments (each quoted), capturing stdout; stderr is dropped.
+ToolRun RunTool(const std::vector<std::string>& args) {
+  std::string command = std::string("'") + NIMBREL_TOOL_PATH + "'";
+  for (const auto& a : args) command += " '" + a + "'";
+  command += " 2>/dev/null";
+  ToolRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return run;
+  char buffer[4096];
+  size_t n;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+  const int status = pclose(pipe);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+}  // namespace
+
+TEST(AircraftTool, SampleWritesTheProgramsOwn997Bytes) {
+  TempFolder folder;
+  const std::string path = folder.File("aircraft.db");
+  ASSERT_EQ(RunTool({"aircraft", "sample", path}).exit_code, 0);
+  const FileBytes file = ReadWholeFile(path);
+  ASSERT_TRUE(file.ok);
+  EXPECT_EQ(file.bytes.size(), 997u);
+  EXPECT_EQ(file.bytes, EncodeAircraftDb(MakeSampleDatabase()));
+}
+
+TEST(AircraftTool, DumpShowsEveryRecordAsTextAndJson) {
+  TempFolder folder;
+  const std::string path = folder.File("aircraft.db");
+  ASSERT_TRUE(SaveAircraftDb(path, MakeSampleDatabase()).ok);
+
+  const ToolRun text = RunTool({"aircraft", "dump", path});
+  ASSERT_EQ(text.exit_code, 0);
+  for (const char* piece :
+       {"Type 2 \"R22\"", "\"Baggage 2\"  max weight 50  arm 123", "95.5 / -0.8",
+        "Aircraft 2 \"N22R\"  type 2 (R22)", "Next aircraft id: 3"}) {
+    EXPECT_NE(text.out.find(piece), std::string::npos) << piece;
+  }
+
+  const ToolRun json = RunTool({"aircraft", "dump", path, "--json"});
+  ASSERT_EQ(json.exit_code, 0);
+  ASSERT_FALSE(json.out.empty());
+  EXPECT_EQ(json.out.front(), '{');
+  for (const char* piece : {"\"next_type_id\": 3", "\"name\": \"C172\"", "\"ident\": \"N123A\"",
+                            "\"lateral_arm\": -9.3", "\"rotary\": true", "\"startup_fuel\": 2.0"}) {
+    EXPECT_NE(json.out.find(piece), std::string::npos) << piece;
+  }
+}
+
+TEST(AircraftTool, ErrorsExitNonZero) {
+  TempFolder folder;
+  EXPECT_NE(RunTool({"aircraft", "dump", folder.File("none.db")}).exit_code, 0);
+  EXPECT_NE(RunTool({"aircraft", "sample"}).exit_code, 0);
+  ASSERT_TRUE(WriteFileAtomic(folder.File("plain"), std::string("x")).ok);
+  EXPECT_NE(RunTool({"aircraft", "sample", folder.File("plain/aircraft.db")}).exit_code, 0);
+  EXPECT_NE(RunTool({"aircraft", "frobnicate"}).exit_code, 0);
+}
+
+namespace {
+
+// A folder holding the sample aircraft.db and one loading file.
+struct WbFixture {
+  TempFolder folder;
+  std::string db = folder.File("aircraft.db");
+  std::string loading = folder.File("loading.wb");
+
+  explicit WbFixture(const std::string& text) {
+    EXPECT_TRUE(SaveAircraftDb(db, MakeSampleDatabase()).ok);
+    EXPECT_TRUE(WriteFileAtomic(loading, text).ok);
+  }
+};
+
+bool Contains(const std::string& text, const std::string& piece) {
+  return text.find(piece) != std::string::npos;
+}
+
+}  // namespace
+
+TEST(WbTool, PrintsDetailsFlagsAndMessage) {
+  WbFixture f("Aircraft=N123A\r\nPilot seat=170.0\r\nFuel=Custom\r\nMain fuel=40.0,20.0\r\n");
+  const ToolRun run = RunTool({"wb", "--db", f.db, "--loading", f.loading});
+  ASSERT_EQ(run.exit_code, 0);
+  for (const char* piece :
+       {"Position", "ARM Limit", "Zero fuel       1720    38.8", "Startup           12",
+        "Remaing fuel", "Landing OK:   yes", "Aircraft is within limits."}) {
+    EXPECT_TRUE(Contains(run.out, piece)) << piece << "\n" << run.out;
+  }
+}
+
+TEST(WbTool, JsonGivesFlagsMessageAndTheLoadsTheViewWouldUse) {
+  WbFixture f("Aircraft=N22R\r\nPilot seat=170.0\r\nFuel=Full\r\nMain fuel=24.0,10.0\r\n");
+  const ToolRun run = RunTool({"wb", "--db", f.db, "--loading", f.loading, "--json"});
+  ASSERT_EQ(run.exit_code, 0);
+  for (const char* piece :
+       {"\"fuel\": \"Full\"", "\"load\": 75.0", "\"burn\": 10.0", "\"columns\": [", "\"Lat\"",
+        "\"zero_fuel_ok\": true", "\"kilos_per_litre\": false",
+        "\"within_limits\": ", "\"message\": \""}) {
+    EXPECT_TRUE(Contains(run.out, piece)) << piece << "\n" << run.out;
+  }
+}
+
+TEST(WbTool, DensityOptionsReachTheComputation) {
+  WbFixture f("Aircraft=N123A\r\nFuel=Custom\r\nMain fuel=10.0,0.0\r\n");
+  const ToolRun run = RunTool(
+      {"wb", "--db", f.db, "--loading", f.loading, "--avgas", "0.72", "--kg-per-litre", "--json"});
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(Contains(run.out, "\"kilos_per_litre\": true")) << run.out;
+  EXPECT_TRUE(Contains(run.out, "\"avgas\": 0.72")) << run.out;
+  // Ramp fuel of 10 gallons at 0.72 kg/l: 10 x 0.72 x 8.464788 = 60.946... pounds.
+  EXPECT_TRUE(Contains(run.out, "\"ramp_fuel_weight\": 60.94")) << run.out;
+}
+
+TEST(WbTool, ErrorsExitNonZero) {
+  WbFixture f("Aircraft=N999\r\n");
+  EXPECT_NE(RunTool({"wb", "--db", f.db, "--loading", f.loading}).exit_code, 0);
+  EXPECT_NE(RunTool({"wb", "--db", f.db}).exit_code, 0);
+  EXPECT_NE(RunTool({"wb", "--db", f.folder.File("none.db"), "--loading", f.loading}).exit_code, 0);
+  EXPECT_NE(RunTool({"wb", "--db", f.db, "--loading", f.folder.File("none.wb")}).exit_code, 0);
+  EXPECT_NE(RunTool({"wb", "--db", f.db, "--loading", f.loading, "--avgas", "x"}).exit_code, 0);
+}

@@ -1,0 +1,216 @@
+#include <gtest/gtest.h>
+
+#include "core/aircraft/loading_sheet.h"
+#include "core/aircraft/loading_text.h"
+#include "core/aircraft/sample_aircraft.h"
+#include "core/app/format.h"
+
+namespace {
+
+using Row = std::vector<std::string>;
+const FuelDensities kDensities{6.01, 7.0, false};
+
+AircraftType C172() { return MakeSampleDatabase().types[0]; }
+AircraftType R22() { return MakeSampleDatabase().types[1]; }
+Aircraft N123A() { return MakeSampleDatabase().aircraft[0]; }
+Aircraft N22R() { return MakeSampleDatabase().aircraft[1]; }
+
+// C172 with the pilot at 170, 40 gallons typed in ("Custom") and 20 burned, computed.
+AircraftType LoadedC172() {
+  AircraftType t = C172();
+  t.stations[0].loaded_weight = 170;
+  t.fuel_selection = -1;
+  t.tanks[0].loaded_quantity = 40;
+  t.tanks[0].fuel_burned = 20;
+  RefreshLoading(t, N123A(), kDensities);
+  return t;
+}
+
+}  // namespace
+
+TEST(LoadingSheet, FuelComboListsFractionsPresetsAndCustom) {
+  AircraftType t = C172();
+  t.preset_count = 2;
+  t.presets[0].name = "Tabs";
+  t.presets[1].name = "Ferry";
+  EXPECT_EQ(FuelComboItems(t),
+            (std::vector<std::string>{"Full", "3/4", "1/2", "1/4", "Tabs", "Ferry", "Custom"}));
+  t.fuel_selection = -1;
+  EXPECT_EQ(FuelComboIndex(t), 6);
+  t.fuel_selection = 5;
+  EXPECT_EQ(FuelComboIndex(t), 5);
+}
+
+TEST(LoadingSheet, FixedFractionReplacesTypedLoadAndCustomKeepsIt) {
+  AircraftType t = C172();
+  t.tanks[0].capacity = 40;
+  t.tanks[0].loaded_quantity = 12;  // typed before
+  EXPECT_TRUE(ApplyFuelChoice(t, 1));
+  EXPECT_EQ(t.fuel_selection, 1);
+  EXPECT_EQ(t.tanks[0].loaded_quantity, 30);
+  EXPECT_FALSE(ApplyFuelChoice(t, 5));  // "Custom" of a type without presets
+  EXPECT_EQ(t.fuel_selection, -1);
+  EXPECT_EQ(t.tanks[0].loaded_quantity, 30);
+}
+
+TEST(LoadingSheet, PresetChoiceSetsEachTanksQuantity) {
+  AircraftType t = R22();
+  t.preset_count = 1;
+  t.presets[0].name = "Half aux";
+  t.presets[0].quantities = {75, 18.5, 0, 0, 0, 0};
+  EXPECT_TRUE(ApplyFuelChoice(t, 4));
+  EXPECT_EQ(t.fuel_selection, 4);
+  EXPECT_EQ(t.tanks[0].loaded_quantity, 75);
+  EXPECT_EQ(t.tanks[1].loaded_quantity, 18.5);
+}
+
+TEST(LoadingSheet, FuelUnitsLabel) {
+  using F = TypeFlags;
+  const std::pair<uint32_t, const char*> cases[] = {
+      {0, "Units: Gallons"},
+      {F::FuelLitres, "Units: Litres"},
+      {F::FuelByWeight, "Units: Pounds"},
+      {F::FuelByWeight | F::WeightKilograms, "Units: Kilograms"},
+      {F::WeightKilograms, "Units: Gallons"},
+  };
+  for (const auto& [flags, label] : cases) {
+    AircraftType t;
+    t.flags = flags;
+    EXPECT_EQ(FuelUnitsLabel(t), label) << flags;
+  }
+}
+
+TEST(LoadingSheet, CellTextsAndKeypad) {
+  EXPECT_EQ(LoadingCellText(0), "");
+  EXPECT_EQ(LoadingCellText(170), "170.0");
+  EXPECT_EQ(LoadingCellText(-2.5), "-2.5");
+
+  std::string cell;
+  for (char key : {'1', '7', '0'}) cell = KeypadEdit(cell, key);
+  EXPECT_EQ(cell, "170");
+  for (int i = 0; i < 3; ++i) cell = KeypadEdit(cell, '\b');
+  EXPECT_EQ(cell, "");
+  EXPECT_EQ(KeypadEdit("", '\b'), "");
+  EXPECT_EQ(KeypadEdit("1234567", '8'), "12345678");
+  EXPECT_EQ(KeypadEdit("12345678", '9'), "12345678");
+  EXPECT_EQ(KeypadEdit("12345678", '\b'), "1234567");
+}
+
+TEST(LoadingSheet, RefreshAppliesTheFuelSelectionAgain) {
+  AircraftDatabase db = MakeSampleDatabase();
+  AircraftType t;
+  Aircraft a;
+  ASSERT_TRUE(
+      ApplyLoadingText("Aircraft=N123A\r\nFuel=Full\r\nMain fuel=24.0,10.0\r\n", db, t, a).ok);
+  const LimitCheck check = RefreshLoading(t, a, kDensities);
+  EXPECT_EQ(t.tanks[0].loaded_quantity, 50);  // "Full" wins over the 24.0 of the text
+  EXPECT_EQ(t.tanks[0].fuel_burned, 10);
+  EXPECT_EQ(check.message, "Aircraft is within limits.");
+  EXPECT_DOUBLE_EQ(t.results.ramp_weight, 1550 + 50 * 6.01);
+
+  ASSERT_TRUE(
+      ApplyLoadingText("Aircraft=N123A\r\nFuel=Custom\r\nMain fuel=24.0,10.0\r\n", db, t, a).ok);
+  RefreshLoading(t, a, kDensities);
+  EXPECT_EQ(t.tanks[0].loaded_quantity, 24);
+}
+
+TEST(LoadingSheet, RefreshWithoutAircraftComputesNothing) {
+  AircraftType t = C172();
+  const LimitCheck check = RefreshLoading(t, Aircraft{}, kDensities);
+  EXPECT_EQ(check.message, "");
+  EXPECT_EQ(t.results, LoadingResults{});
+}
+
+TEST(LoadingDetails, FixedWingTableWithFourColumns) {
+  const DetailsTable table = BuildLoadingDetails(LoadedC172(), N123A());
+  EXPECT_EQ(table.columns, (Row{"Position", "Weight", "ARM", "ARM Limit"}));
+  // CGs: ramp 78279.2 / 1960.4, takeoff 77702.24 / 1948.38, landing 71932.64 / 1828.18.
+  // Forward limit at 1960.4: 35 + 4 x 10.4 / 450.
+  const std::vector<Row> expected = {
+      {"Aircraft", "1550", "39.0", ""},
+      {"Pilot seat", "170", "37.0", ""},
+      {"Right seat", "0", "37.0", ""},
+      {"Rear left", "0", "73.0", ""},
+      {"Rear right", "0", "73.0", ""},
+      {"Baggage 1", "0", "95.0", ""},
+      {"Baggage 2", "0", "123.0", ""},
+      {"Zero fuel", "1720", "38.8", ""},
+      {"", "------", "------", "------"},
+      {"Main fuel", "240", "48.0", ""},
+      {"Ramp", "1960", "39.9", "35.1-47.0"},
+      {"", "------", "------", "------"},
+      {"Startup", "12", "", ""},
+      {"Main fuel", "228", "48.0", ""},
+      {"Takeoff", "1948", "39.9", "35.0-47.0"},
+      {"", "------", "------", "------"},
+      {"Remaing fuel", "", "", ""},
+      {"Main fuel", "108", "48.0", ""},
+      {"Landing", "1828", "39.3", "35.0-47.0"},
+  };
+  EXPECT_EQ(table.rows, expected);
+}
+
+TEST(LoadingDetails, RotaryTableHasLateralColumn) {
+  AircraftType t = R22();
+  t.stations[0].loaded_weight = 170;
+  t.fuel_selection = -1;
+  t.tanks[0].loaded_quantity = 40;
+  RefreshLoading(t, N22R(), kDensities);
+  const DetailsTable table = BuildLoadingDetails(t, N22R());
+  EXPECT_EQ(table.columns, (Row{"Position", "Weight", "ARM", "Lat", "ARM Limit"}));
+  EXPECT_EQ(table.rows[0], (Row{"Aircraft", "800", "104.8", "0.0", ""}));
+  EXPECT_EQ(table.rows[1], (Row{"Pilot seat", "170", "78.0", "10.7", ""}));
+  EXPECT_EQ(table.rows[4], (Row{"", "------", "------", "", ""}));
+  EXPECT_EQ(table.rows[5][3], "-11.0");  // ramp tank row: the tank's lateral arm
+  EXPECT_EQ(table.rows[6][3], "11.2");
+  EXPECT_EQ(table.rows[7][0], "Ramp");
+  EXPECT_EQ(table.rows[7][3], Format("%.1f", t.results.ramp_lateral_cg));
+  EXPECT_EQ(table.rows[10][0], "Main fuel");
+  EXPECT_EQ(table.rows[10][3], "");  // takeoff tank rows carry no lateral value
+}
+
+TEST(LoadingDetails, MacColumnShowsTakeoffAndLandingOnly) {
+  AircraftType t = C172();
+  t.mac_leading_edge = 30;
+  t.mac_length = 20;
+  t.stations[0].loaded_weight = 170;
+  RefreshLoading(t, N123A(), kDensities);
+  const DetailsTable table = BuildLoadingDetails(t, N123A());
+  EXPECT_EQ(table.columns, (Row{"Position", "Weight", "ARM", "%MAC", "ARM Limit"}));
+  const auto row = [&](const char* name) {
+    for (const Row& r : table.rows) {
+      if (r[0] == name) return r;
+    }
+    return Row{};
+  };
+  EXPECT_EQ(row("Ramp")[3], "");
+  EXPECT_NE(row("Ramp")[4], "");
+  EXPECT_EQ(row("Takeoff")[3], Format("%.0f%%", (t.results.takeoff_cg - 30) / 20 * 100));
+  EXPECT_EQ(row("Landing")[3], Format("%.0f%%", t.results.landing_mac));
+  EXPECT_EQ(table.rows[8], (Row{"", "------", "------", "", ""}));
+}
+
+TEST(LoadingDetails, StationsStopAtTheFirstEmptyName) {
+  AircraftType t = C172();
+  t.stations[2].name = "";
+  const DetailsTable table = BuildLoadingDetails(t, N123A());
+  EXPECT_EQ(table.rows[3][0], "Zero fuel");
+}
+
+TEST(LoadingSummary, EntriesAndTheirFlags) {
+  AircraftType t = LoadedC172();
+  std::vector<SummaryEntry> entries = SummaryEntries(t);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0], (SummaryEntry{"Ramp:", "1960 lbs", true}));
+  EXPECT_EQ(entries[1], (SummaryEntry{"Takeoff:", "1948 lbs", true}));
+  EXPECT_EQ(entries[2], (SummaryEntry{"Landing:", "1828 lbs", true}));
+
+  t.max_zero_fuel_weight = 2000;
+  t.flags |= TypeFlags::WeightKilograms;
+  t.results.takeoff_ok = false;
+  entries = SummaryEntries(t);
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[1], (SummaryEntry{"Zero fuel:", "1720 kg", true}));
+  EXPECT_EQ(entries[2], (SummaryEntry{"Takeoff:", "1948 kg", false}));
+  EXPECT_TRUE(entries[3].ok);
+}

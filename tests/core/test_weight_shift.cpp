@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "core/aircraft/weight_shift.h"
+
+TEST(WeightShift, ComputesTheEmptyField) {
+  struct Case {
+    double w_total, arm, weight, distance;
+    WeightShiftField field;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2000, 50, 0, 0.5, WeightShiftField::WeightToMove, 20, "20.0"},
+      {2000, 50, 20, 0, WeightShiftField::DistanceToMove, 0.5, "0.5"},
+      {2000, 50, -20, 0, WeightShiftField::DistanceToMove, -0.5, "-0.5"},
+      {2000, -50, 0, 0.5, WeightShiftField::WeightToMove, -20, "-20.0"},
+      {1800, 70, 0, 1.3, WeightShiftField::WeightToMove, 1.3 / 70 * 1800, "33.4"},
+  };
+  for (const Case& c : cases) {
+    const WeightShiftResult r = ComputeWeightShift(c.w_total, c.arm, c.weight, c.distance);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.field, c.field);
+    EXPECT_DOUBLE_EQ(r.value, c.value);
+    EXPECT_EQ(r.text, c.text);
+  }
+}
+
+TEST(WeightShift, MissingValuesGiveTheirMessageAndFocus) {
+  struct Case {
+    double w_total, arm, weight, distance;
+    const char* message;
+    WeightShiftField focus;
+  };
+  const Case cases[] = {
+      {0, 50, 20, 0, "Please enter the aircraft weight.", WeightShiftField::AircraftWeight},
+      {0, 0, 0, 0, "Please enter the aircraft weight.", WeightShiftField::AircraftWeight},
+      {2000, 0, 20, 0, "Please enter the arm distance.", WeightShiftField::ArmDistance},
+      {2000, 50, 0, 0, "Please enter either the distance to move or the weight to move.",
+       WeightShiftField::None},
+      {2000, 50, 20, 0.5,
+       "Please leave either the distance to move or the weight to move value empty.",
+       WeightShiftField::None},
+  };
+  for (const Case& c : cases) {
+    const WeightShiftResult r = ComputeWeightShift(c.w_total, c.arm, c.weight, c.distance);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, c.message);
+    EXPECT_EQ(r.focus, c.focus);
+    EXPECT_EQ(r.field, WeightShiftField::None);
+  }
+}
