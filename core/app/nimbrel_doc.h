@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "core/aircraft/aircraft_database.h"
 #include "core/app/app_settings.h"
 #include "core/app/data_paths.h"
 #include "core/app/settings_store.h"
+#include "core/app/status.h"
 #include "core/times/flight_times.h"
 
 // A message for the user raised while the document works (shown by the UI after the call).
@@ -31,6 +33,20 @@ class CNimbrelDoc {
   AppSettings& settings() { return settings_; }
   const DataPaths& paths() const { return paths_; }
 
+  // The aircraft database. Changes go through the operations below, which write aircraft.db at
+  // once; a failed save keeps the database in memory and reports the failure.
+  const AircraftDatabase& aircraft_db() const { return aircraft_db_; }
+  Status AddType(AircraftType type, int32_t* new_id = nullptr);
+  Status AddAircraft(Aircraft aircraft, int32_t* new_id = nullptr);
+  Status ReplaceType(AircraftType type);
+  Status ReplaceAircraft(const Aircraft& aircraft);
+  Status DeleteType(int32_t id);
+  Status DeleteAircraft(int32_t id);
+  // Writes aircraft.db to the data folder.
+  Status SaveAircraftDb();
+  // The file aircraft.db was read from ("" when the sample data is in use).
+  const std::string& aircraft_db_source() const { return aircraft_db_source_; }
+
   const std::string& airport_path() const { return airport_path_; }
   std::vector<std::string>& recent_airports() { return recent_airports_; }
   std::vector<std::string>& recent_navaids() { return recent_navaids_; }
@@ -43,10 +59,14 @@ class CNimbrelDoc {
 
  private:
   void Report(UserMessage::Icon icon, std::string text);
+  void LoadAircraftDatabase();
+  Status SaveIfChanged(bool changed);
 
   SettingsStore& store_;
   AppSettings settings_;
   DataPaths paths_;
+  AircraftDatabase aircraft_db_;
+  std::string aircraft_db_source_;
   std::string airport_path_;
   std::vector<std::string> recent_airports_;
   std::vector<std::string> recent_navaids_;

@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -176,6 +177,24 @@ class MainFrameTest : public QObject {
     for (QString topic : topics) {
       QVERIFY2(html.contains("name=\"" + topic.replace("&", "&amp;") + "\""), qPrintable(topic));
     }
+  }
+
+  void startupMessagesAppearOnceTheWindowIsUp() {
+    TestApp t;
+    QDir().mkpath(t.data_dir());
+    QFile db(t.data_dir() + "/aircraft.db");
+    QVERIFY(db.open(QIODevice::WriteOnly));
+    db.write(QByteArray("\x07\x00\x00\x00", 4));
+    db.close();
+    QString caption;
+    const QStringList seen = WhileModal([&] { QVERIFY(t.Start()); QTest::qWait(50); },
+                                        [&](QWidget* m) {
+                                          caption = m->windowTitle();
+                                          PressMessageButton(m, "OK");
+                                        });
+    QCOMPARE(seen, QStringList{"Error: Invalid aircraft data file version."});
+    QCOMPARE(caption, QStringLiteral("Nimbrel"));
+    QCOMPARE(t.app().doc().aircraft_db().types.size(), size_t(2));
   }
 
   void firstTickAdvancesOneSecond() {

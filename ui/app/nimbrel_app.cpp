@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "core/app/app_settings.h"
 #include "ui/app/main_frame.h"
@@ -78,13 +79,18 @@ bool CNimbrelApp::InitInstance() {
 
   frame_ = std::make_unique<CMainFrame>(*this);
   frame_->show();
+  // Start-up messages appear once the window is up and the event loop runs.
+  QTimer::singleShot(0, frame_.get(), [this] { ShowDocumentMessages(); });
+  return true;
+}
+
+void CNimbrelApp::ShowDocumentMessages() {
   for (const UserMessage& m : doc_->TakeMessages()) {
     const MessageStyle style = m.icon == UserMessage::Icon::Error         ? MessageStyle::Error
                                : m.icon == UserMessage::Icon::Exclamation ? MessageStyle::Exclamation
                                                                           : MessageStyle::Information;
     ShowMessage(frame_.get(), QStringLiteral("Nimbrel"), QString::fromStdString(m.text), style);
   }
-  return true;
 }
 
 void CNimbrelApp::SavePreferences() { ::SavePreferences(*store_, settings()); }

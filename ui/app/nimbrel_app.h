@@ -37,6 +37,8 @@ class CNimbrelApp {
   CMainFrame* frame() { return frame_.get(); }
   const StartOptions& options() const { return options_; }
 
+  // Shows the document's pending messages (caption "Nimbrel").
+  void ShowDocumentMessages();
   // Writes the densities, preference bits and time-zone offset.
   void SavePreferences();
   // UTC to the user's local time (custom offset, or the system zone when it is 0).

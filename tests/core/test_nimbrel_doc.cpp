@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "aircraft_test_support.h"
+#include "core/aircraft/aircraft_db_file.h"
+#include "core/aircraft/sample_aircraft.h"
+#include "core/app/byte_io.h"
+#include "core/app/text_codec.h"
+#include "core/app/file_io.h"
+#include "core/app/nimbrel_doc.h"
+#include "core/app/settings_keys.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct DocFixture {
+  TempFolder root;
+  MemorySettingsStore store;
+  DataPaths paths;
+
+  DocFixture() {
+    paths.data_folder = root.File("data/");
+    paths.program_folder = root.File("program/");
+    paths.default_airport_file = root.File("usa.nav");
+    fs::create_directories(paths.program_folder);
+  }
+  std::unique_ptr<CNimbrelDoc> Open() {
+    auto doc = std::make_unique<CNimbrelDoc>(store, AppSettings{}, paths);
+    EXPECT_TRUE(doc->OnNewDocument());
+    return doc;
+  }
+  std::string DataDb() const { return AircraftDbPath(paths.data_folder); }
+};
+
+std::vector<UserMessage::Icon> Icons(const std::vector<UserMessage>& messages) {
+  std::vector<UserMessage::Icon> out;
+  for (const auto& m : messages) out.push_back(m.icon);
+  return out;
+}
+
+}  // namespace
+
+TEST(NimbrelDoc, FirstStartHoldsTheSampleAircraftAndWritesNothing) {
+  DocFixture f;
+  auto doc = f.Open();
+  const AircraftDatabase& db = doc->aircraft_db();
+  ASSERT_EQ(db.types.size(), 2u);
+  EXPECT_EQ(db.types[0].name, "C172");
+  EXPECT_EQ(db.types[1].name, "R22");
+  ASSERT_EQ(db.aircraft.size(), 2u);
+  EXPECT_EQ(db.aircraft[0].ident, "N123A");
+  EXPECT_EQ(db.aircraft[0].type_id, db.types[0].id);
+  EXPECT_EQ(db.aircraft[1].ident, "N22R");
+  EXPECT_EQ(db.next_type_id, 3);
+  EXPECT_EQ(db.next_aircraft_id, 3);
+  EXPECT_TRUE(doc->TakeMessages().empty());
+  EXPECT_FALSE(FileExists(f.DataDb()));
+  EXPECT_EQ(doc->airport_path(), f.paths.default_airport_file);
+}
+
+TEST(NimbrelDoc, RecentListsAndAirportFileComeFromSettings) {
+  DocFixture f;
+  f.store.SetString(keys::kAirports, "KJFK,KBOS,");
+  f.store.SetString(keys::kNav, "SEA");
+  f.store.SetString(keys::kAirportFile, "/charts/world.nav");
+  auto doc = f.Open();
+  EXPECT_EQ(doc->recent_airports(), (std::vector<std::string>{"KJFK", "KBOS"}));
+  EXPECT_TRUE(doc->recent_navaids().empty());
+  EXPECT_EQ(doc->airport_path(), "/charts/world.nav");
+}
+
+TEST(NimbrelDoc, DatabaseBesideTheProgramIsReadAndTheNextChangeWritesTheDataFolder) {
+  DocFixture f;
+  AircraftDatabase db = MakeSampleDatabase();
+  ASSERT_TRUE(db.DeleteAircraft(2));
+  ASSERT_TRUE(SaveAircraftDb(f.paths.program_folder + "aircraft.db", db).ok);
+  auto doc = f.Open();
+  EXPECT_EQ(doc->aircraft_db().aircraft.size(), 1u);
+  EXPECT_EQ(doc->aircraft_db_source(), f.paths.program_folder + "aircraft.db");
+  EXPECT_FALSE(FileExists(f.DataDb()));
+
+  ASSERT_TRUE(doc->DeleteAircraft(1).ok);
+  const AircraftDbRead again = ReadAircraftDbFile(f.DataDb());
+  ASSERT_TRUE(again.ok());
+  EXPECT_TRUE(again.database.aircraft.empty());
+}
+
+TEST(NimbrelDoc, WrongVersionKeepsTheSampleAndReportsAnError) {
+  DocFixture f;
+  ByteWriter w;
+  w.WriteInt32(7);
+  ASSERT_TRUE(WriteFileAtomic(f.DataDb(), w.bytes()).ok);
+  auto doc = f.Open();
+  EXPECT_EQ(doc->aircraft_db().types.size(), 2u);
+  const auto messages = doc->TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, "Error: Invalid aircraft data file version.");
+  EXPECT_EQ(messages[0].icon, UserMessage::Icon::Error);
+}
+
+TEST(NimbrelDoc, DamagedFileIsKeptAsideBeforeAnythingOverwritesIt) {
+  DocFixture f;
+  std::vector<uint8_t> bytes = EncodeAircraftDb(MakeSampleDatabase());
+  bytes.resize(100);
+  ASSERT_TRUE(WriteFileAtomic(f.DataDb(), bytes).ok);
+  auto doc = f.Open();
+  EXPECT_EQ(Icons(doc->TakeMessages()), std::vector<UserMessage::Icon>{UserMessage::Icon::Error});
+  EXPECT_EQ(doc->aircraft_db().types.size(), 2u);
+  EXPECT_TRUE(FileExists(f.DataDb() + ".damaged"));
+  EXPECT_EQ(ReadWholeFile(f.DataDb() + ".damaged").bytes, bytes);
+  ASSERT_TRUE(doc->DeleteAircraft(1).ok);
+  EXPECT_EQ(ReadWholeFile(f.DataDb() + ".damaged").bytes, bytes);
+}
+
+TEST(NimbrelDoc, VersionFiveIsRewrittenAsSixAtStart) {
+  DocFixture f;
+  // A version-5 file: one type without stations and tanks, no aircraft.
+  ByteWriter w;
+  w.WriteInt32(5);
+  w.WriteInt32(2);
+  w.WriteInt32(1);
+  w.WriteInt32(1);
+  w.WriteInt32(1);                                 // id
+  w.WriteBytes(Utf8ToUtf16LeFixed("PA28", 16));   // name
+  w.WriteInt32(0);                                 // modified time
+  w.WriteInt32(0);                                 // flags
+  for (double v : {2550.0, 0.0, 2550.0, 2550.0, 0.0, 0.0, 110.0, 10.0}) w.WriteDouble(v);
+  w.WriteInt32(0);  // envelope points
+  w.WriteInt32(0);  // stations
+  w.WriteInt32(0);  // tanks
+  w.WriteInt32(0);  // presets
+  w.WriteInt32(0);  // aircraft
+  ASSERT_TRUE(WriteFileAtomic(f.DataDb(), w.bytes()).ok);
+  auto doc = f.Open();
+  ASSERT_EQ(doc->aircraft_db().types.size(), 1u);
+  EXPECT_EQ(doc->aircraft_db().types[0].name, "PA28");
+  const AircraftDbRead disk = ReadAircraftDbFile(f.DataDb());
+  ASSERT_TRUE(disk.ok());
+  EXPECT_EQ(disk.version, 6);
+  EXPECT_EQ(disk.database.types[0].name, "PA28");
+}
+
+TEST(NimbrelDoc, FailedSaveIsReportedAndTheDatabaseInMemoryStays) {
+  DocFixture f;
+  fs::create_directories(f.root.path());
+  ASSERT_TRUE(WriteFileAtomic(f.root.File("data"), std::string("not a folder")).ok);
+  auto doc = f.Open();
+  AircraftType type = doc->aircraft_db().types[0];
+  type.name = "C182";
+  int32_t id = 0;
+  const Status saved = doc->AddType(type, &id);
+  EXPECT_FALSE(saved.ok);
+  EXPECT_NE(saved.message.find("aircraft.db"), std::string::npos) << saved.message;
+  ASSERT_NE(doc->aircraft_db().FindType(id), nullptr);
+  EXPECT_EQ(doc->aircraft_db().FindType(id)->name, "C182");
+}
+
+TEST(NimbrelDoc, UnchangedOperationsWriteNothing) {
+  DocFixture f;
+  auto doc = f.Open();
+  EXPECT_TRUE(doc->DeleteType(99).ok);
+  EXPECT_TRUE(doc->ReplaceAircraft(doc->aircraft_db().aircraft[0]).ok);
+  EXPECT_FALSE(FileExists(f.DataDb()));
+  ASSERT_TRUE(doc->DeleteType(1).ok);  // C172 and N123A
+  const AircraftDbRead disk = ReadAircraftDbFile(f.DataDb());
+  ASSERT_TRUE(disk.ok());
+  EXPECT_EQ(disk.database.types.size(), 1u);
+  EXPECT_EQ(disk.database.aircraft.size(), 1u);
+}
