@@ -244,8 +244,8 @@ TEST_F(AirportFileTest, AccentedNamesMatchAcrossLetterCase) {
 TEST_F(AirportFileTest, TruncatedAtEveryLengthNeverReadsOutsideTheFile) {
   AirportFile full;
   ASSERT_TRUE(full.Open(path_).ok);
-  const std::string path = dir_.File("cut.nav");
   for (size_t n = 0; n < bytes_.size(); ++n) {
+    const std::string path = dir_.File(Format("cut%zu.nav", n));
     ASSERT_TRUE(WriteRaw(path, std::vector<uint8_t>(bytes_.begin(), bytes_.begin() + n)));
     AirportFile file;
     const Status s = file.Open(path);
