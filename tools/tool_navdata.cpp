@@ -87,6 +87,7 @@ int RunBuild(const ToolArgs& args) {
                   {"other_type", s.navaids_other_type},
                   {"bad_identifier", s.navaids_bad_identifier},
                   {"duplicate", s.navaids_duplicate}};
+  if (HasFlag(args, "--quiet")) return 0;
   if (HasFlag(args, "--json")) {
     std::printf("%s\n", j.dump(2).c_str());
     return 0;
@@ -117,7 +118,7 @@ int RunNavdata(const ToolArgs& args) {
 const ToolCommandRegistrar kRegister({
     "navdata",
     "navdata build --source DIR --output FILE [--countries US,CA] [--kinds K1,K2]\n"
-    "              [--description TEXT] [--valid-until YYYY-MM-DD] [--json]\n"
+    "              [--description TEXT] [--valid-until YYYY-MM-DD] [--json] [--quiet]\n"
     "    Builds an airport file (.nav) from the OurAirports CSV files in DIR",
     RunNavdata,
 });
