@@ -15,7 +15,9 @@ inline constexpr const char* kView = "View";
 inline constexpr const char* kVersion = "Version";
 inline constexpr const char* kAirports = "Airports";
 inline constexpr const char* kNav = "Nav";
-inline constexpr const char* kAirportFile = "AirportFile";
+inline constexpr const char* kAirportFile = "AirportFile";     // empty = the default file
+inline constexpr const char* kWaypointSeconds = "Waypoint.Seconds";  // "Yes", "No" or empty
+inline constexpr const char* kAirportSearch = "AirportSearch";  // last text that found airports
 inline constexpr const char* kWindowSize = "WindowSize";  // "WxH" logical pixels, saved at exit
 
 inline constexpr double kDefaultJetDensity = 7.0;
