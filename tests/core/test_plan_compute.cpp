@@ -282,3 +282,31 @@ TEST(ClockText, SplitsHoursWithoutWrapping) {
   EXPECT_EQ(FormatHoursMinutesSeconds(-1), "00:00:00");
   EXPECT_EQ(FormatHoursMinutesSeconds(1.0 / 3600 * 61), "00:01:01");
 }
+
+// The document's overload over the shipped sample file and a user waypoint saved by the document.
+TEST(PlanComputeOnDocument, SampleRoutesResolveThroughTheDocument) {
+  TempDir root;
+  MemorySettingsStore store;
+  DataPaths paths;
+  paths.data_folder = root.File("data/");
+  paths.program_folder = root.File("program/");
+  paths.default_airport_file = NIMBREL_SAMPLE_NAV;
+  CNimbrelDoc doc(store, AppSettings{}, paths);
+  ASSERT_TRUE(doc.OnNewDocument());
+  ASSERT_TRUE(doc.nav_data().is_loaded());
+  ASSERT_TRUE(doc.waypoints().AddWaypoint({"KPDX", "Not the airport", 3600, 3600, 0}).ok);
+
+  const FlightPlanResult two = ComputeFlightPlan({"KSEA  SEA", "100", "", "", false, 9}, doc);
+  ASSERT_EQ(two.legs.size(), 2u);
+  EXPECT_EQ(two.legs[1].kind, LocationKind::NavAid);
+  EXPECT_EQ(doc.nav_data().recent_navaids(), std::vector<std::string>{"SEA"});
+
+  const FlightPlanResult one = ComputeFlightPlan({"CYYZ", "100", "", "", false, 9}, doc);
+  ASSERT_EQ(one.legs.size(), 1u);
+  EXPECT_EQ(one.display.rows.size(), 1u);
+  EXPECT_EQ(one.display.summary, "");
+
+  const FlightPlanResult user = ComputeFlightPlan({"KPDX", "100", "", "", false, 9}, doc);
+  ASSERT_EQ(user.legs.size(), 1u);
+  EXPECT_EQ(user.legs[0].name, "Not the airport");
+}
