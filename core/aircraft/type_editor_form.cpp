@@ -167,8 +167,9 @@ TypeEditorForm MakeTypeEditorForm(const AircraftType& type) {
   }
   for (int r = 0; r < StationCount(type); ++r) {
     const Station& s = type.stations[r];
-    form.stations[r] = {s.name, ArmText(s.arm), OneDecimalOrEmpty(s.max_weight),
-                        OneDecimal(s.lateral_arm)};
+    // The limit is a whole number: shown without decimals, empty when there is none.
+    const std::string max = s.max_weight == 0 ? std::string() : Format("%.0f", s.max_weight);
+    form.stations[r] = {s.name, ArmText(s.arm), max, OneDecimal(s.lateral_arm)};
   }
   if (type.Has(TypeFlags::FuelByWeight)) {
     form.fuel_unit = kFuelWeight;
@@ -205,6 +206,20 @@ FormCheck ApplyTypeEditorForm(const TypeEditorForm& form, const AircraftDatabase
   ApplyStartupFuel(form.startup, edited);
   edited.tas = ReadDecimal(form.tas, shown.tas, type.tas);
   edited.fuel_burn = ReadDecimal(form.fuel_burn, shown.fuel_burn, type.fuel_burn);
+  type = std::move(edited);
+  return std::nullopt;
+}
+
+FormCheck ApplyEnvelopeRows(const TypeEditorForm& form, AircraftType& type) {
+  AircraftType edited = type;
+  if (auto problem = ApplyEnvelope(form, MakeTypeEditorForm(type), edited)) return problem;
+  type = std::move(edited);
+  return std::nullopt;
+}
+
+FormCheck ApplyLateralRows(const TypeEditorForm& form, AircraftType& type) {
+  AircraftType edited = type;
+  if (auto problem = ApplyLateral(form, MakeTypeEditorForm(type), edited)) return problem;
   type = std::move(edited);
   return std::nullopt;
 }

@@ -78,6 +78,10 @@ FormCheck ApplyTypeEditorForm(const TypeEditorForm& form, const AircraftDatabase
                               const TypeNameRule& rule, AircraftType& type);
 
 // The single steps that the editor also runs on their own.
+// The "Graph" buttons: the envelope (or lateral envelope) rows checked as on OK and, when they
+// pass, written into `type`.
+FormCheck ApplyEnvelopeRows(const TypeEditorForm& form, AircraftType& type);
+FormCheck ApplyLateralRows(const TypeEditorForm& form, AircraftType& type);
 // Fuel units and type (before the Fuel Tank dialog opens, so that it shows the right unit).
 void ApplyFuelChoices(int fuel_unit, int fuel_type, AircraftType& type);
 // The start-up fuel of each tank from its row.

@@ -33,7 +33,7 @@ TEST(TypeEditorForm, SampleTypesShowTheirValues) {
   EXPECT_EQ(c172.max_zero_fuel, "");  // 0 means none
   EXPECT_EQ(c172.envelope[1], (std::array<std::string, 2>{"1950.0", "35.0"}));
   EXPECT_EQ(c172.envelope[5], (std::array<std::string, 2>{"", ""}));
-  EXPECT_EQ(c172.stations[4], (std::array<std::string, 4>{"Baggage 1", "95.0", "150.0", "0.0"}));
+  EXPECT_EQ(c172.stations[4], (std::array<std::string, 4>{"Baggage 1", "95.0", "150", "0.0"}));
   EXPECT_EQ(c172.stations[0][2], "");  // no limit
   EXPECT_FALSE(c172.calculate_mac);
   EXPECT_EQ(c172.fuel_unit, kGallons);
@@ -332,4 +332,18 @@ TEST(TypeEditorForm, TanksAndPresetsHaveLimitsAndCloseGapsWhenRemoved) {
   EXPECT_EQ(type.preset_count, 9);
   EXPECT_EQ(PresetLimitMessage(type), "");
   EXPECT_EQ(DeleteItemQuestion("Main fuel"), "Delete Main fuel?");
+}
+
+TEST(TypeEditorForm, GraphButtonsCheckOnlyTheirOwnRows) {
+  const Fixture f;
+  TypeEditorForm form = MakeTypeEditorForm(f.r22());
+  form.name = "";  // not checked by the graph buttons
+  form.envelope[1][1] = "0";
+  AircraftType type = f.r22();
+  EXPECT_EQ(ApplyEnvelopeRows(form, type)->message, "Please enter an Arm for location 2.");
+  EXPECT_EQ(type, f.r22());
+  form.lateral[0] = {"96.5", "1.5"};
+  ASSERT_EQ(ApplyLateralRows(form, type), std::nullopt);
+  EXPECT_EQ(type.lateral[0], (LateralPoint{96.5, 1.5}));
+  EXPECT_EQ(type.lateral_count, 7);
 }
