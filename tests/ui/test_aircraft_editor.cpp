@@ -356,9 +356,16 @@ class AircraftEditorTest : public QObject {
     QTest::keyClick(grid->cell_edit(), Qt::Key_Return);
     QCOMPARE(grid->ItemText(0, 2), QStringLiteral("36.5"));
 
+    d.PressKey("7");  // the cell editor has closed: the key goes nowhere
+    QCOMPARE(grid->ItemText(0, 2), QStringLiteral("36.5"));
+
     d.tabs()->setCurrentIndex(kTabWeights);
     d.max_zero_fuel()->setFocus();
     QTest::keyClicks(d.max_zero_fuel(), "21.a5");  // digits only
+    d.PressKey(".");
+    QCOMPARE(d.max_zero_fuel()->text(), QStringLiteral("215"));
+    d.tabs()->setCurrentIndex(kTabPerformance);
+    d.PressKey("9");  // the field is on a hidden tab now
     QCOMPARE(d.max_zero_fuel()->text(), QStringLiteral("215"));
     QCOMPARE(PressOk(d), QStringList());
     QCOMPARE(d.type().envelope[0].arm, 36.5);

@@ -65,6 +65,21 @@ class AircraftListTest : public QObject {
     QCOMPARE(list.tree()->currentItem()->parent()->text(0), QStringLiteral("C172"));
     QCOMPARE(list.selected_type_id(), 1);
     QCOMPARE(list.selected_aircraft_id(), 1);
+    // A double tap on an item edits it.
+    list.show();
+    QTreeWidgetItem* n22r = list.tree()->topLevelItem(1)->child(0);
+    const QPoint at = list.tree()->visualItemRect(n22r).center();
+    QString opened;
+    AnswerModals(
+        [&] {
+          QTest::mouseClick(list.tree()->viewport(), Qt::LeftButton, {}, at);
+          QTest::mouseDClick(list.tree()->viewport(), Qt::LeftButton, {}, at);
+        },
+        {[&](QWidget* m) {
+          if (auto* d = qobject_cast<CAircraftDialog*>(m)) opened = d->registration()->text();
+          Cancel<CAircraftDialog>()(m);
+        }});
+    QCOMPARE(opened, QStringLiteral("N22R"));
     CAircraftListDialog by_type(t.app(), QStringLiteral("R22"), t.app().frame());
     QCOMPARE(Selected(by_type), QStringLiteral("R22"));
     QCOMPARE(by_type.selected_aircraft_id(), 0);
