@@ -5,6 +5,7 @@
 #include "ui/app/about_dialog.h"
 #include "ui/app/convert_dialog.h"
 #include "ui/app/unit_list_converter_dialog.h"
+#include "ui/navdata/user_waypoints_dialog.h"
 
 namespace {
 
@@ -30,6 +31,11 @@ const std::map<int, DialogOpener>& DialogCommands() {
       {ID_CONVERT_INCHES_CENTIMETRES, Open<CConvertDialog>()},
       {ID_CONVERT_DISTANCE, Open<CUnitListConverterDialog>()},
       {ID_CONVERT_GALLONS_LITRES, Open<CUnitListConverterDialog>()},
+      {ID_EDIT_WAYPOINTS,
+       [](CNimbrelApp& app, QWidget* parent, int) {
+         CUserWaypointsDialog dialog(app, false, parent);
+         dialog.exec();
+       }},
   };
   return commands;
 }
