@@ -190,7 +190,8 @@ bool CKeypadDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void CKeypadDialog::PressKey(const QString& key) {
   QLineEdit* field = last_field_;
-  if (!field) return;
+  // A field that is out of sight (on another tab, or a closed cell editor) takes no keys.
+  if (!field || !field->isVisible()) return;
   if (key == QLatin1String("C")) {
     if (auto* own = dynamic_cast<KeypadClearable*>(field)) {
       own->ClearFromKeypad();
