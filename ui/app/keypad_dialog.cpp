@@ -128,7 +128,7 @@ void CKeypadDialog::ApplyLayout() {
     if (fields) left->addLayout(fields);
     left->addStretch();
     outer->addLayout(left, 3);
-    outer->addLayout(side, 2);
+    outer->addLayout(side, narrow_button_column_ ? 0 : 2);
   } else {
     outer = new QVBoxLayout;
     if (fields) outer->addLayout(fields);

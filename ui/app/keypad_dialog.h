@@ -59,6 +59,9 @@ class CKeypadDialog : public QDialog {
   // Dialogs without numeric fields show no keypad.
   void SetKeypadShown(bool shown) { keypad_shown_ = shown; }
   void SetSuppressSquareCancel(bool suppress) { suppress_square_cancel_ = suppress; }
+  // On landscape screens the fields take the whole width but for the buttons' column (for
+  // dialogs without a keypad whose fields want room: lists, drawings).
+  void SetNarrowButtonColumn(bool narrow) { narrow_button_column_ = narrow; }
   CNimbrelApp& app() { return app_; }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,4 +86,5 @@ class CKeypadDialog : public QDialog {
   bool suppress_header_ = false;
   bool keypad_shown_ = true;
   bool suppress_square_cancel_ = false;
+  bool narrow_button_column_ = false;
 };
