@@ -10,16 +10,20 @@
 
 namespace {
 
-constexpr double kFeetPerDegree = 60.0 * 6076.115485564304;  // a nautical mile per minute
-constexpr double kLabelGap = 2;                              // between a runway end and its label
-constexpr double kLabelSpacing = 3;                          // between two labels
-constexpr double kLinePadding = 1;                           // between a label and a line
-constexpr double kEdge = 2;                   // everything keeps this far from the area's edges
-constexpr double kMaxPixelsPerFoot = 1.0;     // for an extent of (almost) nothing
-constexpr int kLabelPushSteps = 8;            // half label heights a label may move outwards
-constexpr int kLabelShiftSteps = 6;           // quarter label widths it may move across the runway
-constexpr double kPushCostFactor = 1.5;       // labels side by side look tidier than stacked ones
-constexpr double kParallelAxisTolerance = 5;  // degrees
+constexpr double kFeetPerNauticalMile = 6076.115485564304;
+constexpr double kFeetPerDegree = 60.0 * kFeetPerNauticalMile;  // a nautical mile per minute
+// Runway ends farther from the reference point are taken as wrong (a sign error in the data).
+constexpr double kMaxRunwayEndDistance = 10 * kFeetPerNauticalMile;
+constexpr double kMinRunwayEndSeparation = 1;  // feet
+constexpr double kLabelGap = 2;                // between a runway end and its label
+constexpr double kLabelSpacing = 3;            // between two labels
+constexpr double kLinePadding = 1;             // between a label and a line
+constexpr double kEdge = 2;                    // everything keeps this far from the area's edges
+constexpr double kMaxPixelsPerFoot = 1.0;      // for an extent of (almost) nothing
+constexpr int kLabelPushSteps = 8;             // half label heights a label may move outwards
+constexpr int kLabelShiftSteps = 6;            // quarter label widths it may move across the runway
+constexpr double kPushCostFactor = 1.5;        // labels side by side look tidier than stacked ones
+constexpr double kParallelAxisTolerance = 5;   // degrees
 constexpr double kSchematicSpacingShare = 1.0 / 6;  // of the longest runway, between parallels
 
 struct CompassPoint {
@@ -99,18 +103,31 @@ DrawPoint Project(int32_t lat, int32_t lon, const AirportHeader& ref) {
   return {-west * cos_lat * kFeetPerDegree, north};
 }
 
+// A runway whose four end coordinates are known, whose ends lie near the reference point and
+// apart from each other.
+std::optional<WorldRunway> Surveyed(const AirportHeader& header, const Runway& r, size_t index) {
+  if (!HasPosition(r)) return std::nullopt;
+  const WorldRunway w{index, Project(r.first_latitude, r.first_longitude, header),
+                      Project(r.second_latitude, r.second_longitude, header)};
+  for (const DrawPoint& p : {w.first, w.second}) {
+    if (std::hypot(p.x, p.y) > kMaxRunwayEndDistance) return std::nullopt;
+  }
+  if (std::hypot(w.second.x - w.first.x, w.second.y - w.first.y) < kMinRunwayEndSeparation) {
+    return std::nullopt;  // both ends at one point
+  }
+  return w;
+}
+
 std::vector<WorldRunway> SurveyedRunways(const AirportHeader& header,
                                          const std::vector<Runway>& runways,
                                          std::vector<size_t>* not_drawn) {
   std::vector<WorldRunway> out;
   for (size_t i = 0; i < runways.size(); ++i) {
-    const Runway& r = runways[i];
-    if (!HasPosition(r)) {
+    if (auto w = Surveyed(header, runways[i], i)) {
+      out.push_back(*w);
+    } else {
       not_drawn->push_back(i);
-      continue;
     }
-    out.push_back({i, Project(r.first_latitude, r.first_longitude, header),
-                   Project(r.second_latitude, r.second_longitude, header)});
   }
   return out;
 }
@@ -343,8 +360,9 @@ std::string NotDrawnNote(const std::vector<Runway>& runways, const std::vector<s
     list += RunwayDesignatorText(runways[i]);
   }
   std::string note = kRunwayNotDrawnNote + list;
-  if (not_drawn.size() > 1 && measure(note).width > width) {
-    note = kRunwayNotDrawnNote + Format("%zu runways", not_drawn.size());
+  if (measure(note).width > width) {
+    note = kRunwayNotDrawnNote + (not_drawn.size() == 1 ? std::string("1 runway")
+                                                        : Format("%zu runways", not_drawn.size()));
   }
   return note;
 }
@@ -379,7 +397,11 @@ RunwayDrawing LayoutRunwayDrawing(const AirportHeader& header, const std::vector
   }
   std::vector<size_t> not_drawn;
   std::vector<WorldRunway> world;
-  if (std::any_of(runways.begin(), runways.end(), HasPosition)) {
+  bool any_surveyed = false;
+  for (size_t i = 0; i < runways.size() && !any_surveyed; ++i) {
+    any_surveyed = Surveyed(header, runways[i], i).has_value();
+  }
+  if (any_surveyed) {
     out.kind = RunwayLayoutKind::Surveyed;
     world = SurveyedRunways(header, runways, &not_drawn);
     if (!not_drawn.empty()) out.note = NotDrawnNote(runways, not_drawn, area.width, measure);

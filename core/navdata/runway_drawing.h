@@ -14,15 +14,17 @@
 //
 // Positions come from the runway ends of the airport file, projected on a plane around the
 // airport reference point (east distances shortened by the cosine of the latitude, one scale for
-// both axes). When no runway of the airport has its four end coordinates, the layout is
-// schematic: each runway takes its heading from its designators (runway numbers are magnetic and
-// turned true with the airport's variation; compass letters such as "NE" are taken as true), its
-// length from the file, and is centred on the reference point; parallel runways (same heading)
-// stand side by side in the order of their L, C and R suffixes.
+// both axes). A runway with a zero end coordinate, with an end more than 10 nm from the
+// reference point, or with both ends at one point (such data is wrong) has no position: it is left
+// out and named in a note. When no runway of the airport has a position, the layout is schematic:
+// each runway takes its heading from its designators (runway numbers are magnetic and turned true
+// with the airport's variation; compass letters such as "NE" are taken as true), its length from
+// the file, and is centred on the reference point; parallel runways (same heading) stand side by
+// side in the order of their L, C and R suffixes.
 
 inline constexpr const char* kRunwayInfoNotAvailable = "Runway information not available.";
-inline constexpr const char* kRunwaySchematicNote = "Schematic: runway positions not in file";
-inline constexpr const char* kRunwayNotDrawnNote = "Not drawn (no position): ";
+inline constexpr const char* kRunwaySchematicNote = "Schematic: runway positions unknown";
+inline constexpr const char* kRunwayNotDrawnNote = "No position, not drawn: ";
 
 inline constexpr int kRunwayAreaMargin = 30;   // the runway extent fills the area less this
 inline constexpr int kReferenceCrossHalf = 5;  // pixels each way from the reference point

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <functional>
 
+#include "core/app/file_io.h"
 #include "core/navdata/lat_lon.h"
+#include "core/navdata/ourairports_import.h"
 #include "core/navdata/runway_drawing.h"
 
 namespace {
@@ -181,20 +185,54 @@ TEST(RunwayDrawing, RunwayAcrossTheEquatorAndTheDateLineIsNotFolded) {
   ExpectTidy(d, kAreas[0]);
 }
 
-TEST(RunwayDrawing, RunwayWithAZeroCoordinateIsNotDrawnAndNamed) {
-  std::vector<Runway> runways = SeaTacRunways();
-  runways[1].second_longitude = 0;
-  const RunwayDrawing d =
-      LayoutRunwayDrawing(Header(47.4490, 122.3093), runways, kAreas[0], Measure);
-  ASSERT_EQ(d.runways.size(), 2u);
-  EXPECT_EQ(d.runways[0].index, 0u);
-  EXPECT_EQ(d.runways[1].index, 2u);
-  EXPECT_EQ(d.note, "Not drawn (no position): 16C/34C");
-  EXPECT_NEAR(d.note_rect.bottom(), kAreas[0].bottom(), 1e-9);
-  for (const RunwayStroke& s : d.runways) {
-    EXPECT_LE(s.first_label.rect.bottom(), d.note_rect.top);
-    EXPECT_LE(s.second_label.rect.bottom(), d.note_rect.top);
+TEST(RunwayDrawing, RunwayWithoutUsablePositionIsNotDrawnAndNamed) {
+  // A zero coordinate, an end on the wrong side of the prime meridian (a sign error), both ends
+  // at one point.
+  const std::function<void(Runway&)> faults[] = {
+      [](Runway& r) { r.second_longitude = 0; }, [](Runway& r) { r.first_latitude = 0; },
+      [](Runway& r) { r.first_longitude = -r.first_longitude; },
+      [](Runway& r) {
+        r.second_latitude = r.first_latitude;
+        r.second_longitude = r.first_longitude;
+      }};
+  for (const auto& fault : faults) {
+    std::vector<Runway> runways = SeaTacRunways();
+    fault(runways[1]);
+    const RunwayDrawing d =
+        LayoutRunwayDrawing(Header(47.4490, 122.3093), runways, kAreas[0], Measure);
+    ASSERT_EQ(d.kind, RunwayLayoutKind::Surveyed);
+    ASSERT_EQ(d.runways.size(), 2u);
+    EXPECT_EQ(d.runways[0].index, 0u);
+    EXPECT_EQ(d.runways[1].index, 2u);
+    EXPECT_EQ(d.note, "No position, not drawn: 16C/34C");
+    EXPECT_NEAR(d.note_rect.bottom(), kAreas[0].bottom(), 1e-9);
+    for (const RunwayStroke& s : d.runways) {
+      EXPECT_LE(s.first_label.rect.bottom(), d.note_rect.top);
+      EXPECT_LE(s.second_label.rect.bottom(), d.note_rect.top);
+    }
+    ExpectTidy(d, kAreas[0]);
   }
+}
+
+TEST(RunwayDrawing, NoteCountsRunwaysWhenTheirNamesDoNotFit) {
+  std::vector<Runway> runways = SeaTacRunways();
+  runways[0].first_latitude = 0;
+  runways[1].first_latitude = 0;
+  const RunwayDrawing wide =
+      LayoutRunwayDrawing(Header(47.4490, 122.3093), runways, {0, 0, 400, 200}, Measure);
+  EXPECT_EQ(wide.note, "No position, not drawn: 16L/34R, 16C/34C");
+  const RunwayDrawing narrow =
+      LayoutRunwayDrawing(Header(47.4490, 122.3093), runways, kAreas[0], Measure);
+  EXPECT_EQ(narrow.note, "No position, not drawn: 2 runways");
+}
+
+TEST(RunwayDrawing, WrongPositionsAloneGiveTheSchematicLayout) {
+  std::vector<Runway> runways = {Surveyed("15", "33", 28.7105, -81.5842, 28.7028, -81.5787, 3284)};
+  const RunwayDrawing d =
+      LayoutRunwayDrawing(Header(28.7072, 81.5817), runways, kAreas[0], Measure);
+  EXPECT_EQ(d.kind, RunwayLayoutKind::Schematic);
+  ASSERT_EQ(d.runways.size(), 1u);
+  EXPECT_EQ(d.note, "Schematic: runway positions unknown");
 }
 
 TEST(RunwayDrawing, ReferencePointZeroOrNothingToDrawGivesTheMessage) {
@@ -253,7 +291,7 @@ TEST(RunwayDrawing, SchematicLayoutFromDesignatorsAndLengths) {
         LayoutRunwayDrawing(Header(40.6398, 73.7789, 13.2f), runways, area, Measure);
     ASSERT_EQ(d.kind, RunwayLayoutKind::Schematic);
     ASSERT_EQ(d.runways.size(), 4u);
-    EXPECT_EQ(d.note, "Schematic: runway positions not in file");
+    EXPECT_EQ(d.note, "Schematic: runway positions unknown");
     const double headings[] = {116.8, 26.8, 116.8, 26.8};
     for (size_t i = 0; i < 4; ++i) {
       EXPECT_NEAR(StrokeHeading(d.runways[i]), headings[i], 1e-6);
@@ -284,3 +322,42 @@ TEST(RunwayDrawing, LabelsStayInsideSmallAreas) {
 }
 
 }  // namespace
+
+// Real airports: United States airports of the OurAirports data (every one with three runways or
+// more, and every tenth of the others) laid out in the three screen shapes.
+TEST(RunwayDrawingRealData, UnitedStatesAirportsStayTidy) {
+  const char* env = std::getenv("NIMBREL_SHARED_DATA");
+  const std::string folder = std::string(env && *env ? env : NIMBREL_SHARED_DATA) + "/ourairports";
+  if (!FileExists(folder + "/airports.csv")) {
+    GTEST_SKIP() << "OurAirports data not found in " << folder
+                 << " (set NIMBREL_SHARED_DATA to the shared data folder)";
+  }
+  OurAirportsOptions o;
+  o.folder = folder;
+  o.countries = {"US"};
+  NavFileContent content;
+  ImportSummary summary;
+  ASSERT_TRUE(ImportOurAirports(o, &content, &summary).ok);
+  size_t checked = 0;
+  size_t surveyed = 0;
+  size_t schematic = 0;
+  for (size_t i = 0; i < content.airports.size(); ++i) {
+    const Airport& a = content.airports[i];
+    if (a.runways.empty() || (a.runways.size() < 3 && i % 10 != 0)) continue;
+    for (const DrawRect& area : kAreas) {
+      const RunwayDrawing d = LayoutRunwayDrawing(a.header, a.runways, area, Measure);
+      SCOPED_TRACE(a.ident());
+      ExpectTidy(d, area);
+      if (d.kind != RunwayLayoutKind::NotAvailable) {
+        EXPECT_GT(d.pixels_per_foot, 0.001);
+      }
+      surveyed += d.kind == RunwayLayoutKind::Surveyed;
+      schematic += d.kind == RunwayLayoutKind::Schematic;
+    }
+    ++checked;
+    if (HasFatalFailure() || testing::Test::HasFailure()) break;
+  }
+  EXPECT_GT(checked, 1000u);
+  EXPECT_GT(surveyed, 0u);
+  EXPECT_GT(schematic, 0u);
+}

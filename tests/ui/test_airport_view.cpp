@@ -1,5 +1,6 @@
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,7 +13,9 @@
 #include "core/app/commands.h"
 #include "core/app/file_io.h"
 #include "core/navdata/airport_directory.h"
+#include "core/navdata/lat_lon.h"
 #include "core/navdata/ourairports_import.h"
+#include "ui/app/help_window.h"
 #include "ui/app/main_frame.h"
 #include "ui/navdata/airport_info_list.h"
 #include "ui/navdata/airport_search_dialog.h"
@@ -177,6 +180,13 @@ class AirportViewTest : public QObject {
     }
     QCOMPARE(a.view->info_list()->Text(0, 0), QStringLiteral("ATIS"));
     QCOMPARE(a.view->info_list()->Text(0, 1), QStringLiteral("118.0"));
+
+    // Return in the box works as "Show".
+    a.view->ident_box()->lineEdit()->clear();
+    QTest::keyClicks(a.view->ident_box()->lineEdit(), QStringLiteral("kpdx"));
+    QTest::keyClick(a.view->ident_box()->lineEdit(), Qt::Key_Return);
+    QCOMPARE(a.nav().current_airport().ident(), std::string("KPDX"));
+    QCOMPARE(a.view->info_list()->rowCount(), int(a.nav().current_airport().frequencies.size()));
   }
 
   void badLengthAndUnknownIdentifierAreReported() {
@@ -201,12 +211,15 @@ class AirportViewTest : public QObject {
     QCOMPARE(a.StoredSetting(QStringLiteral("Airports")), QStringLiteral("KSEA,"));
   }
 
-  void metricDisplayConvertsFeetToMetres() {
+  void metricAndSecondsDisplay() {
     DirectoryApp a;
     QVERIFY(a.view);
     a.t.app().settings().metric = true;
+    a.t.app().settings().seconds = true;
     TypeAndShow(a.view, QStringLiteral("KSEA"));
     const Airport& ksea = a.nav().current_airport();
+    QVERIFY(Column(a.view->info_list(), 1)
+                .contains(QString::fromStdString(FormatLatitude(ksea.header.latitude, true))));
     QVERIFY(Column(a.view->info_list(), 1)
                 .contains(QString::fromStdString(ElevationText(ksea.header.elevation, true))));
     QVERIFY(Column(a.view->info_list(), 1).contains(QStringLiteral("132M")));  // 433 feet
@@ -335,6 +348,24 @@ class AirportViewTest : public QObject {
       }
     });
 
+    // Help on F1, with topics in the help file.
+    QString runways_topic;
+    WithRunwaysDialog(a.view, [&](CRunwaysDialog* d) {
+      QTest::keyClick(d, Qt::Key_F1);
+      runways_topic = CHelpWindow::Instance().current_topic();
+    });
+    QCOMPARE(runways_topic, QStringLiteral("Runways"));
+    CAirportSearchDialog search(a.t.app(), a.view);
+    QTest::keyClick(&search, Qt::Key_F1);
+    QCOMPARE(CHelpWindow::Instance().current_topic(), QStringLiteral("AirportSearch"));
+    CHelpWindow::Instance().hide();
+    QFile help(QStringLiteral(":/nimbrel.htm"));
+    QVERIFY(help.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(help.readAll());
+    for (const char* topic : {"AirportDirectory", "Runways", "AirportSearch"}) {
+      QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(topic))), topic);
+    }
+
     // An airport without runways: "View runways" is disabled.
     TypeAndShow(a.view, QStringLiteral("W55"));
     QCOMPARE(a.view->runway_list()->rowCount(), 0);
@@ -351,7 +382,7 @@ class AirportViewTest : public QObject {
       QCOMPARE(drawing.kind, RunwayLayoutKind::Schematic);
       QCOMPARE(drawing.runways.size(), size_t(4));
       QCOMPARE(QString::fromStdString(drawing.note),
-               QStringLiteral("Schematic: runway positions not in file"));
+               QStringLiteral("Schematic: runway positions unknown"));
       SaveShot(d, QStringLiteral("runways_KJFK_sample_portrait"));
     });
   }

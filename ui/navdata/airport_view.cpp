@@ -82,8 +82,10 @@ CAirportView::CAirportView(CNimbrelApp& app, QWidget* parent)
   connect(tabs_, &QTabBar::currentChanged, this, [this] { DrawCurrentTab(); });
 
   FillIdentList();
+  // The latest airport again; one missing from the file (another file was chosen since) leaves
+  // the instructions without a message box while the screen is being built.
   const std::vector<std::string>& recent = Nav(app).recent_airports();
-  if (!recent.empty()) ShowAirport(QString::fromStdString(recent.front()));
+  if (!recent.empty()) ShowAirport(QString::fromStdString(recent.front()), false);
   DrawCurrentTab();
   ApplyLayout();
 }
@@ -159,10 +161,10 @@ void CAirportView::OnViewRunways() {
   dialog.exec();
 }
 
-void CAirportView::ShowAirport(const QString& ident) {
+void CAirportView::ShowAirport(const QString& ident, bool report_not_found) {
   switch (ShowAirportIdent(Nav(app()), ident.toStdString())) {
     case AirportShowResult::NotFound:
-      ShowMessage(QString::fromUtf8(kAirportNotFoundMessage));
+      if (report_not_found) ShowMessage(QString::fromUtf8(kAirportNotFoundMessage));
       return;
     case AirportShowResult::Cleared:
       FillRunwayList();

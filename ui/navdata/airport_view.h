@@ -28,8 +28,9 @@ class CAirportView : public CCustomFormView {
   // "Find": the Airport Search dialog; its identifier, if any, is shown.
   void OnFind();
   void OnViewRunways();
-  // Shows an airport (an empty identifier clears the current one).
-  void ShowAirport(const QString& ident);
+  // Shows an airport (an empty identifier clears the current one); an airport not found is
+  // reported unless `report_not_found` is false.
+  void ShowAirport(const QString& ident, bool report_not_found = true);
 
  protected:
   QLayout* CreateFormLayout(ScreenShape shape) override;
