@@ -352,6 +352,15 @@ void Translate(DrawRect& r, double dx, double dy) {
   r.top += dy;
 }
 
+// The first of the texts that fits the width, else the last.
+std::string FirstThatFits(const std::vector<std::string>& texts, double width,
+                          const TextMeasure& measure) {
+  for (const std::string& text : texts) {
+    if (measure(text).width <= width) return text;
+  }
+  return texts.back();
+}
+
 std::string NotDrawnNote(const std::vector<Runway>& runways, const std::vector<size_t>& not_drawn,
                          double width, const TextMeasure& measure) {
   std::string list;
@@ -359,12 +368,11 @@ std::string NotDrawnNote(const std::vector<Runway>& runways, const std::vector<s
     if (!list.empty()) list += ", ";
     list += RunwayDesignatorText(runways[i]);
   }
-  std::string note = kRunwayNotDrawnNote + list;
-  if (measure(note).width > width) {
-    note = kRunwayNotDrawnNote + (not_drawn.size() == 1 ? std::string("1 runway")
-                                                        : Format("%zu runways", not_drawn.size()));
-  }
-  return note;
+  const std::string count =
+      not_drawn.size() == 1 ? std::string("1 runway") : Format("%zu runways", not_drawn.size());
+  return FirstThatFits({kRunwayNotDrawnNote + list, kRunwayNotDrawnNote + count,
+                        Format("Not drawn: %zu", not_drawn.size())},
+                       width, measure);
 }
 
 }  // namespace
@@ -408,7 +416,8 @@ RunwayDrawing LayoutRunwayDrawing(const AirportHeader& header, const std::vector
   } else {
     out.kind = RunwayLayoutKind::Schematic;
     world = SchematicRunways(header, runways, &not_drawn);
-    out.note = kRunwaySchematicNote;
+    out.note =
+        FirstThatFits({kRunwaySchematicNote, kRunwaySchematicShortNote}, area.width, measure);
   }
   if (world.empty()) {
     out = RunwayDrawing();

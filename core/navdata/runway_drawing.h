@@ -24,6 +24,7 @@
 
 inline constexpr const char* kRunwayInfoNotAvailable = "Runway information not available.";
 inline constexpr const char* kRunwaySchematicNote = "Schematic: runway positions unknown";
+inline constexpr const char* kRunwaySchematicShortNote = "Schematic: positions unknown";
 inline constexpr const char* kRunwayNotDrawnNote = "No position, not drawn: ";
 
 inline constexpr int kRunwayAreaMargin = 30;   // the runway extent fills the area less this
@@ -85,7 +86,8 @@ struct RunwayDrawing {
   std::string message;  // drawn centred in the area when not empty
   DrawPoint reference;  // the airport reference point, marked with a cross unless NotAvailable
   std::vector<RunwayStroke> runways;
-  std::string note;  // one line at the bottom of the area when not empty
+  std::string note;  // one line at the bottom of the area when not empty (a shorter form when
+                     // the long one does not fit)
   DrawRect note_rect;
   double pixels_per_foot = 0;
 };

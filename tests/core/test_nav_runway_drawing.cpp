@@ -214,6 +214,17 @@ TEST(RunwayDrawing, RunwayWithoutUsablePositionIsNotDrawnAndNamed) {
   }
 }
 
+TEST(RunwayDrawing, NotesTakeAShorterFormWhenTheyDoNotFit) {
+  const std::vector<Runway> unsurveyed = {Unsurveyed("09", "27", 5000)};
+  const std::pair<double, const char*> cases[] = {{400, "Schematic: runway positions unknown"},
+                                                  {200, "Schematic: positions unknown"}};
+  for (const auto& [width, note] : cases) {
+    const RunwayDrawing d =
+        LayoutRunwayDrawing(Header(47.4, 122.3), unsurveyed, {0, 0, width, 200}, Measure);
+    EXPECT_EQ(d.note, note) << width;
+  }
+}
+
 TEST(RunwayDrawing, NoteCountsRunwaysWhenTheirNamesDoNotFit) {
   std::vector<Runway> runways = SeaTacRunways();
   runways[0].first_latitude = 0;

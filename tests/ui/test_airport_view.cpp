@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -373,18 +374,27 @@ class AirportViewTest : public QObject {
   }
 
   void runwaysDialogLaysOutUnsurveyedRunwaysSchematically() {
-    DirectoryApp a;
-    QVERIFY(a.view);
-    TypeAndShow(a.view, QStringLiteral("KJFK"));  // the sample gives no runway positions
-    a.view->tabs()->setCurrentIndex(1);
-    WithRunwaysDialog(a.view, [](CRunwaysDialog* d) {
-      const RunwayDrawing drawing = d->area()->Layout();
+    for (const QSize& size : kShapes) {
+      DirectoryApp a(size);
+      QVERIFY(a.view);
+      TypeAndShow(a.view, QStringLiteral("KJFK"));  // the sample gives no runway positions
+      a.view->tabs()->setCurrentIndex(1);
+      RunwayDrawing drawing;
+      int note_room = 0;
+      int note_width = 0;
+      WithRunwaysDialog(a.view, [&](CRunwaysDialog* d) {
+        drawing = d->area()->Layout();
+        note_room = d->area()->width();
+        note_width = QFontMetrics(d->area()->look().font)
+                         .horizontalAdvance(QString::fromStdString(drawing.note));
+        SaveShot(d, QStringLiteral("runways_KJFK_sample_") + ShapeName(size));
+      });
       QCOMPARE(drawing.kind, RunwayLayoutKind::Schematic);
       QCOMPARE(drawing.runways.size(), size_t(4));
-      QCOMPARE(QString::fromStdString(drawing.note),
-               QStringLiteral("Schematic: runway positions unknown"));
-      SaveShot(d, QStringLiteral("runways_KJFK_sample_portrait"));
-    });
+      QVERIFY2(drawing.note == kRunwaySchematicNote || drawing.note == kRunwaySchematicShortNote,
+               drawing.note.c_str());
+      QVERIFY(note_width <= note_room);
+    }
   }
 
   void screensInEveryShape() {
