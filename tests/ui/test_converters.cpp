@@ -110,6 +110,25 @@ class ConvertersTest : public QObject {
     SaveShot(&d, "convert_volume");
   }
 
+  void dialogsFitEveryScreenShape() {
+    for (const QSize size : {QSize(240, 320), QSize(320, 240), QSize(240, 240)}) {
+      TestApp t(size);
+      QVERIFY(t.Start());
+      for (const int command : {int(ID_CONVERT_FEET_METRES), int(ID_CONVERT_MILLIBARS_INCHES)}) {
+        CConvertDialog c(t.app(), command, t.app().frame());
+        c.show();
+        QApplication::processEvents();
+        QCOMPARE(c.size(), size);
+      }
+      for (const int command : {int(ID_CONVERT_DISTANCE), int(ID_CONVERT_GALLONS_LITRES)}) {
+        CUnitListConverterDialog d(t.app(), command, t.app().frame());
+        d.show();
+        QApplication::processEvents();
+        QCOMPARE(d.size(), size);
+      }
+    }
+  }
+
   void shotsInLandscapeAndSquare() {
     if (qEnvironmentVariableIsEmpty("NIMBREL_SHOTS")) QSKIP("pictures only when NIMBREL_SHOTS is set");
     for (const QSize size : {QSize(320, 240), QSize(240, 240)}) {

@@ -22,6 +22,7 @@ CConvertDialog::CConvertDialog(CNimbrelApp& app, int command, QWidget* parent)
     r.input->setObjectName(QStringLiteral("input%1").arg(i));
     r.convert = new QPushButton(QStringLiteral("Convert"), this);
     r.convert->setObjectName(QStringLiteral("convert%1").arg(i));
+    r.convert->setMinimumWidth(56);  // lets the landscape row and keypad share 320 pixels
     r.result = MakeResultLabel(this);
     r.result->setObjectName(QStringLiteral("result%1").arg(i));
     AddNumericField(r.input);

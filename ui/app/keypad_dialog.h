@@ -12,6 +12,16 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+// A numeric field whose text is not free text (a segmented entry) clears itself on the keypad's
+// "C"; other fields are emptied.
+class KeypadClearable {
+ public:
+  virtual void ClearFromKeypad() = 0;
+
+ protected:
+  ~KeypadClearable() = default;
+};
+
 // Base of the calculator and editor dialogs: the title header, an on-screen keypad typing into
 // the numeric field that last had the focus, layouts for portrait, landscape and square screens,
 // help from the title, and the one-line field helpers.
@@ -59,9 +69,6 @@ class CKeypadDialog : public QDialog {
   // Dialogs without numeric fields show no keypad.
   void SetKeypadShown(bool shown) { keypad_shown_ = shown; }
   void SetSuppressSquareCancel(bool suppress) { suppress_square_cancel_ = suppress; }
-  // On landscape screens the fields take the whole width but for the buttons' column (for
-  // dialogs without a keypad whose fields want room: lists, drawings).
-  void SetNarrowButtonColumn(bool narrow) { narrow_button_column_ = narrow; }
   CNimbrelApp& app() { return app_; }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -86,5 +93,4 @@ class CKeypadDialog : public QDialog {
   bool suppress_header_ = false;
   bool keypad_shown_ = true;
   bool suppress_square_cancel_ = false;
-  bool narrow_button_column_ = false;
 };

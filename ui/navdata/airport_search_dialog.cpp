@@ -20,13 +20,6 @@ constexpr int kNameColumnWidth = 100;
 constexpr int kCityColumnWidth = 75;
 constexpr int kCellPadding = 10;
 
-// The result list takes all the height the dialog leaves.
-class CResultList : public QTreeWidget {
- public:
-  using QTreeWidget::QTreeWidget;
-  QSize sizeHint() const override { return {QTreeWidget::sizeHint().width(), 2000}; }
-};
-
 }  // namespace
 
 CAirportSearchDialog::CAirportSearchDialog(CNimbrelApp& app, QWidget* parent)
@@ -41,7 +34,7 @@ CAirportSearchDialog::CAirportSearchDialog(CNimbrelApp& app, QWidget* parent)
   select_ = new QPushButton(QStringLiteral("Select"), this);
   select_->setObjectName(QStringLiteral("selectButton"));
 
-  list_ = new CResultList(this);
+  list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("resultList"));
   list_->setColumnCount(3);
   list_->setHeaderLabels({QStringLiteral("Ident"), QStringLiteral("Name"), QStringLiteral("City")});
@@ -69,7 +62,6 @@ CAirportSearchDialog::CAirportSearchDialog(CNimbrelApp& app, QWidget* parent)
   FitButtonToText(select_);
   SetButtons(kClose);
   SetKeypadShown(false);
-  SetNarrowButtonColumn(true);
   InitDialog();
   text_->setFocus();
 }

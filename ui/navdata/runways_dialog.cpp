@@ -42,7 +42,6 @@ CRunwaysDialog::CRunwaysDialog(CNimbrelApp& app, const Airport& airport, QWidget
   area_ = new CRunwayDrawingArea(airport.header, airport.runways, this);
   SetButtons(kClose);
   SetKeypadShown(false);
-  SetNarrowButtonColumn(true);
   InitDialog();
 }
 

@@ -15,8 +15,6 @@ class CRunwayDrawingArea : public QWidget {
   // The layout for the current size.
   RunwayDrawing Layout() const;
   const RunwayLook& look() const { return look_; }
-  // Asks for more than any screen has, so that the area takes all the room the dialog leaves.
-  QSize sizeHint() const override { return {2000, 2000}; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
