@@ -23,7 +23,8 @@ void CCustomFormView::ApplyLayout() {
 }
 
 void CCustomFormView::resizeEvent(QResizeEvent* event) {
-  const ScreenShape now = ShapeOf(event->size());
+  // The shape is the window's (a square window leaves the view less tall than wide).
+  const ScreenShape now = ShapeOf(window() != this ? window()->size() : event->size());
   if (!laid_out_ || now != shape_) {
     shape_ = now;
     ApplyLayout();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -20,4 +21,9 @@ inline QLabel* MakeResultLabel(QWidget* parent) {
   label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
+}
+
+// A push button as narrow as its text allows (the style's default minimum is 80 pixels).
+inline void FitButtonToText(QAbstractButton* button, int padding = 16) {
+  button->setMinimumWidth(button->fontMetrics().horizontalAdvance(button->text()) + padding);
 }

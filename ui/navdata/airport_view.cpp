@@ -1,5 +1,233 @@
 #include "ui/navdata/airport_view.h"
 
-#include "core/app/commands.h"
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QValidator>
 
-CAirportView::CAirportView(CNimbrelApp& app, QWidget* parent) : CCustomFormView(app, ID_VIEW_AIRPORT_DIRECTORY, parent) {}
+#include "core/app/commands.h"
+#include "core/navdata/airport_directory.h"
+#include "ui/app/field_style.h"
+#include "ui/app/nimbrel_app.h"
+#include "ui/navdata/airport_info_list.h"
+#include "ui/navdata/airport_search_dialog.h"
+#include "ui/navdata/runways_dialog.h"
+
+namespace {
+
+// Column widths of the lists (the first grows to fit its widest label).
+constexpr int kInfoLabelWidth = 45;
+constexpr int kInstructionLabelWidth = 5;
+constexpr int kCommLabelWidth = 70;
+constexpr int kRunwayLabelWidth = 50;
+constexpr int kIdentMaxLength = 8;
+
+// Typed identifiers are upper case.
+class UpperCaseValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    input = input.toUpper();
+    return Acceptable;
+  }
+};
+
+NavData& Nav(CNimbrelApp& app) { return app.doc().nav_data(); }
+
+}  // namespace
+
+CAirportView::CAirportView(CNimbrelApp& app, QWidget* parent)
+    : CCustomFormView(app, ID_VIEW_AIRPORT_DIRECTORY, parent) {
+  ident_label_ = new QLabel(QStringLiteral("Airport ident:"), this);
+  ident_ = new QComboBox(this);
+  ident_->setObjectName(QStringLiteral("identBox"));
+  ident_->setEditable(true);
+  ident_->setInsertPolicy(QComboBox::NoInsert);
+  ident_->setCompleter(nullptr);
+  ident_->setMaxVisibleItems(10);
+  ident_->setMinimumContentsLength(5);
+  ident_->lineEdit()->setMaxLength(kIdentMaxLength);
+  ident_->lineEdit()->setValidator(new UpperCaseValidator(ident_));
+  ident_->lineEdit()->installEventFilter(this);
+  show_ = new QPushButton(QStringLiteral("Show"), this);
+  show_->setObjectName(QStringLiteral("showButton"));
+  find_ = new QPushButton(QStringLiteral("Find"), this);
+  find_->setObjectName(QStringLiteral("findButton"));
+
+  tabs_ = new QTabBar(this);
+  tabs_->setObjectName(QStringLiteral("tabs"));
+  tabs_->setExpanding(false);
+  tabs_->setDrawBase(true);
+  tabs_->addTab(QStringLiteral("Info"));
+  tabs_->addTab(QStringLiteral("RWY"));
+  tabs_->addTab(QStringLiteral("Comm"));
+  tabs_->setCurrentIndex(static_cast<int>(AirportTab::Info));
+
+  info_list_ = new CAirportInfoList(this);
+  info_list_->setObjectName(QStringLiteral("infoList"));
+  runway_list_ = new CAirportInfoList(this);
+  runway_list_->setObjectName(QStringLiteral("runwayList"));
+  view_runways_ = new QPushButton(QStringLiteral("View runways"), this);
+  view_runways_->setObjectName(QStringLiteral("viewRunways"));
+
+  connect(show_, &QPushButton::clicked, this, &CAirportView::OnShow);
+  connect(find_, &QPushButton::clicked, this, &CAirportView::OnFind);
+  connect(view_runways_, &QPushButton::clicked, this, &CAirportView::OnViewRunways);
+  connect(ident_, &QComboBox::activated, this,
+          [this](int index) { ShowAirport(ident_->itemText(index)); });
+  connect(tabs_, &QTabBar::currentChanged, this, [this] { DrawCurrentTab(); });
+
+  FillIdentList();
+  // The latest airport again; one missing from the file (another file was chosen since) leaves
+  // the instructions without a message box while the screen is being built.
+  const std::vector<std::string>& recent = Nav(app).recent_airports();
+  if (!recent.empty()) ShowAirport(QString::fromStdString(recent.front()), false);
+  DrawCurrentTab();
+  ApplyLayout();
+}
+
+QLayout* CAirportView::CreateFormLayout(ScreenShape shape) {
+  find_->setText(shape == ScreenShape::Landscape ? QStringLiteral("Lookup")
+                                                 : QStringLiteral("Find"));
+  for (QPushButton* button : {show_, find_, view_runways_}) FitButtonToText(button);
+  auto* layout = new QVBoxLayout;
+  layout->setSpacing(3);
+  if (shape == ScreenShape::Landscape) {
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    row->addWidget(ident_label_);
+    row->addWidget(ident_, 1);
+    row->addWidget(show_);
+    row->addWidget(find_);
+    layout->addLayout(row);
+  } else {
+    auto* top = new QHBoxLayout;
+    top->setSpacing(4);
+    top->addWidget(ident_label_);
+    top->addWidget(ident_, 1);
+    layout->addLayout(top);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(4);
+    buttons->addStretch();
+    buttons->addWidget(show_);
+    buttons->addWidget(find_);
+    layout->addLayout(buttons);
+  }
+  layout->addWidget(tabs_);
+  layout->addWidget(info_list_, 1);
+  layout->addWidget(runway_list_, 1);
+  auto* bottom = new QHBoxLayout;
+  bottom->addStretch();
+  bottom->addWidget(view_runways_);
+  layout->addLayout(bottom);
+  return layout;
+}
+
+bool CAirportView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ident_->lineEdit() && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      OnShow();
+      return true;
+    }
+  }
+  return CCustomFormView::eventFilter(watched, event);
+}
+
+void CAirportView::OnShow() {
+  const QString text = ident_->currentText();
+  const Status check = CheckAirportIdent(text.toStdString());
+  if (!check) {
+    ShowMessage(QString::fromStdString(check.message));
+    return;
+  }
+  ShowAirport(text);
+}
+
+void CAirportView::OnFind() {
+  CAirportSearchDialog dialog(app(), this);
+  if (dialog.exec() != QDialog::Accepted || dialog.ident().isEmpty()) return;
+  ShowAirport(dialog.ident());
+}
+
+void CAirportView::OnViewRunways() {
+  const NavData& nav = Nav(app());
+  if (!CanViewRunways(nav)) return;
+  CRunwaysDialog dialog(app(), nav.current_airport(), this);
+  dialog.exec();
+}
+
+void CAirportView::ShowAirport(const QString& ident, bool report_not_found) {
+  switch (ShowAirportIdent(Nav(app()), ident.toStdString())) {
+    case AirportShowResult::NotFound:
+      if (report_not_found) ShowMessage(QString::fromUtf8(kAirportNotFoundMessage));
+      return;
+    case AirportShowResult::Cleared:
+      FillRunwayList();
+      DrawCurrentTab();
+      return;
+    case AirportShowResult::Shown:
+      FillIdentList();
+      FillRunwayList();
+      DrawCurrentTab();
+      ident_->setCurrentIndex(
+          ident_->findText(ident, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+      ident_->setEditText(ident);
+      return;
+  }
+}
+
+void CAirportView::FillIdentList() {
+  const QString text = ident_->currentText();
+  const QSignalBlocker block(ident_);
+  ident_->clear();
+  for (const std::string& id : Nav(app()).recent_airports()) {
+    ident_->addItem(QString::fromStdString(id));
+  }
+  ident_->setEditText(text);
+}
+
+void CAirportView::FillRunwayList() {
+  const NavData& nav = Nav(app());
+  std::vector<InfoRow> rows;
+  if (nav.has_current_airport()) {
+    rows = AirportRunwayRows(nav.current_airport(), app().settings().metric);
+  }
+  runway_list_->SetRows(rows, kRunwayLabelWidth);
+}
+
+void CAirportView::DrawCurrentTab() {
+  const NavData& nav = Nav(app());
+  const auto tab = static_cast<AirportTab>(tabs_->currentIndex());
+  const bool runways = tab == AirportTab::Runways;
+  // Hide before showing, so that the form never asks for room for both lists.
+  for (QWidget* w : std::initializer_list<QWidget*>{info_list_, runway_list_, view_runways_}) {
+    if (w->isVisibleTo(this) && (w == info_list_) == runways) w->hide();
+  }
+  info_list_->setVisible(!runways);
+  runway_list_->setVisible(runways);
+  view_runways_->setVisible(runways);
+  if (runways) {
+    FillRunwayList();
+    view_runways_->setEnabled(CanViewRunways(nav));
+    return;
+  }
+  const AppSettings& settings = app().settings();
+  std::vector<InfoRow> rows = AirportTabRows(nav, tab, settings.metric, settings.seconds);
+  if (tab == AirportTab::Comm) {
+    info_list_->SetRows(rows, kCommLabelWidth, 0, true);
+  } else if (nav.has_current_airport()) {
+    info_list_->SetRows(rows, kInfoLabelWidth);
+  } else {
+    // The instruction lines, written for a narrower font, read as one paragraph.
+    InfoRow paragraph;
+    for (const InfoRow& row : rows) {
+      paragraph.value += (paragraph.value.empty() ? "" : " ") + row.value;
+    }
+    info_list_->SetRows({paragraph}, kInstructionLabelWidth);
+  }
+}

@@ -1,9 +1,52 @@
 #pragma once
 #include "ui/app/custom_form_view.h"
 
-// The "Airport Directory" view.
+class CAirportInfoList;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabBar;
+
+// The "Airport Directory" view: an airport's information, runways and frequencies on three
+// tabs, the recent airports in the identifier list, the Airport Search dialog ("Find") and the
+// runways drawing ("View runways").
 class CAirportView : public CCustomFormView {
   Q_OBJECT
  public:
   explicit CAirportView(CNimbrelApp& app, QWidget* parent = nullptr);
+
+  QComboBox* ident_box() const { return ident_; }
+  QPushButton* show_button() const { return show_; }
+  QPushButton* find_button() const { return find_; }
+  QTabBar* tabs() const { return tabs_; }
+  CAirportInfoList* info_list() const { return info_list_; }
+  CAirportInfoList* runway_list() const { return runway_list_; }
+  QPushButton* view_runways_button() const { return view_runways_; }
+
+  // "Show": checks the typed identifier, then shows the airport.
+  void OnShow();
+  // "Find": the Airport Search dialog; its identifier, if any, is shown.
+  void OnFind();
+  void OnViewRunways();
+  // Shows an airport (an empty identifier clears the current one); an airport not found is
+  // reported unless `report_not_found` is false.
+  void ShowAirport(const QString& ident, bool report_not_found = true);
+
+ protected:
+  QLayout* CreateFormLayout(ScreenShape shape) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void FillIdentList();
+  void FillRunwayList();
+  void DrawCurrentTab();
+
+  QLabel* ident_label_;
+  QComboBox* ident_;
+  QPushButton* show_;
+  QPushButton* find_;
+  QTabBar* tabs_;
+  CAirportInfoList* info_list_;
+  CAirportInfoList* runway_list_;
+  QPushButton* view_runways_;
 };

@@ -1,0 +1,32 @@
+#pragma once
+#include "ui/app/keypad_dialog.h"
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// "Airport Search": finds airports whose name or city contains a text and returns the chosen
+// identifier (empty when no row was selected).
+class CAirportSearchDialog : public CKeypadDialog {
+  Q_OBJECT
+ public:
+  CAirportSearchDialog(CNimbrelApp& app, QWidget* parent);
+
+  QString ident() const { return ident_; }
+  QLineEdit* text_field() const { return text_; }
+  QTreeWidget* list() const { return list_; }
+
+  void Search();
+  void Select();
+
+ protected:
+  QLayout* CreateFieldsLayout(ScreenShape shape) override;
+
+ private:
+  QLabel* prompt_;
+  QLineEdit* text_;
+  QPushButton* search_;
+  QTreeWidget* list_;
+  QPushButton* select_;
+  QString ident_;
+};
