@@ -1,6 +1,7 @@
 #include "ui/app/dialog_commands.h"
 
 #include "core/app/commands.h"
+#include "ui/aircraft/weight_shift_dialog.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/convert_dialog.h"
 #include "ui/app/unit_list_converter_dialog.h"
@@ -28,6 +29,7 @@ const std::map<int, DialogOpener>& DialogCommands() {
       {ID_CONVERT_INCHES_CENTIMETRES, Open<CConvertDialog>()},
       {ID_CONVERT_DISTANCE, Open<CUnitListConverterDialog>()},
       {ID_CONVERT_GALLONS_LITRES, Open<CUnitListConverterDialog>()},
+      {ID_CALC_WEIGHT_SHIFT, Open<CWeightShiftDialog>()},
   };
   return commands;
 }
