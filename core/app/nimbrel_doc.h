@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/aircraft/aircraft_database.h"
+#include "core/aircraft/graph_options.h"
 #include "core/app/app_settings.h"
 #include "core/app/data_paths.h"
 #include "core/app/settings_store.h"
@@ -54,6 +55,9 @@ class CNimbrelDoc {
   FlightTimes& flight_times() { return flight_times_; }
   const FlightTimes& flight_times() const { return flight_times_; }
 
+  // Which places draw the lateral graph (the graph option bits are settings().graph_options).
+  LateralSwitches& lateral_switches() { return lateral_switches_; }
+
   int current_type_id() const { return current_type_id_; }
   void set_current_type_id(int id) { current_type_id_ = id; }
 
@@ -72,5 +76,6 @@ class CNimbrelDoc {
   std::vector<std::string> recent_navaids_;
   FlightTimes flight_times_;
   int current_type_id_ = 0;
+  LateralSwitches lateral_switches_;
   std::vector<UserMessage> messages_;
 };

@@ -1,0 +1,310 @@
+#include "core/aircraft/cg_graph_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/aircraft/graph_options.h"
+#include "core/aircraft/weight_balance.h"
+#include "core/app/format.h"
+
+namespace {
+
+constexpr double kArmSteps[] = {0.5, 1, 2, 3, 5, 10, 20, 25, 50, 75, 100};
+constexpr double kWeightSteps[] = {10, 20, 25, 50, 75, 100, 150, 200, 250, 500, 1000};
+constexpr double kLateralSteps[] = {1, 2, 5, 10};
+constexpr double kPixelLimit = 1e7;
+
+// The first step giving 5 to 10 steps over the span; 0 when none does.
+template <size_t N>
+double FittingStep(const double (&steps)[N], double span) {
+  for (double s : steps) {
+    const double count = span / s;
+    if (count >= 5 && count <= 10) return s;
+  }
+  return 0;
+}
+
+// Integer part of a double, kept in a range where the conversion is defined.
+double Truncated(double value) {
+  if (std::isnan(value)) return 0;
+  return std::trunc(std::clamp(value, -kPixelLimit, kPixelLimit));
+}
+
+struct Extent {
+  double low_x = 0, high_x = 0, low_y = 0, high_y = 0;
+};
+
+// Lowest and highest values of the points; the highest start from 0, so that an envelope with
+// no positive value counts as missing.
+void Widen(Extent& e, bool first, double x, double y) {
+  if (first) {
+    e = {x, std::max(x, 0.0), y, std::max(y, 0.0)};
+    return;
+  }
+  e.low_x = std::min(e.low_x, x);
+  e.high_x = std::max(e.high_x, x);
+  e.low_y = std::min(e.low_y, y);
+  e.high_y = std::max(e.high_y, y);
+}
+
+// Number of CG envelope points before the first with weight 0.
+int CgEnvelopeLength(const AircraftType& t) {
+  const int n = EnvelopeCount(t);
+  for (int i = 0; i < n; ++i) {
+    if (t.envelope[i].weight == 0) return i;
+  }
+  return n;
+}
+
+// Number of lateral points before the first whose longitudinal arm (extent) or lateral arm
+// (polygon) is 0.
+int LateralLength(const AircraftType& t, bool by_lateral_arm) {
+  const int n = LateralCount(t);
+  for (int i = 0; i < n; ++i) {
+    const LateralPoint& p = t.lateral[i];
+    if ((by_lateral_arm ? p.lateral_arm : p.longitudinal_arm) == 0) return i;
+  }
+  return n;
+}
+
+char LetterOf(GraphCondition c) {
+  switch (c) {
+    case GraphCondition::Ramp:
+      return 'R';
+    case GraphCondition::Takeoff:
+      return 'T';
+    case GraphCondition::Landing:
+      return 'L';
+    case GraphCondition::ZeroFuel:
+      return 'Z';
+  }
+  return '?';
+}
+
+int32_t BitOf(GraphCondition c) {
+  switch (c) {
+    case GraphCondition::Ramp:
+      return kGraphRamp;
+    case GraphCondition::Takeoff:
+      return kGraphTakeoff;
+    case GraphCondition::Landing:
+      return kGraphLanding;
+    case GraphCondition::ZeroFuel:
+      return kGraphZeroFuel;
+  }
+  return 0;
+}
+
+// A point is drawn when its option bit is set and neither of its coordinates is 0.
+bool Shown(int32_t options, GraphCondition c, double arm, double value) {
+  return HasGraphOption(options, BitOf(c)) && arm * value != 0;
+}
+
+bool WithinLongitudinal(const AircraftType& t, double weight, double arm, double max_weight) {
+  const CgLimits limits = LongitudinalLimits(t, weight);
+  return arm >= limits.forward && arm <= limits.aft && !(weight > max_weight);
+}
+
+bool WithinLateral(const AircraftType& t, double arm, double lateral) {
+  const LateralLimitPair limits = LateralLimits(t, arm);
+  const bool left_out = lateral < 0 && lateral < limits.left;
+  const bool right_out = lateral > 0 && lateral > limits.right;
+  return !left_out && !right_out;
+}
+
+}  // namespace
+
+double ArmTickStep(double span) {
+  const double step = FittingStep(kArmSteps, span);
+  return step == 0 ? 1 : step;
+}
+
+std::string ArmLabel(double arm, double step) {
+  return step == 0.5 ? Format("%.1f", arm) : Format("%.0f", arm);
+}
+
+double WeightTickStep(double span) { return FittingStep(kWeightSteps, span); }
+
+double LateralTickStep(double highest_offset) {
+  for (double s : kLateralSteps) {
+    if (highest_offset / s <= 5) return s;
+  }
+  return 0;
+}
+
+std::vector<double> ArmTickValues(double x0, double x1, double step) {
+  std::vector<double> values;
+  if (!(step > 0)) return values;
+  for (int k = 0; k < kMaxAxisTicks; ++k) {
+    const double a = x0 + k * step;
+    if (!(a <= x1)) break;
+    values.push_back(a);
+  }
+  return values;
+}
+
+std::vector<double> WeightTickValues(double bottom, double top, double step) {
+  std::vector<double> values;
+  if (!(step > 0)) return values;
+  double w = bottom;
+  while (w <= top && static_cast<int>(values.size()) < kMaxAxisTicks) {
+    values.push_back(w);
+    const double rest = std::fmod(w, step);
+    w = rest != 0 ? w + step - rest : w + step;
+  }
+  return values;
+}
+
+std::vector<double> LateralTickValues(double lowest, double highest, double step) {
+  std::vector<double> values;
+  if (!(step > 0)) return values;
+  auto room = [&] { return static_cast<int>(values.size()) < kMaxAxisTicks; };
+  for (int k = 0; room() && k * step <= highest; ++k) values.push_back(k * step);
+  for (int k = 1; room() && -k * step >= lowest; ++k) values.push_back(-k * step);
+  return values;
+}
+
+std::vector<std::optional<int>> PlaceArmLabels(const std::vector<int>& centres,
+                                               const std::vector<int>& widths, int left, int right,
+                                               int gap) {
+  std::vector<std::optional<int>> placed;
+  std::optional<int> last_right;
+  for (size_t i = 0; i < centres.size() && i < widths.size(); ++i) {
+    const int x = std::max(left, std::min(centres[i] - widths[i] / 2, right - widths[i]));
+    if (last_right && x < *last_right + gap) {
+      placed.push_back(std::nullopt);
+      continue;
+    }
+    placed.push_back(x);
+    last_right = x + widths[i];
+  }
+  return placed;
+}
+
+int ToPixel(double value) { return static_cast<int>(Truncated(value)); }
+
+CgGraphGeometry ComputeCgGraph(const AircraftType& t, int32_t options, GraphRect rect,
+                               LabelMetrics metrics) {
+  CgGraphGeometry g;
+  g.rect = rect;
+
+  // Envelope extent, widened by the ramp point.
+  const int n = CgEnvelopeLength(t);
+  Extent e;
+  for (int i = 0; i < n; ++i) Widen(e, i == 0, t.envelope[i].arm, t.envelope[i].weight);
+  if (n == 0 || e.high_y == 0 || e.high_x == 0) return g;
+  g.has_envelope = true;
+  const LoadingResults& r = t.results;
+  if (r.ramp_weight != 0 && r.ramp_weight > e.high_y) e.high_y = r.ramp_weight;
+  if (r.ramp_cg != 0) {
+    e.low_x = std::min(e.low_x, r.ramp_cg);
+    e.high_x = std::max(e.high_x, r.ramp_cg);
+  }
+
+  // Axis ranges and scales.
+  g.top_weight = e.high_y + 100;
+  g.y0 = e.low_y;
+  g.x0 = std::floor(e.low_x - 0.1);
+  g.x1 = std::ceil(e.high_x + 0.1);
+  const int plot_width = rect.width() - metrics.room_width;
+  const int plot_height = rect.height() - 2 * metrics.height;
+  g.axis_x = rect.left + metrics.room_width;
+  g.plot_top = rect.top + 5;
+  g.plot_right = rect.left + metrics.room_width + plot_width;
+  g.axis_y = g.plot_top + plot_height;
+  const double arm_span = Truncated(g.x1 - g.x0);
+  const double weight_span = Truncated(g.top_weight) - g.y0;
+  g.h_scale = arm_span > 0 ? plot_width / arm_span : 0;
+  g.v_scale = weight_span > 0 ? plot_height / weight_span : 0;
+
+  for (int i = 0; i < n; ++i) {
+    g.envelope.push_back({g.X(t.envelope[i].arm), g.Y(t.envelope[i].weight)});
+  }
+
+  g.weight_step = WeightTickStep(g.top_weight - g.y0);
+  for (double w : WeightTickValues(g.y0, g.top_weight, g.weight_step)) {
+    g.weight_ticks.push_back({w, g.Y(w), Format("%.0f", w)});
+  }
+  g.arm_step = ArmTickStep(g.x1 - g.x0);
+  for (double a : ArmTickValues(g.x0, g.x1, g.arm_step)) {
+    g.arm_ticks.push_back({a, g.X(a), ArmLabel(a, g.arm_step)});
+  }
+
+  // Maximum zero fuel and landing weights below the maximum ramp weight.
+  auto add_limit = [&](const char* label, double weight) {
+    if (weight == 0 || !(weight < t.max_ramp_weight)) return;
+    const CgLimits limits = LongitudinalLimits(t, weight);
+    g.limit_lines.push_back({label, weight, ToPixel(g.XExact(limits.forward) + 0.5),
+                             ToPixel(g.XExact(limits.aft) + 0.5), g.Y(weight)});
+  };
+  add_limit(kMzfwText, t.max_zero_fuel_weight);
+  add_limit(kMlwText, t.max_landing_weight);
+
+  auto add_point = [&](GraphCondition c, double arm, double weight, bool within) {
+    if (!Shown(options, c, arm, weight)) return;
+    g.points.push_back({c, LetterOf(c), arm, weight, {g.X(arm), g.Y(weight)}, within});
+  };
+  add_point(GraphCondition::Ramp, r.ramp_cg, r.ramp_weight, !(r.ramp_weight > t.max_ramp_weight));
+  add_point(GraphCondition::Takeoff, r.takeoff_cg, r.takeoff_weight,
+            WithinLongitudinal(t, r.takeoff_weight, r.takeoff_cg, t.max_takeoff_weight));
+  add_point(GraphCondition::Landing, r.landing_cg, r.landing_weight,
+            WithinLongitudinal(t, r.landing_weight, r.landing_cg, t.max_landing_weight));
+  add_point(GraphCondition::ZeroFuel, r.zero_fuel_cg, r.zero_fuel_weight,
+            !(t.max_zero_fuel_weight != 0 && r.zero_fuel_weight > t.max_zero_fuel_weight));
+  return g;
+}
+
+LateralGraphGeometry ComputeLateralGraph(const AircraftType& t, int32_t options, GraphRect rect,
+                                         LabelMetrics metrics) {
+  LateralGraphGeometry g;
+  g.rect = rect;
+
+  const int n = LateralLength(t, false);
+  Extent e;
+  for (int i = 0; i < n; ++i) {
+    Widen(e, i == 0, t.lateral[i].longitudinal_arm, t.lateral[i].lateral_arm);
+  }
+  if (n == 0 || e.high_y == 0 || e.high_x == 0) return g;
+  g.has_envelope = true;
+
+  g.x0 = std::floor(e.low_x - 0.1);
+  g.x1 = std::ceil(e.high_x + 0.1);
+  g.highest_offset = e.high_y;
+  g.lowest_offset = e.low_y;
+  g.max_offset = std::max(e.high_y, -e.low_y);
+  const int plot_width = rect.width() - metrics.room_width;
+  const int plot_height = rect.height() - 2 * metrics.height;
+  g.axis_x = rect.left + metrics.room_width;
+  g.centre_y = rect.top + rect.height() / 2;
+  const double arm_span = Truncated(g.x1 - g.x0);
+  g.h_scale = arm_span > 0 ? plot_width / arm_span : 0;
+  g.v_scale = g.max_offset > 0 ? (plot_height / 2) / g.max_offset : 0;
+
+  const int polygon = LateralLength(t, true);
+  for (int i = 0; i < polygon; ++i) {
+    g.envelope.push_back({g.X(t.lateral[i].longitudinal_arm), g.Y(t.lateral[i].lateral_arm)});
+  }
+
+  g.lateral_step = LateralTickStep(g.highest_offset);
+  for (double l : LateralTickValues(g.lowest_offset, g.highest_offset, g.lateral_step)) {
+    g.lateral_ticks.push_back({l, g.Y(l), Format("%.1f", l)});
+  }
+  g.arm_step = ArmTickStep(g.x1 - g.x0);
+  for (double a : ArmTickValues(g.x0, g.x1, g.arm_step)) {
+    g.arm_ticks.push_back({a, g.X(a), ArmLabel(a, g.arm_step)});
+  }
+
+  const LoadingResults& r = t.results;
+  auto add_point = [&](GraphCondition c, double arm, double lateral, bool within) {
+    if (!Shown(options, c, arm, lateral)) return;
+    g.points.push_back({c, LetterOf(c), arm, lateral, {g.X(arm), g.Y(lateral)}, within});
+  };
+  add_point(GraphCondition::Ramp, r.ramp_cg, r.ramp_lateral_cg, true);
+  add_point(GraphCondition::Takeoff, r.takeoff_cg, r.takeoff_lateral_cg,
+            WithinLateral(t, r.takeoff_cg, r.takeoff_lateral_cg));
+  add_point(GraphCondition::Landing, r.landing_cg, r.landing_lateral_cg,
+            WithinLateral(t, r.landing_cg, r.landing_lateral_cg));
+  add_point(GraphCondition::ZeroFuel, r.zero_fuel_cg, r.zero_fuel_lateral_cg,
+            WithinLateral(t, r.zero_fuel_cg, r.zero_fuel_lateral_cg));
+  return g;
+}

@@ -1,0 +1,117 @@
+#include "ui/aircraft/graph_dialog.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+
+#include "core/app/settings_keys.h"
+#include "ui/aircraft/graph_menu.h"
+#include "ui/aircraft/wb_graph_widgets.h"
+#include "ui/app/header_band.h"
+#include "ui/app/nimbrel_app.h"
+
+namespace {
+
+// The header "OK" of square screens sits left of the header "Cancel" (52 to 2 pixels from the
+// right edge), with the same size.
+constexpr int kHeaderButtonWidth = 50;
+constexpr int kHeaderButtonHeight = 18;
+constexpr int kHeaderOkRight = 2 + kHeaderButtonWidth + 2;
+
+}  // namespace
+
+CGraphDialog::CGraphDialog(CNimbrelApp& app, const AircraftType& type, GraphDialogMode mode,
+                           QWidget* parent)
+    : CKeypadDialog(app, QStringLiteral("Graph"), parent), type_(type), mode_(mode) {
+  setObjectName(QStringLiteral("graphDialog"));
+  if (OpeningTurnsLateralOn(mode_)) lateral_switch() = true;
+
+  area_ = new CGraphArea(this);
+  area_->SetType(&type_);
+  area_->SetOptions(&this->app().settings().graph_options);
+  connect(area_, &CGraphArea::menuRequested, this, &CGraphDialog::OpenMenu);
+
+  header_ok_ = new QPushButton(QStringLiteral("OK"), this);
+  header_ok_->setObjectName(QStringLiteral("headerOk"));
+  header_ok_->setFocusPolicy(Qt::NoFocus);
+  connect(header_ok_, &QPushButton::clicked, this, &CGraphDialog::accept);
+
+  SetButtons(kOk | kCancel);
+  SetKeypadShown(false);
+  InitDialog();
+  if (auto* ok = findChild<QPushButton*>(QStringLiteral("okButton"))) {
+    button_row_ = ok->parentWidget();
+    button_row_->installEventFilter(this);
+  }
+  Refresh();
+}
+
+bool& CGraphDialog::lateral_switch() { return app().doc().lateral_switches().graph_dialog; }
+
+void CGraphDialog::Refresh() {
+  area_->SetLateral(DialogDrawsLateralGraph(mode_, type_, lateral_switch()));
+}
+
+QMenu* CGraphDialog::CreatePopupMenu() {
+  if (mode_.menu_disabled) return nullptr;
+  GraphMenuTarget target;
+  target.options = &app().settings().graph_options;
+  target.lateral_switch = &lateral_switch();
+  target.lateral_available = [this] { return DialogOffersLateralItem(mode_, type_); };
+  target.changed = [this] { Refresh(); };
+  return CreateGraphPopupMenu(this, std::move(target), DialogOffersLateralItem(mode_, type_));
+}
+
+void CGraphDialog::OpenMenu(const QPoint& pos) {
+  QMenu* menu = CreatePopupMenu();
+  if (!menu) return;
+  menu->exec(area_->mapToGlobal(pos));
+  menu->deleteLater();
+}
+
+void CGraphDialog::accept() {
+  app().store().SetInt(keys::kGraphOptions, app().settings().graph_options);
+  CKeypadDialog::accept();
+}
+
+// The graph is placed by hand over the whole width, between the header band and the button row
+// (which stands at the bottom, or at the bottom right on landscape screens).
+QLayout* CGraphDialog::CreateFieldsLayout(ScreenShape) { return nullptr; }
+
+void CGraphDialog::PlaceControls() {
+  const bool square = shape() == ScreenShape::Square;
+  header_ok_->setVisible(square);
+  header_ok_->setGeometry(width() - kHeaderOkRight - kHeaderButtonWidth, 1, kHeaderButtonWidth,
+                          kHeaderButtonHeight);
+  header_ok_->raise();
+  const int top = header_band::kHeight + 1;
+  int bottom = height();
+  if (button_row_ && !button_row_->isHidden()) bottom = button_row_->geometry().top() - 3;
+  area_->setGeometry(0, top, width(), std::max(0, bottom - top));
+}
+
+void CGraphDialog::resizeEvent(QResizeEvent* event) {
+  CKeypadDialog::resizeEvent(event);
+  PlaceControls();
+}
+
+void CGraphDialog::showEvent(QShowEvent* event) {
+  CKeypadDialog::showEvent(event);
+  PlaceControls();
+}
+
+bool CGraphDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == button_row_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                                 event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+    PlaceControls();
+  }
+  return CKeypadDialog::eventFilter(watched, event);
+}
+
+void CGraphDialog::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    accept();
+    return;
+  }
+  CKeypadDialog::keyPressEvent(event);
+}

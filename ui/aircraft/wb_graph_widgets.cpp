@@ -1,0 +1,120 @@
+#include "ui/aircraft/wb_graph_widgets.h"
+
+#include <QContextMenuEvent>
+#include <QGestureEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStackedLayout>
+#include <QTapAndHoldGesture>
+
+CGraphWidget::CGraphWidget(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMinimumSize(80, 60);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void CGraphWidget::SetType(const AircraftType* type) {
+  type_ = type;
+  update();
+}
+
+void CGraphWidget::SetOptions(const int32_t* options) {
+  options_ = options;
+  update();
+}
+
+void CGraphWidget::SetLook(const GraphLook& look) {
+  look_ = look;
+  update();
+}
+
+void CGraphWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), look_.background);
+  Draw(painter, rect());
+}
+
+void CCgGraph::Draw(QPainter& painter, const QRect& rect) const {
+  DrawCgGraph(painter, rect, look(), type(), options());
+}
+
+void CLateralGraph::Draw(QPainter& painter, const QRect& rect) const {
+  DrawLateralGraph(painter, rect, look(), type(), options());
+}
+
+CGraphArea::CGraphArea(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("graphArea"));
+  cg_ = new CCgGraph(this);
+  cg_->setObjectName(QStringLiteral("cgGraph"));
+  lateral_graph_ = new CLateralGraph(this);
+  lateral_graph_->setObjectName(QStringLiteral("lateralGraph"));
+  stack_ = new QStackedLayout(this);
+  stack_->setContentsMargins(0, 0, 0, 0);
+  stack_->addWidget(cg_);
+  stack_->addWidget(lateral_graph_);
+  stack_->setCurrentWidget(cg_);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  grabGesture(Qt::TapAndHoldGesture);
+}
+
+void CGraphArea::SetType(const AircraftType* type) {
+  cg_->SetType(type);
+  lateral_graph_->SetType(type);
+}
+
+void CGraphArea::SetOptions(const int32_t* options) {
+  cg_->SetOptions(options);
+  lateral_graph_->SetOptions(options);
+}
+
+void CGraphArea::SetLateral(bool lateral) {
+  lateral_ = lateral;
+  stack_->setCurrentWidget(current_graph());
+  Redraw();
+}
+
+void CGraphArea::Redraw() { current_graph()->update(); }
+
+CGraphWidget* CGraphArea::current_graph() const {
+  return lateral_ ? static_cast<CGraphWidget*>(lateral_graph_) : cg_;
+}
+
+void CGraphArea::RequestMenu(const QPoint& pos) {
+  if (menu_open_) return;  // a right press held long also makes a tap-and-hold gesture
+  menu_open_ = true;
+  emit menuRequested(pos);
+  menu_open_ = false;
+}
+
+bool CGraphArea::event(QEvent* event) {
+  if (event->type() == QEvent::Gesture) {
+    auto* gestures = static_cast<QGestureEvent*>(event);
+    if (auto* hold = static_cast<QTapAndHoldGesture*>(gestures->gesture(Qt::TapAndHoldGesture))) {
+      if (hold->state() == Qt::GestureFinished) {
+        held_ = true;  // the release that ends the hold is no tap
+        RequestMenu(mapFromGlobal(hold->position().toPoint()));
+      }
+      gestures->accept(hold);
+      return true;
+    }
+  }
+  return QWidget::event(event);
+}
+
+void CGraphArea::contextMenuEvent(QContextMenuEvent* event) {
+  RequestMenu(event->pos());
+  event->accept();
+}
+
+void CGraphArea::mousePressEvent(QMouseEvent* event) {
+  held_ = false;
+  event->setAccepted(event->button() == Qt::LeftButton);
+}
+
+void CGraphArea::mouseReleaseEvent(QMouseEvent* event) {
+  const bool held = held_;
+  held_ = false;
+  if (!held && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+    emit tapped(event->position().toPoint());
+  }
+}
