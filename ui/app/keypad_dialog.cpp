@@ -117,6 +117,8 @@ void CKeypadDialog::ApplyLayout() {
   PlaceHeaderCancel();
 
   QLayout* fields = CreateFieldsLayout(shape_);
+  // Fields that can grow (lists, graphs) take the free height; others sit at the top.
+  const bool fields_grow = fields && (fields->expandingDirections() & Qt::Vertical);
   QBoxLayout* outer = nullptr;
   if (shape_ == ScreenShape::Landscape) {
     outer = new QHBoxLayout;
@@ -125,14 +127,15 @@ void CKeypadDialog::ApplyLayout() {
     side->addStretch();
     side->addWidget(button_row_);
     auto* left = new QVBoxLayout;
-    if (fields) left->addLayout(fields);
-    left->addStretch();
-    outer->addLayout(left, 3);
-    outer->addLayout(side, 2);
+    if (fields) left->addLayout(fields, fields_grow ? 1 : 0);
+    if (!fields_grow) left->addStretch();
+    // Without a keypad the side holds only the buttons and the fields take the width.
+    outer->addLayout(left, keypad_shown_ ? 3 : 1);
+    outer->addLayout(side, keypad_shown_ ? 2 : 0);
   } else {
     outer = new QVBoxLayout;
-    if (fields) outer->addLayout(fields);
-    outer->addStretch();
+    if (fields) outer->addLayout(fields, fields_grow ? 1 : 0);
+    if (!fields_grow) outer->addStretch();
     if (!square) {
       if (keypad_shown_) outer->addWidget(keypad_);
       outer->addWidget(button_row_);
