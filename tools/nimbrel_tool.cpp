@@ -42,8 +42,9 @@ int UsageError(const std::string& message) {
 static void PrintHelp() {
   std::printf("Usage: nimbrel-tool COMMAND ...\n\nCommands:\n");
   auto commands = ToolCommands();
-  std::sort(commands.begin(), commands.end(),
-            [](const ToolCommand& a, const ToolCommand& b) { return std::strcmp(a.name, b.name) < 0; });
+  std::sort(commands.begin(), commands.end(), [](const ToolCommand& a, const ToolCommand& b) {
+    return std::strcmp(a.name, b.name) < 0;
+  });
   for (const auto& c : commands) std::printf("%s\n", c.usage);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 #include <string>
 
+// The sample airport file shipped with the program.
+inline constexpr const char* kSampleAirportFileName = "sample.nav";
+
 // Where the program's files live.
 struct DataPaths {
   std::string data_folder;     // aircraft.db, waypoints.db, checklist.db, weight.txt

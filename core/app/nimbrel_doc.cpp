@@ -4,19 +4,19 @@
 
 #include "core/aircraft/aircraft_db_file.h"
 #include "core/aircraft/sample_aircraft.h"
+#include "core/app/file_io.h"
 #include "core/app/key_value_text.h"
 #include "core/app/settings_keys.h"
 
 CNimbrelDoc::CNimbrelDoc(SettingsStore& store, const AppSettings& settings, DataPaths paths)
-    : store_(store), settings_(settings), paths_(std::move(paths)) {
-  recent_airports_ = ParseRecentList(store_.GetString(keys::kAirports, ""));
-  recent_navaids_ = ParseRecentList(store_.GetString(keys::kNav, ""));
-}
+    : store_(store), settings_(settings), paths_(std::move(paths)), nav_data_(store) {}
 
 bool CNimbrelDoc::OnNewDocument() {
   LoadAircraftDatabase();
-  airport_path_ = store_.GetString(keys::kAirportFile, "");
-  if (airport_path_.empty()) airport_path_ = paths_.default_airport_file;
+  LoadAirportFile();
+  waypoints_.SetPaths(paths_.DataFile("waypoints.db"), paths_.ProgramFile("waypoints.db"));
+  const Status waypoints = waypoints_.LoadWaypoints();
+  if (!waypoints) Report(UserMessage::Icon::Error, waypoints.message);
   return true;
 }
 
@@ -49,6 +49,29 @@ void CNimbrelDoc::LoadAircraftDatabase() {
       break;
     }
   }
+}
+
+void CNimbrelDoc::LoadAirportFile() {
+  const std::string chosen = store_.GetString(keys::kAirportFile, "");
+  std::string path = chosen.empty() ? paths_.default_airport_file : chosen;
+  // A new user without an airport file gets the shipped sample rather than an error; a file the
+  // user chose that has gone missing is still reported.
+  if (chosen.empty() && !FileExists(path)) {
+    for (const std::string& shipped : {paths_.ProgramFile(kSampleAirportFileName),
+                                       JoinPath(paths_.shared_folder, kSampleAirportFileName)}) {
+      if (FileExists(shipped)) {
+        path = shipped;
+        break;
+      }
+    }
+  }
+  const Status opened = OpenAirportFile(path);
+  if (!opened) Report(UserMessage::Icon::Error, opened.message);
+}
+
+Status CNimbrelDoc::OpenAirportFile(const std::string& path) {
+  airport_path_ = path;
+  return nav_data_.OpenAirportFile(path);
 }
 
 Status CNimbrelDoc::SaveAircraftDb() {

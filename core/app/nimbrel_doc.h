@@ -8,6 +8,8 @@
 #include "core/app/data_paths.h"
 #include "core/app/settings_store.h"
 #include "core/app/status.h"
+#include "core/navdata/nav_data.h"
+#include "core/navdata/waypoint_store.h"
 #include "core/times/flight_times.h"
 
 // A message for the user raised while the document works (shown by the UI after the call).
@@ -48,9 +50,16 @@ class CNimbrelDoc {
   // The file aircraft.db was read from ("" when the sample data is in use).
   const std::string& aircraft_db_source() const { return aircraft_db_source_; }
 
+  // The airport file in use (the setting "AirportFile", the default file, or the shipped
+  // sample when no file was chosen and the default file does not exist).
   const std::string& airport_path() const { return airport_path_; }
-  std::vector<std::string>& recent_airports() { return recent_airports_; }
-  std::vector<std::string>& recent_navaids() { return recent_navaids_; }
+  // Opens another airport file and keeps its path (the caller writes "AirportFile").
+  Status OpenAirportFile(const std::string& path);
+  NavData& nav_data() { return nav_data_; }
+  const NavData& nav_data() const { return nav_data_; }
+
+  WaypointStore& waypoints() { return waypoints_; }
+  const WaypointStore& waypoints() const { return waypoints_; }
 
   FlightTimes& flight_times() { return flight_times_; }
   const FlightTimes& flight_times() const { return flight_times_; }
@@ -64,6 +73,7 @@ class CNimbrelDoc {
  private:
   void Report(UserMessage::Icon icon, std::string text);
   void LoadAircraftDatabase();
+  void LoadAirportFile();
   Status SaveIfChanged(bool changed);
 
   SettingsStore& store_;
@@ -72,8 +82,8 @@ class CNimbrelDoc {
   AircraftDatabase aircraft_db_;
   std::string aircraft_db_source_;
   std::string airport_path_;
-  std::vector<std::string> recent_airports_;
-  std::vector<std::string> recent_navaids_;
+  NavData nav_data_;
+  WaypointStore waypoints_;
   FlightTimes flight_times_;
   int current_type_id_ = 0;
   LateralSwitches lateral_switches_;

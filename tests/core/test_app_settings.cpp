@@ -22,8 +22,12 @@ TEST(AppSettings, VersionEncoding) {
 }
 
 TEST(AppSettings, StoredViewIsKeptOnlyWhenItIsAView) {
-  struct Case { int32_t stored; int32_t expected; };
-  for (const Case c : {Case{33127, 33127}, Case{1, 32881}, Case{32880, 32880}, Case{33030, 33030}}) {
+  struct Case {
+    int32_t stored;
+    int32_t expected;
+  };
+  for (const Case c :
+       {Case{33127, 33127}, Case{1, 32881}, Case{32880, 32880}, Case{33030, 33030}}) {
     MemorySettingsStore store;
     store.SetInt(keys::kView, c.stored);
     EXPECT_EQ(LoadAppSettings(store).current_view, c.expected) << c.stored;

@@ -25,6 +25,7 @@ struct DocFixture {
     paths.program_folder = root.File("program/");
     paths.default_airport_file = root.File("usa.nav");
     fs::create_directories(paths.program_folder);
+    fs::copy_file(NIMBREL_SAMPLE_NAV, paths.program_folder + "sample.nav");
   }
   std::unique_ptr<CNimbrelDoc> Open() {
     auto doc = std::make_unique<CNimbrelDoc>(store, AppSettings{}, paths);
@@ -57,7 +58,6 @@ TEST(NimbrelDoc, FirstStartHoldsTheSampleAircraftAndWritesNothing) {
   EXPECT_EQ(db.next_aircraft_id, 3);
   EXPECT_TRUE(doc->TakeMessages().empty());
   EXPECT_FALSE(FileExists(f.DataDb()));
-  EXPECT_EQ(doc->airport_path(), f.paths.default_airport_file);
 }
 
 TEST(NimbrelDoc, RecentListsAndAirportFileComeFromSettings) {
@@ -66,9 +66,36 @@ TEST(NimbrelDoc, RecentListsAndAirportFileComeFromSettings) {
   f.store.SetString(keys::kNav, "SEA");
   f.store.SetString(keys::kAirportFile, "/charts/world.nav");
   auto doc = f.Open();
-  EXPECT_EQ(doc->recent_airports(), (std::vector<std::string>{"KJFK", "KBOS"}));
-  EXPECT_TRUE(doc->recent_navaids().empty());
+  EXPECT_EQ(doc->nav_data().recent_airports(), (std::vector<std::string>{"KJFK", "KBOS"}));
+  EXPECT_TRUE(doc->nav_data().recent_navaids().empty());
   EXPECT_EQ(doc->airport_path(), "/charts/world.nav");
+  // A file the user chose that is missing is reported.
+  const auto messages = doc->TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text.rfind("Error:\nUnable to open Airport file.\n", 0), 0u) << messages[0].text;
+  EXPECT_FALSE(doc->nav_data().is_loaded());
+}
+
+TEST(NimbrelDoc, NewUserWithoutAirportFileGetsTheShippedSample) {
+  DocFixture f;
+  const std::string shipped = f.paths.program_folder + "sample.nav";
+  auto doc = f.Open();
+  EXPECT_TRUE(doc->TakeMessages().empty());
+  EXPECT_TRUE(doc->nav_data().is_loaded());
+  EXPECT_EQ(doc->airport_path(), shipped);
+  EXPECT_NE(doc->nav_data().LoadAirport("KSEA"), 0u);
+
+  // Once the default file exists it wins over the sample.
+  fs::copy_file(NIMBREL_SAMPLE_NAV, f.paths.default_airport_file);
+  EXPECT_EQ(f.Open()->airport_path(), f.paths.default_airport_file);
+}
+
+TEST(NimbrelDoc, WithoutAnyAirportFileTheDefaultPathIsReported) {
+  DocFixture f;
+  fs::remove(f.paths.program_folder + "sample.nav");
+  auto doc = f.Open();
+  EXPECT_EQ(doc->airport_path(), f.paths.default_airport_file);
+  EXPECT_EQ(Icons(doc->TakeMessages()), std::vector<UserMessage::Icon>{UserMessage::Icon::Error});
 }
 
 TEST(NimbrelDoc, DatabaseBesideTheProgramIsReadAndTheNextChangeWritesTheDataFolder) {

@@ -1,10 +1,12 @@
 #include "ui/app/dialog_commands.h"
 
 #include "core/app/commands.h"
+#include "ui/aircraft/aircraft_list_dialog.h"
 #include "ui/aircraft/weight_shift_dialog.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/convert_dialog.h"
 #include "ui/app/unit_list_converter_dialog.h"
+#include "ui/navdata/user_waypoints_dialog.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ DialogOpener Open() {
 const std::map<int, DialogOpener>& DialogCommands() {
   static const std::map<int, DialogOpener> commands = {
       {ID_FILE_ABOUT, Open<CAboutDialog>()},
+      {ID_EDIT_AIRCRAFT, Open<CAircraftListDialog>()},
       {ID_CONVERT_FAHRENHEIT_CELSIUS, Open<CConvertDialog>()},
       {ID_CONVERT_POUNDS_KILOGRAMS, Open<CConvertDialog>()},
       {ID_CONVERT_MILLIBARS_INCHES, Open<CConvertDialog>()},
@@ -30,6 +33,11 @@ const std::map<int, DialogOpener>& DialogCommands() {
       {ID_CONVERT_DISTANCE, Open<CUnitListConverterDialog>()},
       {ID_CONVERT_GALLONS_LITRES, Open<CUnitListConverterDialog>()},
       {ID_CALC_WEIGHT_SHIFT, Open<CWeightShiftDialog>()},
+      {ID_EDIT_WAYPOINTS,
+       [](CNimbrelApp& app, QWidget* parent, int) {
+         CUserWaypointsDialog dialog(app, false, parent);
+         dialog.exec();
+       }},
   };
   return commands;
 }

@@ -1,6 +1,7 @@
 #include "ui/app/keypad_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -98,6 +99,10 @@ QWidget* CKeypadDialog::BuildButtonRow() {
     auto* button = new QPushButton(text, row);
     button->setObjectName(QString::fromUtf8(name));
     button->setAutoDefault(false);
+    // The style's minimum button width would push a landscape keypad column past 320 pixels:
+    // the buttons may shrink to their text.
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + 16);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(button, &QPushButton::clicked, this, slot);
     layout->addWidget(button);
   };
@@ -117,7 +122,7 @@ void CKeypadDialog::ApplyLayout() {
   PlaceHeaderCancel();
 
   QLayout* fields = CreateFieldsLayout(shape_);
-  // Fields that can grow (lists, graphs) take the free height; others sit at the top.
+  // Fields that can grow downwards (a list) take the free height; others stand at the top.
   const bool fields_grow = fields && (fields->expandingDirections() & Qt::Vertical);
   QBoxLayout* outer = nullptr;
   if (shape_ == ScreenShape::Landscape) {
@@ -127,14 +132,14 @@ void CKeypadDialog::ApplyLayout() {
     side->addStretch();
     side->addWidget(button_row_);
     auto* left = new QVBoxLayout;
-    if (fields) left->addLayout(fields, fields_grow ? 1 : 0);
+    if (fields) left->addLayout(fields);
     if (!fields_grow) left->addStretch();
-    // Without a keypad the side holds only the buttons and the fields take the width.
-    outer->addLayout(left, keypad_shown_ ? 3 : 1);
+    outer->addLayout(left, 3);
+    // Without the keypad the side holds only the buttons and takes no more than their width.
     outer->addLayout(side, keypad_shown_ ? 2 : 0);
   } else {
     outer = new QVBoxLayout;
-    if (fields) outer->addLayout(fields, fields_grow ? 1 : 0);
+    if (fields) outer->addLayout(fields);
     if (!fields_grow) outer->addStretch();
     if (!square) {
       if (keypad_shown_) outer->addWidget(keypad_);
@@ -165,20 +170,34 @@ void CKeypadDialog::resizeEvent(QResizeEvent* event) {
   }
 }
 
-void CKeypadDialog::AddNumericField(QLineEdit* field) { field->installEventFilter(this); }
+void CKeypadDialog::AddNumericField(QLineEdit* field) {
+  field->installEventFilter(this);
+  // An editable list passes the focus of its text to itself.
+  auto* combo = qobject_cast<QComboBox*>(field->parentWidget());
+  if (combo && combo->lineEdit() == field) combo->installEventFilter(this);
+}
 
 bool CKeypadDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
-    if (auto* field = qobject_cast<QLineEdit*>(watched)) last_field_ = field;
+    if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+      last_field_ = field;
+    } else if (auto* combo = qobject_cast<QComboBox*>(watched); combo && combo->lineEdit()) {
+      last_field_ = combo->lineEdit();
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
 
 void CKeypadDialog::PressKey(const QString& key) {
   QLineEdit* field = last_field_;
-  if (!field) return;
+  // A field that is out of sight (on another tab, or a closed cell editor) takes no keys.
+  if (!field || !field->isVisible()) return;
   if (key == QLatin1String("C")) {
-    field->clear();
+    if (auto* own = dynamic_cast<KeypadClearable*>(field)) {
+      own->ClearFromKeypad();
+    } else {
+      field->clear();
+    }
   } else if (key == QLatin1String("CE")) {
     SendKey(field, Qt::Key_Backspace, QString());
   } else if (!key.isEmpty() && field->text().size() < field->maxLength()) {

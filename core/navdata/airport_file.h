@@ -1,0 +1,77 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app/status.h"
+#include "core/navdata/mapped_file.h"
+#include "core/navdata/nav_file_format.h"
+
+// Messages of the airport file.
+inline constexpr const char* kAirportFileOpenError = "Error:\nUnable to open Airport file.\n";
+inline constexpr const char* kAirportFileUnsupported = "Unsupported Airport file.";
+
+// A read-only airport file, mapped while open. The airport index and the navigation-aid table are
+// held in memory; airport records and names are read from the mapping on demand.
+//
+// Every read is checked against the file size. A file whose header, description, index or table
+// does not fit is refused; an airport record or name that is damaged (offset outside the file,
+// another key, more than 10 runways, a text that runs past the end or has no terminator) counts
+// as not found, in lookups and searches alike.
+class AirportFile {
+ public:
+  // Opens `path`, replacing any file open before. Failures leave no file open and return
+  // "Error:\nUnable to open Airport file.\n" + the system's text, or "Unsupported Airport file."
+  // (wrong version, or header, description, index or table not inside the file).
+  Status Open(const std::string& path);
+  void Close();
+
+  bool is_open() const { return map_.is_open(); }
+  const std::string& path() const { return path_; }
+  const std::string& description() const { return description_; }  // UTF-8
+  uint32_t valid_until() const { return valid_until_; }
+  size_t file_size() const { return map_.size(); }
+
+  // The airport record for an identifier (first four characters); returns the record's file
+  // offset, or 0 when not found (then `out` is cleared).
+  uint32_t ReadAirport(std::string_view ident, Airport* out) const;
+  // Header and name only.
+  bool ReadAirportSummary(std::string_view ident, AirportHeader* header, std::string* name) const;
+  // The navigation-aid record and its name (empty when it has none).
+  bool ReadNavAid(std::string_view ident, NavAid* record, std::string* name) const;
+
+  // Airports whose name or city contains `text`, ignoring letter case, last index entry first.
+  std::vector<SearchRow> SearchAirports(std::string_view text) const;
+  // Navigation aids whose name contains `text`, last table entry first.
+  std::vector<SearchRow> SearchNavAids(std::string_view text) const;
+
+  // Index access in key order (for listing tools).
+  size_t airport_count() const { return index_.size(); }
+  uint32_t airport_key(size_t i) const { return index_[i].key; }
+  uint32_t ReadAirportAt(size_t i, Airport* out) const;
+  const std::vector<NavAid>& navaids() const { return navaids_; }
+  // Name of a table record; false when its name is damaged.
+  bool NavAidName(const NavAid& record, std::string* name) const;
+
+ private:
+  struct IndexEntry {
+    uint32_t order;  // KeyOrder(key)
+    uint32_t key;
+    uint32_t offset;
+  };
+  struct RawRecord;
+
+  const IndexEntry* FindIndex(uint32_t key) const;
+  const NavAid* FindNavAidRecord(uint32_t key) const;
+  bool ParseRecord(const IndexEntry& entry, RawRecord* raw) const;
+  bool RawText(uint32_t offset, std::string_view* text) const;
+  uint32_t DecodeAirport(const IndexEntry& entry, Airport* out) const;
+
+  MappedFile map_;
+  std::string path_;
+  std::string description_;
+  uint32_t valid_until_ = 0;
+  std::vector<IndexEntry> index_;
+  std::vector<NavAid> navaids_;
+};

@@ -1,0 +1,171 @@
+// nimbrel-tool nav: inspects an airport file (.nav).
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "core/app/format.h"
+#include "core/navdata/airport_file.h"
+#include "core/navdata/airport_rows.h"
+#include "core/navdata/lat_lon.h"
+#include "tool_command.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+std::string DateText(uint32_t value) {
+  if (value == 0) return "";
+  const ValidUntil d = DecodeValidUntil(value);
+  return Format("%04d-%02d-%02d", d.year, d.month, d.day);
+}
+
+void PrintRows(const std::vector<InfoRow>& rows) {
+  for (const InfoRow& r : rows) std::printf("%-6s %s\n", r.label.c_str(), r.value.c_str());
+}
+
+void PrintSearchRows(const std::vector<SearchRow>& rows) {
+  for (const SearchRow& r : rows) {
+    std::printf("%-4s  %s  (%s)\n", r.ident.c_str(), r.name.c_str(), r.detail.c_str());
+  }
+}
+
+ordered_json Position(int32_t lat, int32_t lon, bool seconds) {
+  return {{"latitude_seconds", lat},
+          {"longitude_seconds", lon},
+          {"latitude", FormatLatitude(lat, seconds)},
+          {"longitude", FormatLongitude(lon, seconds)}};
+}
+
+int Info(const AirportFile& file, bool json) {
+  if (json) {
+    ordered_json j = {{"path", file.path()},
+                      {"description", file.description()},
+                      {"valid_until", DateText(file.valid_until())},
+                      {"airports", file.airport_count()},
+                      {"navaids", file.navaids().size()},
+                      {"bytes", file.file_size()}};
+    std::printf("%s\n", j.dump(2).c_str());
+    return 0;
+  }
+  std::printf("Description: %s\n", file.description().c_str());
+  const std::string date = DateText(file.valid_until());
+  std::printf("Valid until: %s\n", date.empty() ? "(no date)" : date.c_str());
+  std::printf("Airports:    %zu\nNav aids:    %zu\nBytes:       %zu\n", file.airport_count(),
+              file.navaids().size(), file.file_size());
+  return 0;
+}
+
+int ShowAirport(const AirportFile& file, const std::string& ident, bool json, bool seconds,
+                bool metric) {
+  Airport a;
+  const uint32_t offset = file.ReadAirport(ident, &a);
+  if (offset == 0) {
+    std::fprintf(stderr, "Airport not found.\n");
+    return 1;
+  }
+  if (json) {
+    ordered_json j = {{"ident", a.ident()}, {"offset", offset}, {"name", a.name}, {"city", a.city}};
+    j.update(Position(a.header.latitude, a.header.longitude, seconds));
+    j["elevation_ft"] = a.header.elevation;
+    j["variation"] = a.header.variation;
+    j["utc_offset"] = a.header.utc_offset;
+    j["runways"] = ordered_json::array();
+    for (const Runway& r : a.runways) {
+      j["runways"].push_back(
+          {{"ends", RunwayDesignatorText(r)},
+           {"length_ft", r.length},
+           {"width_ft", r.width},
+           {"first", Position(r.first_latitude, r.first_longitude, seconds)},
+           {"second", Position(r.second_latitude, r.second_longitude, seconds)}});
+    }
+    j["frequencies"] = ordered_json::array();
+    for (const AirportFrequency& f : a.frequencies) {
+      j["frequencies"].push_back({{"label", f.label}, {"frequency", f.frequency}});
+    }
+    std::printf("%s\n", j.dump(2).c_str());
+    return 0;
+  }
+  std::printf("%s\n", a.ident().c_str());
+  PrintRows(AirportInfoRows(a, metric, seconds));
+  for (const Runway& r : a.runways) {
+    std::printf("RWY    %-9s %s\n", RunwayDesignatorText(r).c_str(),
+                RunwaySizeText(r, metric).c_str());
+  }
+  for (const AirportFrequency& f : a.frequencies) {
+    std::printf("COMM   %-9s %s\n", f.label.c_str(), f.frequency.c_str());
+  }
+  return 0;
+}
+
+int ShowNavAid(const AirportFile& file, const std::string& ident, bool json, bool seconds) {
+  NavAid n;
+  std::string name;
+  if (!file.ReadNavAid(ident, &n, &name)) {
+    std::fprintf(stderr, "Nav aid not found.\n");
+    return 1;
+  }
+  if (json) {
+    ordered_json j = {{"ident", n.ident()},
+                      {"name", name},
+                      {"type", n.type},
+                      {"type_text", NavAidTypeText(n.type)}};
+    j.update(Position(n.latitude, n.longitude, seconds));
+    j["variation"] = n.variation;
+    j["frequency"] = n.frequency;
+    std::printf("%s\n", j.dump(2).c_str());
+    return 0;
+  }
+  PrintRows(NavAidInfoRows(n, name, seconds));
+  return 0;
+}
+
+int Search(const std::vector<SearchRow>& rows, bool json) {
+  if (json) {
+    ordered_json j = ordered_json::array();
+    for (const SearchRow& r : rows) {
+      j.push_back({{"ident", r.ident}, {"name", r.name}, {"detail", r.detail}});
+    }
+    std::printf("%s\n", j.dump(2).c_str());
+  } else {
+    PrintSearchRows(rows);
+  }
+  return rows.empty() ? 1 : 0;
+}
+
+int RunNav(const ToolArgs& args) {
+  const ToolArgs pos = Positionals(args, {});
+  if (pos.size() < 2) return UsageError("nav needs an action and a FILE");
+  const std::string& action = pos[0];
+  const bool needs_text = action != "info";
+  if (action != "info" && action != "airport" && action != "navaid" && action != "search" &&
+      action != "navaids") {
+    return UsageError("nav: unknown action '" + action + "'");
+  }
+  if (needs_text && pos.size() < 3) return UsageError("nav " + action + " needs FILE and TEXT");
+  AirportFile file;
+  const Status opened = file.Open(pos[1]);
+  if (!opened) {
+    std::fprintf(stderr, "%s\n", opened.message.c_str());
+    return 1;
+  }
+  const bool json = HasFlag(args, "--json");
+  const bool seconds = HasFlag(args, "--seconds");
+  if (action == "info") return Info(file, json);
+  if (action == "airport")
+    return ShowAirport(file, pos[2], json, seconds, HasFlag(args, "--metric"));
+  if (action == "navaid") return ShowNavAid(file, pos[2], json, seconds);
+  if (action == "search") return Search(file.SearchAirports(pos[2]), json);
+  return Search(file.SearchNavAids(pos[2]), json);
+}
+
+const ToolCommandRegistrar kRegister({
+    "nav",
+    "nav info FILE [--json]\n"
+    "nav airport FILE IDENT [--seconds] [--metric] [--json]\n"
+    "nav navaid FILE IDENT [--seconds] [--json]\n"
+    "nav search FILE TEXT [--json]      airports whose name or city contains TEXT\n"
+    "nav navaids FILE TEXT [--json]     navigation aids whose name contains TEXT\n"
+    "    Inspects an airport file",
+    RunNav,
+});
+
+}  // namespace

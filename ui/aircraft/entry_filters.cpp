@@ -1,0 +1,41 @@
+#include "ui/aircraft/entry_filters.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+
+namespace {
+
+class DigitsOnlyFilter : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      const QString text = key->text();
+      const bool command = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+      if (!command && !text.isEmpty() && text.at(0).isPrint() && !text.at(0).isDigit()) {
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+class UpperCaseValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    input = input.toUpper();
+    return Acceptable;
+  }
+};
+
+}  // namespace
+
+void AcceptDigitsOnly(QLineEdit* field) { field->installEventFilter(new DigitsOnlyFilter(field)); }
+
+void TypeUpperCase(QLineEdit* field) { field->setValidator(new UpperCaseValidator(field)); }
