@@ -19,6 +19,7 @@
 #include "core/aircraft/loading_sheet.h"
 #include "core/aircraft/weight_balance.h"
 #include "core/app/commands.h"
+#include "ui/aircraft/aircraft_list_dialog.h"
 #include "ui/aircraft/cell_edit.h"
 #include "ui/aircraft/details_dialog.h"
 #include "ui/aircraft/graph_dialog.h"
@@ -737,6 +738,87 @@ class WeightBalanceViewTest : public QObject {
                });
     QCOMPARE(items, (QStringList{"Lines*", "Ramp*", "Takeoff*", "Zero fuel*", "Landing*"}));
     QCOMPARE(t.app().settings().graph_options, -1 & ~kGraphLines);
+  }
+
+  void aircraftButtonOpensTheListOnTheAircraftAndKeepsTheLoading() {
+    TestApp t;
+    CWeightBalanceView* view = StartView(t);
+    QVERIFY(view);
+    QVERIFY(TypeInCell(view->loading_list(), 0, 1, "170"));
+    AircraftTreeItem selected;
+    QString caption;
+    const QStringList shown =
+        WhileModal([&] { QTest::mouseClick(view->aircraft_button(), Qt::LeftButton); },
+                   [&](QWidget* m) {
+                     auto* list = qobject_cast<CAircraftListDialog*>(m);
+                     if (!list) return PressMessageButton(m, "OK");
+                     caption = list->windowTitle();
+                     selected = list->SelectedItem();
+                     // The aircraft is renamed there, as its "Edit" button does.
+                     Aircraft renamed = *t.app().doc().aircraft_db().FindAircraft(selected.id);
+                     renamed.ident = "N123B";
+                     QVERIFY(t.app().doc().ReplaceAircraft(renamed).ok);
+                     list->reject();
+                   });
+    QCOMPARE(shown, QStringList());
+    QCOMPARE(caption, QStringLiteral("Aircraft List"));
+    QCOMPARE(selected.id, view->aircraft_copy().id);
+    QCOMPARE(selected.text, std::string("N123A"));
+    QVERIFY(!selected.is_type);
+    QCOMPARE(view->aircraft_copy().ident, std::string("N123B"));
+    QCOMPARE(view->aircraft_combo()->currentText(), QStringLiteral("N123B"));
+    QCOMPARE(view->loading_list()->ItemText(0, 1), QStringLiteral("170.0"));
+    QCOMPARE(view->status_label()->text(), QStringLiteral("Aircraft is within limits."));
+  }
+
+  void aircraftButtonAfterDeletionsTakesAnotherAircraftOrNone() {
+    TestApp t;
+    CWeightBalanceView* view = StartView(t);
+    QVERIFY(view);
+    QVERIFY(TypeInCell(view->loading_list(), 0, 1, "170"));
+    // Deletes aircraft in the list, as its "Delete" button does, then closes it.
+    auto delete_in_list = [&](std::vector<std::string> idents) {
+      QString caption;
+      QStringList shown = WhileModal(
+          [&] { view->ChooseAircraft(); },
+          [&](QWidget* m) {
+            if (auto* list = qobject_cast<CAircraftListDialog*>(m)) {
+              for (const std::string& ident : idents) {
+                const Aircraft* a = t.app().doc().aircraft_db().FindAircraftByIdent(ident);
+                if (a) QVERIFY(t.app().doc().DeleteAircraft(a->id).ok);
+              }
+              list->reject();
+              return;
+            }
+            caption = m->windowTitle();
+            PressMessageButton(m, "OK");
+          });
+      if (!shown.isEmpty()) shown << caption;
+      return shown;
+    };
+
+    // The aircraft is gone and its type has none left: the document's first aircraft.
+    QCOMPARE(delete_in_list({"N123A"}),
+             (QStringList{"No aircraft defined for selected type.", "Weight & Balance"}));
+    QCOMPARE(view->aircraft_copy().ident, std::string("N22R"));
+    QCOMPARE(view->type_combo()->currentText(), QStringLiteral("R22"));
+    QCOMPARE(view->loading_list()->ItemText(0, 1), QStringLiteral("170.0"));  // "Pilot seat"
+
+    // No aircraft at all: both copies are emptied.
+    QCOMPARE(delete_in_list({"N22R"}),
+             (QStringList{"No aircraft defined for selected type.",
+                          "Error, there are no aircraft defined.", "Weight & Balance"}));
+    QCOMPARE(view->aircraft_copy(), Aircraft{});
+    QCOMPARE(view->type_copy(), AircraftType{});
+    QCOMPARE(view->loading_list()->rowCount(), 0);
+    QCOMPARE(view->fuel_list()->rowCount(), 0);
+    QVERIFY(view->status_label()->text().isEmpty());
+    QVERIFY(view->summary_box()->entries().empty());
+    QCOMPARE(view->aircraft_combo()->count(), 0);
+    QCOMPARE(AnswerOk([&] { view->ShowDetails(); }), QStringList{"No aircraft selected."});
+    QVERIFY(t.app().frame()->close());
+    QCOMPARE(ReadFile(QDir(t.data_dir()).filePath("weight.txt")),
+             QByteArray("Aircraft=\r\nFuel=Full\r\n"));
   }
 
   void threeShapes_data() {

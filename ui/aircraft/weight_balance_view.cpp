@@ -24,6 +24,7 @@
 #include "core/app/format.h"
 #include "core/app/number_text.h"
 #include "core/app/text_codec.h"
+#include "ui/aircraft/aircraft_list_dialog.h"
 #include "ui/aircraft/details_dialog.h"
 #include "ui/aircraft/graph_dialog.h"
 #include "ui/aircraft/graph_menu.h"
@@ -248,41 +249,40 @@ QLayout* CWeightBalanceView::CreateFormLayout(ScreenShape shape) {
     page->addWidget(graph_area_, 1);
   }
 
-  auto* outer = new QVBoxLayout;
-  outer->setSpacing(3);
-  outer->addLayout(combos);
-  outer->addWidget(status_);
   if (square) {
+    auto* outer = new QVBoxLayout;
+    outer->setSpacing(3);
+    outer->addLayout(combos);
+    outer->addWidget(status_);
     outer->addLayout(page, 1);
-  } else {
-    // Beside the lists: the summary box with "Details" and "Graph" below it, side by side
-    // where the screen is low.
-    auto* side = new QVBoxLayout;
-    side->setSpacing(3);
-    if (shape == ScreenShape::Portrait) {
-      side->addSpacing(tabs_->sizeHint().height());
-      side->addWidget(summary_box_);
-      side->addWidget(details_button_);
-      side->addWidget(graph_button_);
-    } else {
-      side->addWidget(summary_box_);
-      auto* buttons = new QHBoxLayout;
-      buttons->setSpacing(3);
-      buttons->addWidget(details_button_);
-      buttons->addWidget(graph_button_);
-      side->addLayout(buttons);
-    }
-    side->addStretch();
-    auto* body = new QHBoxLayout;
-    body->setSpacing(4);
-    body->addLayout(page, 1);
-    body->addLayout(side);
-    outer->addLayout(body, 1);
-    if (shape == ScreenShape::Portrait) outer->addWidget(keypad_row_);
+    UpdateVisibility();
+    RebuildDetails();
+    return outer;
   }
+
+  // Beside the lists: the summary box with "Details" and "Graph" below it. On the low
+  // landscape screen the column starts beside the status line.
+  const bool portrait = shape == ScreenShape::Portrait;
+  auto* side = new QVBoxLayout;
+  side->setSpacing(3);
+  if (portrait) side->addSpacing(tabs_->sizeHint().height());
+  side->addWidget(summary_box_);
+  side->addWidget(details_button_);
+  side->addWidget(graph_button_);
+  side->addStretch();
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(3);
+  grid->addLayout(combos, 0, 0, 1, 2);
+  grid->addWidget(status_, 1, 0, 1, portrait ? 2 : 1);
+  grid->addLayout(page, 2, 0);
+  grid->addLayout(side, portrait ? 2 : 1, 1, portrait ? 1 : 2, 1);
+  if (portrait) grid->addWidget(keypad_row_, 3, 0, 1, 2);
+  grid->setRowStretch(2, 1);
+  grid->setColumnStretch(0, 1);
   UpdateVisibility();
-  if (square) RebuildDetails();
-  return outer;
+  return grid;
 }
 
 void CWeightBalanceView::UpdateVisibility() {
@@ -608,7 +608,48 @@ void CWeightBalanceView::ShowGraph() {
 }
 
 void CWeightBalanceView::ChooseAircraft() {
-  // The Aircraft List follows.
+  const int32_t type_id = type_.id;
+  const int32_t aircraft_id = aircraft_.id;
+  std::string text = BuildLoadingText(type_, aircraft_);
+  {
+    CAircraftListDialog list(app(), Q(aircraft_.ident), this);
+    list.exec();
+  }
+
+  // The list may have added, changed or deleted types and aircraft.
+  FillTypeCombo();
+  SelectTypeItem(type_id);
+  text = WithoutAircraftKey(std::move(text));
+  const AircraftDatabase& db = app().doc().aircraft_db();
+  if (const Aircraft* same = db.FindAircraft(aircraft_id)) {
+    text += AircraftLine(same->ident);
+  } else {
+    bool found = false;
+    if (db.FindType(type_id)) {
+      const std::vector<const Aircraft*> of_type = db.AircraftOfType(type_id);
+      if (!of_type.empty()) {
+        text += AircraftLine(of_type.front()->ident);
+        found = true;
+      } else {
+        ShowMessage(kNoAircraftForType);
+      }
+    }
+    if (!found) {
+      if (!db.aircraft.empty()) {
+        text += AircraftLine(db.aircraft.front().ident);
+      } else {
+        ShowMessage(kNoAircraftAtAll);
+        aircraft_ = Aircraft{};
+        type_ = AircraftType{};
+        text.clear();
+        SelectTypeItem(0);
+        FillAircraftCombo(0);
+      }
+    }
+  }
+  ApplyText(text);
+  RefreshLists();
+  Recompute();
 }
 
 // ---- Files ----
