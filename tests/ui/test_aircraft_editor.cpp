@@ -14,6 +14,7 @@
 #include "ui/aircraft/cell_edit.h"
 #include "ui/aircraft/fuel_quantity_dialog.h"
 #include "ui/aircraft/fuel_tank_dialog.h"
+#include "ui/aircraft/graph_dialog.h"
 #include "ui/app/help_window.h"
 #include "ui/app/main_frame.h"
 #include "ui_test_support.h"
@@ -398,6 +399,23 @@ class AircraftEditorTest : public QObject {
     d.lateral_graph()->click();
     QCOMPARE(opened, 2);
     QVERIFY(lateral);
+  }
+
+  void graphButtonsOpenTheGraphDialogWithoutItsMenu() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CAircraftTypeDialog d(t.app(), SampleType(t, 1), EditMode::Edit, t.app().frame());
+    QList<GraphDialogMode> modes;
+    auto close_graph = [&](QWidget* m) {
+      if (auto* graph = qobject_cast<CGraphDialog*>(m)) {
+        modes << graph->mode();
+        QMetaObject::invokeMethod(graph, "reject", Qt::QueuedConnection);
+      }
+    };
+    AnswerModals([&] { d.envelope_graph()->click(); }, {close_graph});
+    AnswerModals([&] { d.lateral_graph()->click(); }, {close_graph});
+    QCOMPARE(modes, (QList<GraphDialogMode>{GraphDialogMode::TypeEditorCg(),
+                                            GraphDialogMode::TypeEditorLateral()}));
   }
 
   void helpFileHasATopicForEveryTabAndDialog() {

@@ -16,7 +16,7 @@ namespace {
 constexpr int kIsTypeRole = Qt::UserRole;
 constexpr int kCloseWidth = 50;
 constexpr int kNarrowButtonWidth = 40;
-constexpr int kLandscapeTreeWidth = 150;
+constexpr int kLandscapeTreeWidth = 170;
 constexpr int kIdRole = Qt::UserRole + 1;
 
 QTreeWidgetItem* MakeItem(const AircraftTreeItem& item) {

@@ -1,5 +1,10 @@
 #include "ui/aircraft/type_graph.h"
 
-// The graph dialog is not part of this build yet: the type editor's "Graph" buttons check their
-// rows and open nothing.
-void OpenTypeGraph(CNimbrelApp&, QWidget*, const AircraftType&, bool) {}
+#include "ui/aircraft/graph_dialog.h"
+
+void OpenTypeGraph(CNimbrelApp& app, QWidget* parent, const AircraftType& type, bool lateral) {
+  const GraphDialogMode mode =
+      lateral ? GraphDialogMode::TypeEditorLateral() : GraphDialogMode::TypeEditorCg();
+  CGraphDialog dialog(app, type, mode, parent);
+  dialog.exec();
+}
