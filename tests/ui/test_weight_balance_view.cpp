@@ -856,10 +856,38 @@ class WeightBalanceViewTest : public QObject {
     QVERIFY(HasPixel(view->status_label(), kRed));
     QCOMPARE(ClippedControls(view), QStringList());
     SaveShot(t.app().frame(), "wb_" + tag + "_limits_fail");
+    // Column widths: halves of the Loading list, "Tank" takes what "Load" and "Burn" leave;
+    // a list with more rows than fit loses a scroll bar's width.
+    CGridListCtrl* loading = view->loading_list();
+    const int w = loading->ClientWidth() -
+                  (loading->CountPerPage() < loading->rowCount() ? loading->ScrollBarWidth() : 0);
+    QCOMPARE(loading->columnWidth(0), w / 2);
+    QCOMPARE(loading->columnWidth(1), w / 2);
     view->tabs()->setCurrentIndex(1);
+    QApplication::processEvents();
+    QCOMPARE(t.app().frame()->size(), size);
+    CGridListCtrl* fuel = view->fuel_list();
+    QVERIFY(fuel->CountPerPage() >= 1);
+    QCOMPARE(fuel->columnWidth(0), fuel->ClientWidth() - 80);
+    QCOMPARE(fuel->columnWidth(1), 40);
+    QCOMPARE(fuel->columnWidth(2), 40);
     QCOMPARE(ClippedControls(view), QStringList());
     SaveShot(t.app().frame(), "wb_" + tag + "_fuel");
-    if (!square) return;
+    if (!square) {
+      bool fits = false;
+      WhileModal([&] { view->ShowDetails(); },
+                 [&](QWidget* m) {
+                   auto* dialog = qobject_cast<CDetailsDialog*>(m);
+                   if (!dialog) return PressMessageButton(m, "OK");
+                   QApplication::processEvents();
+                   fits = dialog->size() == size && dialog->table()->height() > 60 &&
+                          dialog->graph_area()->height() > 60;
+                   SaveShot(dialog, "wb_details_dialog_" + tag);
+                   dialog->reject();
+                 });
+      QVERIFY(fits);
+      return;
+    }
 
     // Square screens: the details table and the graph in tabs.
     view->tabs()->setCurrentIndex(2);
@@ -869,9 +897,12 @@ class WeightBalanceViewTest : public QObject {
     QCOMPARE(view->details_list()->rowCount(), int(table.rows.size()));
     QCOMPARE(view->details_list()->ItemText(5, 0), QStringLiteral("Baggage 1"));
     QCOMPARE(view->details_list()->ItemText(5, 1), QStringLiteral("500"));
+    QCOMPARE(t.app().frame()->size(), size);
     SaveShot(t.app().frame(), "wb_square_details");
     view->tabs()->setCurrentIndex(3);
     QVERIFY(view->graph_area()->isVisible() && !view->details_list()->isVisible());
+    QCOMPARE(t.app().frame()->size(), size);
+    QCOMPARE(ClippedControls(view), QStringList());
     SaveShot(t.app().frame(), "wb_square_graph");
   }
 

@@ -189,7 +189,7 @@ void CWeightBalanceView::CreateControls() {
   for (CGridListCtrl* list : {loading_list_, fuel_list_, details_list_}) {
     connect(list, &CGridListCtrl::gridCellChanged, this,
             [this, list](int row, int, const QString&) { OnCellChanged(list, row); });
-    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);  // resized once the scroll bars are placed
   }
   setFocusProxy(loading_list_);
 
@@ -233,8 +233,14 @@ QLayout* CWeightBalanceView::CreateFormLayout(ScreenShape shape) {
   status_->setWordWrap(square);
   status_->setFixedHeight(status_->fontMetrics().lineSpacing() * (square ? 2 : 1) + 2);
 
-  auto* fuel_row = new QHBoxLayout;
-  fuel_row->setSpacing(4);
+  // The units label beside the fuel combo, or under it where the lists are narrow.
+  QBoxLayout* fuel_row = nullptr;
+  if (shape == ScreenShape::Portrait) {
+    fuel_row = new QVBoxLayout;
+  } else {
+    fuel_row = new QHBoxLayout;
+  }
+  fuel_row->setSpacing(shape == ScreenShape::Portrait ? 1 : 4);
   fuel_row->addWidget(fuel_combo_, 1);
   fuel_row->addWidget(units_label_);
 
@@ -303,7 +309,8 @@ void CWeightBalanceView::UpdateVisibility() {
 
 bool CWeightBalanceView::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Resize &&
-      (watched == loading_list_ || watched == fuel_list_ || watched == details_list_)) {
+      (watched == loading_list_->viewport() || watched == fuel_list_->viewport() ||
+       watched == details_list_->viewport())) {
     SizeColumns();
   }
   return CCustomFormView::eventFilter(watched, event);
