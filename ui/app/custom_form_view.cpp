@@ -5,8 +5,20 @@
 
 #include "ui/app/header_band.h"
 
+namespace {
+
+// The shape of the main window's client area (the view's own area lacks the menu bar).
+ScreenShape WindowShape(const QWidget* view, QSize fallback) {
+  const QWidget* top = view->window();
+  return ShapeOf(top && top != view ? top->size() : fallback);
+}
+
+}  // namespace
+
 CCustomFormView::CCustomFormView(CNimbrelApp& app, int command, QWidget* parent)
-    : CView(app, command, parent) {}
+    : CView(app, command, parent) {
+  if (parent) shape_ = ShapeOf(parent->window()->size());
+}
 
 int CCustomFormView::ShowMessage(const QString& text, MessageStyle style) {
   return ::ShowMessage(this, title(), text, style);
@@ -23,8 +35,7 @@ void CCustomFormView::ApplyLayout() {
 }
 
 void CCustomFormView::resizeEvent(QResizeEvent* event) {
-  // The shape is the window's (a square window leaves the view less tall than wide).
-  const ScreenShape now = ShapeOf(window() != this ? window()->size() : event->size());
+  const ScreenShape now = WindowShape(this, event->size());
   if (!laid_out_ || now != shape_) {
     shape_ = now;
     ApplyLayout();

@@ -2,6 +2,7 @@
 
 #include "core/app/commands.h"
 #include "ui/aircraft/aircraft_list_dialog.h"
+#include "ui/aircraft/weight_shift_dialog.h"
 #include "ui/app/about_dialog.h"
 #include "ui/app/convert_dialog.h"
 #include "ui/app/unit_list_converter_dialog.h"
@@ -31,6 +32,7 @@ const std::map<int, DialogOpener>& DialogCommands() {
       {ID_CONVERT_INCHES_CENTIMETRES, Open<CConvertDialog>()},
       {ID_CONVERT_DISTANCE, Open<CUnitListConverterDialog>()},
       {ID_CONVERT_GALLONS_LITRES, Open<CUnitListConverterDialog>()},
+      {ID_CALC_WEIGHT_SHIFT, Open<CWeightShiftDialog>()},
       {ID_EDIT_WAYPOINTS,
        [](CNimbrelApp& app, QWidget* parent, int) {
          CUserWaypointsDialog dialog(app, false, parent);

@@ -1,0 +1,97 @@
+#include "ui/aircraft/details_dialog.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <map>
+
+#include "core/aircraft/graph_options.h"
+#include "core/aircraft/loading_sheet.h"
+#include "ui/aircraft/graph_menu.h"
+#include "ui/aircraft/wb_graph_widgets.h"
+#include "ui/app/nimbrel_app.h"
+
+namespace {
+
+// Column widths of the table, in pixels of the 240-pixel-wide screen.
+int ColumnWidth(const std::string& column) {
+  static const std::map<std::string, int> widths = {
+      {"Position", 75}, {"Weight", 50}, {"ARM", 50}, {"Lat", 50}, {"%MAC", 50}, {"ARM Limit", 70}};
+  const auto it = widths.find(column);
+  return it == widths.end() ? 50 : it->second;
+}
+
+}  // namespace
+
+CDetailsDialog::CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const Aircraft& aircraft,
+                               QWidget* parent)
+    : CKeypadDialog(app, QStringLiteral("Weight && Balance"), parent),
+      type_(type),
+      aircraft_(aircraft) {
+  setObjectName(QStringLiteral("detailsDialog"));
+  table_ = new QTreeWidget(this);
+  table_->setObjectName(QStringLiteral("detailsTable"));
+  table_->setRootIsDecorated(false);
+  table_->setUniformRowHeights(true);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setAllColumnsShowFocus(true);
+  table_->header()->setStretchLastSection(false);
+  table_->header()->setSectionsMovable(false);
+  graph_area_ = new CGraphArea(this);
+  graph_area_->setObjectName(QStringLiteral("detailsGraph"));
+  graph_area_->SetType(&type_);
+  graph_area_->SetOptions(&this->app().settings().graph_options);
+  connect(graph_area_, &CGraphArea::tapped, this, &CDetailsDialog::OpenGraphMenu);
+  connect(graph_area_, &CGraphArea::menuRequested, this, &CDetailsDialog::OpenGraphMenu);
+  UpdateGraph();
+  FillTable();
+  SetKeypadShown(false);
+  SetButtons(kClose);
+  InitDialog();
+}
+
+void CDetailsDialog::FillTable() {
+  const DetailsTable table = BuildLoadingDetails(type_, aircraft_);
+  QStringList headings;
+  for (const std::string& column : table.columns) headings << QString::fromStdString(column);
+  table_->setColumnCount(static_cast<int>(headings.size()));
+  table_->setHeaderLabels(headings);
+  for (int c = 0; c < static_cast<int>(table.columns.size()); ++c) {
+    const Qt::Alignment align = (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    table_->headerItem()->setTextAlignment(c, align);
+    table_->setColumnWidth(c, ColumnWidth(table.columns[c]));
+  }
+  for (const auto& row : table.rows) {
+    auto* item = new QTreeWidgetItem(table_);
+    for (int c = 0; c < static_cast<int>(row.size()); ++c) {
+      item->setText(c, QString::fromStdString(row[c]));
+      item->setTextAlignment(c, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    }
+  }
+}
+
+void CDetailsDialog::UpdateGraph() {
+  graph_area_->SetLateral(DrawsLateralGraph(type_, app().doc().lateral_switches().details));
+}
+
+void CDetailsDialog::OpenGraphMenu() {
+  GraphMenuTarget target;
+  target.options = &app().settings().graph_options;
+  target.lateral_switch = &app().doc().lateral_switches().details;
+  target.lateral_available = [this] { return HasLateralLimits(type_); };
+  target.changed = [this] { UpdateGraph(); };
+  QMenu* menu = CreateGraphPopupMenu(this, std::move(target), HasLateralLimits(type_));
+  menu->exec(graph_area_->mapToGlobal(graph_area_->rect().center()));
+  delete menu;
+}
+
+QLayout* CDetailsDialog::CreateFieldsLayout(ScreenShape) {
+  auto* layout = new QVBoxLayout;
+  layout->setSpacing(3);
+  layout->addWidget(table_, 1);
+  layout->addWidget(graph_area_, 1);
+  return layout;
+}

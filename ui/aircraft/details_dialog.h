@@ -1,0 +1,31 @@
+#pragma once
+#include "core/aircraft/aircraft_records.h"
+#include "ui/app/keypad_dialog.h"
+
+class CGraphArea;
+class QTreeWidget;
+
+// "Weight & Balance" details: the loading details table above, the loading's graph below.
+class CDetailsDialog : public CKeypadDialog {
+  Q_OBJECT
+ public:
+  CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const Aircraft& aircraft,
+                 QWidget* parent = nullptr);
+
+  QTreeWidget* table() const { return table_; }
+  CGraphArea* graph_area() const { return graph_area_; }
+  // The graph option menu that a tap on the graph opens at the graph's middle.
+  void OpenGraphMenu();
+
+ protected:
+  QLayout* CreateFieldsLayout(ScreenShape shape) override;
+
+ private:
+  void FillTable();
+  void UpdateGraph();
+
+  AircraftType type_;
+  Aircraft aircraft_;
+  QTreeWidget* table_ = nullptr;
+  CGraphArea* graph_area_ = nullptr;
+};
