@@ -153,6 +153,13 @@ class KeypadDialogTest : public QObject {
     square.header_cancel()->click();
     QCOMPARE(square.result(), int(QDialog::Rejected));
 
+    SampleDialog only_ok(t.app(), "About", t.app().frame(), CKeypadDialog::kOk);
+    only_ok.show();
+    QVERIFY(only_ok.header_cancel()->isVisible());
+    QCOMPARE(only_ok.header_cancel()->text(), QStringLiteral("OK"));
+    only_ok.header_cancel()->click();
+    QCOMPARE(only_ok.result(), int(QDialog::Accepted));
+
     t.app().frame()->resize(320, 240);
     SampleDialog landscape(t.app(), "Weight Shift", t.app().frame(), CKeypadDialog::kOk);
     landscape.show();

@@ -56,11 +56,17 @@ CKeypadDialog::CKeypadDialog(CNimbrelApp& app, const QString& title, QWidget* pa
 void CKeypadDialog::InitDialog() {
   keypad_ = BuildKeypad();
   button_row_ = BuildButtonRow();
-  header_cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+  // A dialog that can only be confirmed (About) gets "OK" in the header instead of "Cancel".
+  const bool only_ok = (buttons_ & kOk) && !(buttons_ & (kCancel | kClose));
+  header_cancel_ = new QPushButton(only_ok ? QStringLiteral("OK") : QStringLiteral("Cancel"), this);
   header_cancel_->setObjectName(QStringLiteral("headerCancel"));
   header_cancel_->setAutoDefault(false);
   header_cancel_->setFocusPolicy(Qt::NoFocus);
-  connect(header_cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  if (only_ok) {
+    connect(header_cancel_, &QPushButton::clicked, this, &QDialog::accept);
+  } else {
+    connect(header_cancel_, &QPushButton::clicked, this, &QDialog::reject);
+  }
   for (QPushButton* button : findChildren<QPushButton*>()) {
     if (!button->isDefault()) button->setAutoDefault(false);
   }
@@ -117,8 +123,8 @@ void CKeypadDialog::ApplyLayout() {
   const bool square = shape_ == ScreenShape::Square;
   keypad_->setVisible(!square && keypad_shown_);
   button_row_->setVisible(!square);
-  const bool can_cancel = buttons_ & (kCancel | kClose);
-  header_cancel_->setVisible(square && can_cancel && !suppress_square_cancel_);
+  const bool can_close = buttons_ & (kCancel | kClose | kOk);
+  header_cancel_->setVisible(square && can_close && !suppress_square_cancel_);
   PlaceHeaderCancel();
 
   QLayout* fields = CreateFieldsLayout(shape_);
