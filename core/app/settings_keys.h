@@ -15,10 +15,28 @@ inline constexpr const char* kView = "View";
 inline constexpr const char* kVersion = "Version";
 inline constexpr const char* kAirports = "Airports";
 inline constexpr const char* kNav = "Nav";
-inline constexpr const char* kAirportFile = "AirportFile";     // empty = the default file
+inline constexpr const char* kAirportFile = "AirportFile";           // empty = the default file
 inline constexpr const char* kWaypointSeconds = "Waypoint.Seconds";  // "Yes", "No" or empty
 inline constexpr const char* kAirportSearch = "AirportSearch";  // last text that found airports
 inline constexpr const char* kWindowSize = "WindowSize";  // "WxH" logical pixels, saved at exit
+
+// Planning view, strings, default empty: the texts of its fields.
+inline constexpr const char* kPlanAircraft = "Plan.Aircraft";
+inline constexpr const char* kPlanTAS = "Plan.TAS";
+inline constexpr const char* kPlanRoute = "Plan.Route";
+inline constexpr const char* kPlanWindDir = "Plan.WindDir";  // "-" first when "Mag" is checked
+inline constexpr const char* kPlanWindSpeed = "Plan.WindSpeed";
+
+// "Heading && Time" calculator, strings: the texts of its fields (an absent or empty value keeps
+// the field's initial text).
+inline constexpr const char* kTrackTrack = "Track.Track";
+inline constexpr const char* kTrackDistance = "Track.Distance";
+inline constexpr const char* kTrackTAS = "Track.TAS";
+inline constexpr const char* kTrackVar = "Track.Var";
+inline constexpr const char* kTrackWindDir = "Track.WindDir";
+inline constexpr const char* kTrackWindSpeed = "Track.WindSpeed";
+inline constexpr const char* kTrackEast = "Track.East";  // "Yes" or "No"; only "Yes" checks
+inline constexpr const char* kTrackTime = "Track.Time";  // departure "hh:mm"
 
 inline constexpr double kDefaultJetDensity = 7.0;
 inline constexpr double kDefaultAvGasDensity = 6.01;

@@ -1,0 +1,32 @@
+#include "core/app/clock_text.h"
+
+#include <cmath>
+
+#include "core/app/format.h"
+
+namespace {
+constexpr double kMaxHours = 1e12;
+}
+
+HoursMinutesSeconds SplitHours(double hours) {
+  HoursMinutesSeconds out;
+  if (!(hours > 0)) return out;  // also NaN
+  if (hours > kMaxHours) hours = kMaxHours;
+  const double h = std::floor(hours);
+  const double minutes = (hours - h) * 60;
+  const double m = std::floor(minutes);
+  const double s = std::floor((minutes - m) * 60);
+  out.hours = static_cast<uint64_t>(h);
+  out.minutes = static_cast<uint32_t>(m);
+  out.seconds = static_cast<uint32_t>(s);
+  return out;
+}
+
+std::string FormatHoursMinutesSeconds(const HoursMinutesSeconds& parts) {
+  return Format("%02llu:%02u:%02u", static_cast<unsigned long long>(parts.hours), parts.minutes,
+                parts.seconds);
+}
+
+std::string FormatHoursMinutesSeconds(double hours) {
+  return FormatHoursMinutesSeconds(SplitHours(hours));
+}

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// A duration in hours split into whole hours, minutes and seconds:
+// h = floor(T); m = floor((T - h) x 60); s = floor(((T - h) x 60 - m) x 60).
+struct HoursMinutesSeconds {
+  uint64_t hours = 0;
+  uint32_t minutes = 0;
+  uint32_t seconds = 0;
+
+  bool operator==(const HoursMinutesSeconds&) const = default;
+};
+
+// Negative or non-finite durations give 0; hours are not wrapped (capped far beyond any flight).
+HoursMinutesSeconds SplitHours(double hours);
+
+// "%02u:%02u:%02u" of SplitHours (27.5 hours gives "27:30:00").
+std::string FormatHoursMinutesSeconds(double hours);
+std::string FormatHoursMinutesSeconds(const HoursMinutesSeconds& parts);

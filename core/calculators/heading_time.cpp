@@ -1,0 +1,152 @@
+#include "core/calculators/heading_time.h"
+
+#include <cmath>
+
+#include "core/app/clock_text.h"
+#include "core/app/format.h"
+#include "core/app/number_text.h"
+#include "core/app/settings_keys.h"
+#include "core/navdata/lat_lon.h"
+#include "core/navdata/nav_math.h"
+#include "core/planning/distance_track.h"
+
+namespace {
+
+constexpr const char* kDegreeSign = "\xC2\xB0";
+constexpr const char* kNoWindSolutionNote =
+    "No wind solution: the crosswind is stronger than the TAS.";
+constexpr const char* kNoGroundSpeedNote =
+    "No ground speed: the headwind is stronger than the TAS.";
+
+// Add 0.5 and truncate to unsigned (values beyond its range are held at its ends).
+unsigned RoundHalfUp(double value) {
+  const double v = value + 0.5;
+  if (!(v > 0)) return 0;
+  if (v >= 4294967295.0) return 4294967295u;
+  return static_cast<unsigned>(v);
+}
+
+std::vector<std::string> Steps(int first, int last, int step) {
+  std::vector<std::string> out;
+  for (int v = first; v <= last; v += step) out.push_back(Format("%d", v));
+  return out;
+}
+
+// Exactly "0" becomes "360".
+double ReadDirection(std::string& text) {
+  if (text == "0") text = "360";
+  return ParseLeadingNumber(text);
+}
+
+}  // namespace
+
+HeadingTimeChoices MakeHeadingTimeChoices() {
+  return {Steps(10, 360, 10), Steps(90, 195, 5),  Steps(25, 275, 25),
+          Steps(1, 24, 1),    Steps(10, 360, 10), Steps(0, 45, 5)};
+}
+
+std::string DepartureText(int hours, int minutes) { return Format("%02d:%02d", hours, minutes); }
+
+HeadingTimeResult CalculateHeadingTime(const HeadingTimeInputs& inputs) {
+  HeadingTimeResult r;
+  r.inputs = inputs;
+  HeadingTimeInputs& in = r.inputs;
+  auto fail = [&r](const char* message) {
+    r.message = message;
+    return r;
+  };
+  if (in.track.empty()) return fail("Please enter a track.");
+  const double track = ReadDirection(in.track);
+  if (!(track <= 360)) return fail("Invalid track.");
+  if (in.distance.empty()) return fail("Please enter a distance.");
+  const double distance = ParseLeadingNumber(in.distance);
+  if (in.tas.empty()) return fail("Please enter a true air speed.");
+  const double tas = ParseLeadingNumber(in.tas);
+  if (in.wind_direction.empty()) return fail("Please enter a wind direction.");
+  const double wind_direction = ReadDirection(in.wind_direction);
+  if (!(wind_direction <= 360)) return fail("Invalid wind direction.");
+  if (in.wind_speed.empty()) return fail("Please enter a wind speed.");
+  const double wind_speed = ParseLeadingNumber(in.wind_speed);
+  double variation = ParseLeadingNumber(in.variation);
+  if (in.east) variation = -variation;
+
+  const WindSolution w = WindTriangle(track, distance, tas, wind_speed, wind_direction);
+  r.ok = true;
+  r.ground_speed = w.ground_speed;
+  r.true_heading = w.heading;
+  r.time = w.time;
+  const bool no_solution = w.crosswind_exceeds_tas || !std::isfinite(w.heading) ||
+                           !std::isfinite(w.ground_speed) || !std::isfinite(variation);
+  if (no_solution) {
+    r.note = kNoWindSolutionNote;
+    r.texts = {kHeadingTimeNoValue, kHeadingTimeNoValue, kHeadingTimeNoValue, kHeadingTimeNoValue,
+               kHeadingTimeNoValue};
+    return r;
+  }
+  // A negative track turns the heading below 0: bring it into 0..360.
+  while (r.true_heading < 0) r.true_heading += 360;
+  // Magnetic heading: above 360 subtract 360, below 0 add 360 (repeated for a variation beyond a
+  // full turn).
+  double m = r.true_heading + variation;
+  while (m > 360) m -= 360;
+  while (m < 0) m += 360;
+  r.mag_heading = m;
+  r.texts.true_heading = Format("%u", RoundHalfUp(r.true_heading)) + kDegreeSign;
+  r.texts.mag_heading = Format("%u", RoundHalfUp(r.mag_heading)) + kDegreeSign;
+
+  if (r.ground_speed < 0) {
+    r.note = kNoGroundSpeedNote;
+    r.time = 0;
+    r.texts.ground_speed = r.texts.estimated_time = r.texts.arrival = kHeadingTimeNoValue;
+    return r;
+  }
+  r.texts.ground_speed = Format("%u", RoundHalfUp(r.ground_speed));
+  r.texts.estimated_time = FormatHoursMinutesSeconds(r.time);
+  const double arrival = r.time + in.departure_hours + in.departure_minutes * kOneSixtieth;
+  HoursMinutesSeconds clock = SplitHours(arrival);
+  clock.hours %= 24;
+  r.texts.arrival = FormatHoursMinutesSeconds(clock);
+  return r;
+}
+
+HeadingTimeInputs LoadHeadingTimeInputs(const SettingsStore& store) {
+  HeadingTimeInputs in;
+  auto load = [&store](const char* key, std::string& field) {
+    std::string text = store.GetString(key, "");
+    if (!text.empty()) field = std::move(text);
+  };
+  load(keys::kTrackTrack, in.track);
+  load(keys::kTrackDistance, in.distance);
+  load(keys::kTrackTAS, in.tas);
+  load(keys::kTrackVar, in.variation);
+  load(keys::kTrackWindDir, in.wind_direction);
+  load(keys::kTrackWindSpeed, in.wind_speed);
+  in.east = store.GetString(keys::kTrackEast, "") == "Yes";
+  const std::string time = store.GetString(keys::kTrackTime, "");
+  const size_t colon = time.find(':');
+  if (colon != std::string::npos) {
+    // The clock field ignores values outside its ranges.
+    const long h = ParseLeadingInteger(std::string_view(time).substr(0, colon));
+    const long m = ParseLeadingInteger(std::string_view(time).substr(colon + 1));
+    if (h >= 0 && h <= 23) in.departure_hours = static_cast<int>(h);
+    if (m >= 0 && m <= 59) in.departure_minutes = static_cast<int>(m);
+  }
+  const TrackDistance& last = LastTrackDistance();
+  if (last.track != 0) {
+    in.track = Format("%u", RoundHalfUp(last.track));
+    in.distance = Format("%u", RoundHalfUp(last.distance));
+  }
+  return in;
+}
+
+void SaveHeadingTimeSettings(SettingsStore& store, const HeadingTimeInputs& inputs) {
+  store.SetString(keys::kTrackTrack, inputs.track);
+  store.SetString(keys::kTrackDistance, inputs.distance);
+  store.SetString(keys::kTrackTAS, inputs.tas);
+  store.SetString(keys::kTrackVar, inputs.variation);
+  store.SetString(keys::kTrackWindDir, inputs.wind_direction);
+  store.SetString(keys::kTrackWindSpeed, inputs.wind_speed);
+  store.SetString(keys::kTrackEast, inputs.east ? "Yes" : "No");
+  store.SetString(keys::kTrackTime,
+                  DepartureText(inputs.departure_hours, inputs.departure_minutes));
+}

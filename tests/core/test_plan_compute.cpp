@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include "core/app/clock_text.h"
+#include "core/app/format.h"
+#include "core/navdata/nav_math.h"
+#include "core/planning/flight_plan.h"
+#include "plan_test_support.h"
+
+namespace {
+
+// Above 360 subtract 360, then below 0 add 360.
+double Normalized(double degrees) {
+  if (degrees > 360) degrees -= 360;
+  return degrees < 0 ? degrees + 360 : degrees;
+}
+
+const std::string kDeg = "\xC2\xB0";
+
+FlightPlanInputs Inputs(const std::string& route, const std::string& tas,
+                        const std::string& wind_dir = "", const std::string& wind_speed = "",
+                        bool mag = false, double fuel_burn = 9.0) {
+  return {route, tas, wind_dir, wind_speed, mag, fuel_burn};
+}
+
+class PlanCompute : public PlanFixture {
+ protected:
+  FlightPlanResult Compute(const FlightPlanInputs& in) {
+    LocationLookup l = lookup();
+    return ComputeFlightPlan(in, l);
+  }
+};
+
+}  // namespace
+
+TEST_F(PlanCompute, NoWindFliesTheCourseAtTasAndListsEveryColumn) {
+  const FlightPlanResult r = Compute(Inputs("ORIG NRTH NV", "120", "", "", false, 10.0));
+  ASSERT_FALSE(r.message) << r.message->text;
+  ASSERT_EQ(r.legs.size(), 3u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(r.legs[i].distance, 60);  // one degree along a meridian
+    EXPECT_EQ(r.legs[i].course, 360);   // due north shows 360, not 0
+    EXPECT_EQ(r.legs[i].heading, r.legs[i].course);
+    EXPECT_EQ(r.legs[i].ground_speed, 120);
+    EXPECT_DOUBLE_EQ(r.legs[i].time, 60.0 / 120.0);
+  }
+  EXPECT_DOUBLE_EQ(r.legs[1].fuel, 10.0);
+  EXPECT_DOUBLE_EQ(r.legs[1].total_time, 1.0);
+  EXPECT_EQ(r.legs[2], (PlanLeg{"NV", LocationKind::NavAid, "November", 7200, 0}));
+
+  const std::vector<PlanRowTexts> rows = {
+      {"ORIG", "60", "360" + kDeg, "360" + kDeg, "120", "00:30:00", "5.0", "00:30:00"},
+      {"NRTH", "60", "360" + kDeg, "360" + kDeg, "120", "00:30:00", "10.0", "01:00:00"},
+      {"NV", "", "", "", "", "", "", ""}};
+  EXPECT_EQ(r.display.rows, rows);
+  EXPECT_EQ(r.display.summary, "Total time: 01:00:00  Fuel: 10.0");
+}
+
+TEST_F(PlanCompute, MixedKindsResolveAndRunningTotalsAddUp) {
+  const FlightPlanResult r = Compute(Inputs("WEST ORIG VARB EAST", "95", "200", "15", false, 7.5));
+  ASSERT_FALSE(r.message);
+  ASSERT_EQ(r.legs.size(), 4u);
+  EXPECT_EQ(r.legs[0].kind, LocationKind::User);
+  EXPECT_EQ(r.legs[1].kind, LocationKind::Airport);
+  EXPECT_EQ(r.legs[3].kind, LocationKind::NavAid);
+  double fuel = 0, total = 0;
+  for (size_t i = 0; i < 3; ++i) {
+    const PlanLeg& a = r.legs[i];
+    const PlanLeg& b = r.legs[i + 1];
+    const LatLon pa = {a.latitude / 3600, a.longitude / 3600};
+    const LatLon pb = {b.latitude / 3600, b.longitude / 3600};
+    const double avg_var = (a.variation + b.variation) / 2;
+    const WindSolution w =
+        WindTriangle(InitialCourse(pa, pb), GreatCircleDistance(pa, pb), 95, 15, 200);
+    EXPECT_EQ(a.distance, GreatCircleDistance(pa, pb)) << i;
+    EXPECT_NEAR(a.course, Normalized(InitialCourse(pa, pb) + avg_var), 1e-9) << i;
+    EXPECT_NEAR(a.heading, Normalized(w.heading + avg_var), 1e-9) << i;
+    EXPECT_NEAR(a.ground_speed, w.ground_speed, 1e-9) << i;
+    fuel += a.time * 7.5;
+    total += a.time;
+    EXPECT_NEAR(a.fuel, fuel, 1e-9) << i;
+    EXPECT_NEAR(a.total_time, total, 1e-9) << i;
+  }
+  EXPECT_EQ(r.legs[1].variation, 0);
+  EXPECT_EQ(r.legs[2].variation, 20);
+  EXPECT_EQ(r.display.summary,
+            "Total time: " + FormatHoursMinutesSeconds(total) + Format("  Fuel: %.1f", fuel));
+}
+
+// Variation 20 W at both ends and a true course of 350: the magnetic course is 10. A wind on the
+// nose takes 20 kt off the ground speed whichever reference names it.
+TEST_F(PlanCompute, MagneticAndTrueWindUseTheirReferences) {
+  ASSERT_EQ(InitialCourse(0, 0, 1, 635.0 / 3600), 350);
+  struct Case {
+    bool mag;
+    const char* dir;
+    bool on_the_nose;
+  };
+  for (const Case c : {Case{true, "10", true}, Case{false, "350", true}, Case{true, "350", false},
+                       Case{false, "10", false}}) {
+    const FlightPlanResult r = Compute(Inputs("VARA VARB", "100", c.dir, "20", c.mag));
+    ASSERT_EQ(r.legs.size(), 2u);
+    const PlanLeg& leg = r.legs[0];
+    EXPECT_EQ(leg.course, 10) << c.dir << c.mag;
+    if (c.on_the_nose) {
+      EXPECT_EQ(leg.ground_speed, 80) << c.dir << c.mag;
+      EXPECT_EQ(leg.heading, 10) << c.dir << c.mag;
+      EXPECT_DOUBLE_EQ(leg.time, leg.distance / 80);
+    } else {
+      EXPECT_GT(leg.ground_speed, 80) << c.dir << c.mag;
+      EXPECT_NE(leg.heading, 10) << c.dir << c.mag;
+    }
+  }
+}
+
+TEST_F(PlanCompute, ZeroTasGivesNoGroundSpeedAndSaysSoInsteadOfTimes) {
+  const FlightPlanResult r = Compute(Inputs("ORIG NRTH NV", "0", "270", "10"));
+  ASSERT_EQ(r.legs.size(), 3u);
+  for (size_t i = 0; i < 2; ++i) {
+    const PlanLeg& leg = r.legs[i];
+    EXPECT_EQ(leg.ground_speed, 0);
+    EXPECT_EQ(leg.heading, leg.course);
+    EXPECT_EQ(leg.time, 0);
+    EXPECT_EQ(leg.fuel, 0);
+    EXPECT_EQ(leg.problem, LegProblem::NoGroundSpeed);
+    const PlanRowTexts& row = r.display.rows[i];
+    EXPECT_EQ(row[3], "360" + kDeg);  // the heading exists
+    for (size_t col = 4; col < kPlanColumnCount; ++col) EXPECT_EQ(row[col], kPlanNoValue) << col;
+  }
+  EXPECT_EQ(r.display.summary, "Leg ORIG-NRTH: no ground speed, no time or fuel.");
+}
+
+TEST_F(PlanCompute, HeadwindStrongerThanTasIsNoGroundSpeedNotANegativeTime) {
+  const FlightPlanResult r = Compute(Inputs("ORIG NRTH", "50", "360", "60"));
+  ASSERT_EQ(r.legs.size(), 2u);
+  EXPECT_EQ(r.legs[0].ground_speed, -10);
+  EXPECT_EQ(r.legs[0].time, 0);
+  EXPECT_EQ(r.legs[0].problem, LegProblem::NoGroundSpeed);
+  EXPECT_EQ(r.display.rows[0][4], kPlanNoValue);
+}
+
+TEST_F(PlanCompute, CrosswindAboveTasHasNoHeadingAndNamesTheLeg) {
+  const FlightPlanResult r = Compute(Inputs("ORIG NRTH", "50", "90", "80"));
+  ASSERT_EQ(r.legs.size(), 2u);
+  EXPECT_EQ(r.legs[0].problem, LegProblem::NoWindSolution);
+  EXPECT_EQ(r.legs[0].time, 0);
+  const PlanRowTexts row = r.display.rows[0];
+  EXPECT_EQ(row[2], "360" + kDeg);  // the course exists
+  for (size_t col = 3; col < kPlanColumnCount; ++col) EXPECT_EQ(row[col], kPlanNoValue) << col;
+  EXPECT_EQ(r.display.summary, "Leg ORIG-NRTH: crosswind above TAS, no time or fuel.");
+}
+
+TEST(PlanDisplay, TotalsAfterALegWithoutTimeAreNotShown) {
+  std::vector<PlanLeg> legs(4);
+  const char* ids[] = {"A", "B", "C", "D"};
+  for (size_t i = 0; i < 4; ++i) legs[i].identifier = ids[i];
+  legs[0].time = legs[0].total_time = legs[2].time = 1;
+  legs[0].ground_speed = legs[2].ground_speed = 100;
+  legs[1].problem = LegProblem::NoGroundSpeed;
+  const PlanDisplay d = MakePlanDisplay(legs);
+  ASSERT_EQ(d.rows.size(), 4u);
+  EXPECT_EQ(d.rows[0][7], "01:00:00");
+  EXPECT_EQ(d.rows[2][5], "01:00:00");  // its own leg time exists
+  EXPECT_EQ(d.rows[2][6], kPlanNoValue);
+  EXPECT_EQ(d.rows[2][7], kPlanNoValue);
+  EXPECT_EQ(d.summary, "Leg B-C: no ground speed, no time or fuel.");
+}
+
+TEST_F(PlanCompute, OneWaypointIsALoneRowWithoutSummary) {
+  const FlightPlanResult r = Compute(Inputs("ORIG", "100"));
+  ASSERT_FALSE(r.message);
+  ASSERT_EQ(r.legs.size(), 1u);
+  EXPECT_EQ(r.display.rows, (std::vector<PlanRowTexts>{{"ORIG", "", "", "", "", "", "", ""}}));
+  EXPECT_EQ(r.display.summary, "");
+}
+
+TEST_F(PlanCompute, EmptyRouteGivesAnEmptyPlanWithoutMessage) {
+  const FlightPlanResult r = Compute(Inputs("   ", "100"));
+  EXPECT_FALSE(r.message);
+  EXPECT_TRUE(r.table_changed);
+  EXPECT_EQ(r.route, "");
+  EXPECT_TRUE(r.legs.empty());
+  EXPECT_EQ(r.display, PlanDisplay());
+}
+
+TEST_F(PlanCompute, UnknownIdentifierEmptiesThePlan) {
+  const FlightPlanResult r = Compute(Inputs("ORIG ZZZZ NRTH", "100"));
+  ASSERT_TRUE(r.message);
+  EXPECT_EQ(r.message->text, "Identifier ZZZZ not found.");
+  EXPECT_EQ(r.message->icon, UserMessage::Icon::Exclamation);
+  EXPECT_TRUE(r.table_changed);
+  EXPECT_TRUE(r.legs.empty());
+  EXPECT_TRUE(r.display.rows.empty());
+}
+
+TEST_F(PlanCompute, UserWaypointHidesTheAirportOfTheSameIdentifier) {
+  const FlightPlanResult r = Compute(Inputs("KSEA", "100"));
+  ASSERT_EQ(r.legs.size(), 1u);
+  EXPECT_EQ(r.legs[0].kind, LocationKind::User);
+  EXPECT_EQ(r.legs[0].name, "Home strip");
+  EXPECT_EQ(r.legs[0].latitude, 1800);
+}
+
+TEST_F(PlanCompute, WithoutAirportFileOnlyUserWaypointsAreFound) {
+  nav_.CloseAirportFile();
+  EXPECT_EQ(Compute(Inputs("WEST KSEA", "100")).legs.size(), 2u);
+  EXPECT_EQ(Compute(Inputs("WEST ORIG", "100")).message->text, "Identifier ORIG not found.");
+}
+
+TEST_F(PlanCompute, RouteIsTrimmedUpperCasedAndSplitAtRunsOfSpaces) {
+  const FlightPlanResult r = Compute(Inputs("  orig  NRTH\t", "100"));
+  EXPECT_EQ(r.route, "ORIG  NRTH");
+  ASSERT_EQ(r.legs.size(), 2u);
+  EXPECT_EQ(r.legs[0].identifier, "ORIG");
+  EXPECT_EQ(r.legs[1].identifier, "NRTH");
+}
+
+TEST_F(PlanCompute, NavAidLookupMovesItToTheFrontOfTheRecentList) {
+  Compute(Inputs("ORIG EAST NV", "100"));
+  EXPECT_EQ(nav_.recent_navaids(), (std::vector<std::string>{"NV", "EAST"}));
+  EXPECT_EQ(settings_.GetString("Nav", ""), "NV,EAST,");
+}
+
+TEST_F(PlanCompute, WindLimitsAreInclusiveAndOutsideThemNothingChanges) {
+  struct Case {
+    const char* dir;
+    const char* speed;
+    const char* message;  // nullptr: accepted
+  };
+  const Case cases[] = {{"360", "90", nullptr},
+                        {"-20", "-5", nullptr},
+                        {"", "", nullptr},
+                        {"361", "10", "Error: Invalid wind heading (361)"},
+                        {"400", "95", "Error: Invalid wind heading (400)"},
+                        {"270", "91", "Error: Invalid wind speed (91)"}};
+  for (const Case& c : cases) {
+    const FlightPlanResult r = Compute(Inputs(" ORIG NRTH ", "150", c.dir, c.speed));
+    EXPECT_EQ(r.route, "ORIG NRTH");  // written back even when the wind is refused
+    if (!c.message) {
+      EXPECT_FALSE(r.message) << c.dir << " " << c.speed;
+      EXPECT_EQ(r.legs.size(), 2u);
+      continue;
+    }
+    ASSERT_TRUE(r.message) << c.dir << " " << c.speed;
+    EXPECT_EQ(r.message->text, c.message);
+    EXPECT_EQ(r.message->icon, UserMessage::Icon::Information);
+    EXPECT_FALSE(r.table_changed);
+    EXPECT_TRUE(r.legs.empty());
+  }
+}
+
+TEST_F(PlanCompute, MoreThanTwentyFiveWordsAreRefusedBeforeAnyLookup) {
+  std::string route;
+  for (int i = 0; i < 25; ++i) route += "NV ";
+  const FlightPlanResult r = Compute(Inputs(route + "ORIG", "100"));
+  ASSERT_TRUE(r.message);
+  EXPECT_EQ(r.message->text, "The route has 26 waypoints; a flight plan holds at most 25.");
+  EXPECT_EQ(r.message->icon, UserMessage::Icon::Exclamation);
+  EXPECT_TRUE(r.legs.empty());
+  EXPECT_TRUE(nav_.recent_navaids().empty());
+
+  EXPECT_EQ(Compute(Inputs(route, "100")).legs.size(), 25u);
+}
+
+// Airports are looked up by their first four characters, so an eleven-character word still names
+// one; a twelfth character is refused rather than cut.
+TEST_F(PlanCompute, WordOfTwelveCharactersIsRefusedNotCut) {
+  const FlightPlanResult fits = Compute(Inputs("ORIGXXXXXXX NRTH", "100"));
+  ASSERT_EQ(fits.legs.size(), 2u);
+  EXPECT_EQ(fits.legs[0].identifier, "ORIGXXXXXXX");
+  EXPECT_EQ(fits.legs[0].kind, LocationKind::Airport);
+
+  const FlightPlanResult r = Compute(Inputs("NRTH ORIGXXXXXXXX ZZZZ", "100"));
+  ASSERT_TRUE(r.message);
+  EXPECT_EQ(r.message->text, "Identifier ORIGXXXXXXXX is longer than 11 characters.");
+  EXPECT_TRUE(r.legs.empty());
+}
+
+TEST(ClockText, SplitsHoursWithoutWrapping) {
+  EXPECT_EQ(FormatHoursMinutesSeconds(27.5), "27:30:00");
+  EXPECT_EQ(FormatHoursMinutesSeconds(1.25), "01:15:00");
+  EXPECT_EQ(FormatHoursMinutesSeconds(0), "00:00:00");
+  EXPECT_EQ(FormatHoursMinutesSeconds(-1), "00:00:00");
+  EXPECT_EQ(FormatHoursMinutesSeconds(1.0 / 3600 * 61), "00:01:01");
+}
+
+// The document's overload over the shipped sample file and a user waypoint saved by the document.
+TEST(PlanComputeOnDocument, SampleRoutesResolveThroughTheDocument) {
+  TempDir root;
+  MemorySettingsStore store;
+  DataPaths paths;
+  paths.data_folder = root.File("data/");
+  paths.program_folder = root.File("program/");
+  paths.default_airport_file = NIMBREL_SAMPLE_NAV;
+  CNimbrelDoc doc(store, AppSettings{}, paths);
+  ASSERT_TRUE(doc.OnNewDocument());
+  ASSERT_TRUE(doc.nav_data().is_loaded());
+  ASSERT_TRUE(doc.waypoints().AddWaypoint({"KPDX", "Not the airport", 3600, 3600, 0}).ok);
+
+  const FlightPlanResult two = ComputeFlightPlan({"KSEA  SEA", "100", "", "", false, 9}, doc);
+  ASSERT_EQ(two.legs.size(), 2u);
+  EXPECT_EQ(two.legs[1].kind, LocationKind::NavAid);
+  EXPECT_EQ(doc.nav_data().recent_navaids(), std::vector<std::string>{"SEA"});
+
+  const FlightPlanResult one = ComputeFlightPlan({"CYYZ", "100", "", "", false, 9}, doc);
+  ASSERT_EQ(one.legs.size(), 1u);
+  EXPECT_EQ(one.display.rows.size(), 1u);
+  EXPECT_EQ(one.display.summary, "");
+
+  const FlightPlanResult user = ComputeFlightPlan({"KPDX", "100", "", "", false, 9}, doc);
+  ASSERT_EQ(user.legs.size(), 1u);
+  EXPECT_EQ(user.legs[0].name, "Not the airport");
+}

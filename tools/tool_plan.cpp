@@ -1,0 +1,197 @@
+// nimbrel-tool plan: computes a flight plan file (.fp) as the planning view does and prints the
+// leg list and the summary line.
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/aircraft/aircraft_db_file.h"
+#include "core/aircraft/sample_aircraft.h"
+#include "core/app/file_io.h"
+#include "core/app/settings_store.h"
+#include "core/app/text_codec.h"
+#include "core/navdata/lat_lon.h"
+#include "core/navdata/nav_data.h"
+#include "core/navdata/user_waypoint.h"
+#include "core/planning/flight_plan.h"
+#include "core/planning/plan_file.h"
+#include "core/planning/plan_gpx.h"
+#include "tool_command.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "nimbrel-tool: %s\n", message.c_str());
+  return 1;
+}
+
+// Prints a message of the program as the view would show it.
+void PrintMessage(const UserMessage& m) {
+  std::string text = m.text;
+  while (!text.empty() && text.back() == '\n') text.pop_back();
+  std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+// The database of aircraft.db, or the built-in sample when no file is given.
+bool LoadAircraft(const std::string& path, AircraftDatabase* db, std::string* error) {
+  if (path.empty()) {
+    *db = MakeSampleDatabase();
+    return true;
+  }
+  const FileBytes file = ReadWholeFile(path);
+  if (!file.ok) {
+    *error = path + ": " + file.error;
+    return false;
+  }
+  AircraftDbRead read = DecodeAircraftDb(file.bytes);
+  if (!read.ok()) {
+    *error = path + ": " + read.message;
+    return false;
+  }
+  *db = std::move(read.database);
+  return true;
+}
+
+// The waypoints of a waypoints.db, read only (a version 2 file is converted in memory).
+bool LoadWaypoints(const std::string& path, std::vector<UserWaypoint>* out, std::string* error) {
+  if (path.empty()) return true;
+  const FileBytes file = ReadWholeFile(path);
+  if (!file.ok) {
+    *error = path + ": " + file.error;
+    return false;
+  }
+  DecodedWaypoints decoded = DecodeWaypointsFile(file.bytes);
+  if (decoded.version != 2 && decoded.version != kWaypointsFileVersion) {
+    *error = path + ": not a waypoints file of version 2 or 3";
+    return false;
+  }
+  *out = std::move(decoded.waypoints);
+  SortWaypoints(*out);
+  return true;
+}
+
+const char* ProblemName(LegProblem p) {
+  switch (p) {
+    case LegProblem::None:
+      return nullptr;
+    case LegProblem::NoWindSolution:
+      return "no_wind_solution";
+    case LegProblem::NoGroundSpeed:
+      return "no_ground_speed";
+  }
+  return nullptr;
+}
+
+void PrintTable(const PlanDisplay& display) {
+  std::vector<size_t> widths(kPlanColumnCount);
+  for (size_t c = 0; c < kPlanColumnCount; ++c) {
+    widths[c] = Utf8Length(kPlanColumns[c].title);
+    for (const PlanRowTexts& row : display.rows)
+      widths[c] = std::max(widths[c], Utf8Length(row[c]));
+  }
+  auto print_row = [&](const auto& cell) {
+    std::string line;
+    for (size_t c = 0; c < kPlanColumnCount; ++c) {
+      const std::string text = cell(c);
+      const std::string pad(widths[c] - Utf8Length(text), ' ');
+      line += c == 0 ? text + pad : "  " + pad + text;  // identifiers left, numbers right
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    std::printf("%s\n", line.c_str());
+  };
+  print_row([](size_t c) { return std::string(kPlanColumns[c].title); });
+  for (const PlanRowTexts& row : display.rows) print_row([&row](size_t c) { return row[c]; });
+}
+
+ordered_json PlanJson(const PlanFields& fields, double fuel_burn, const FlightPlanResult& r) {
+  ordered_json j = {{"aircraft", fields.aircraft},
+                    {"tas", fields.tas},
+                    {"route", r.route},
+                    {"wind_direction", fields.wind_direction},
+                    {"wind_speed", fields.wind_speed},
+                    {"magnetic_wind", fields.magnetic_wind},
+                    {"fuel_burn", fuel_burn}};
+  j["legs"] = ordered_json::array();
+  for (size_t i = 0; i < r.legs.size(); ++i) {
+    const PlanLeg& leg = r.legs[i];
+    ordered_json e = {{"identifier", leg.identifier},
+                      {"kind", LocationKindText(leg.kind)},
+                      {"name", leg.name},
+                      {"latitude", leg.latitude * kDegreesPerArcSecond},
+                      {"longitude_west", leg.longitude * kDegreesPerArcSecond},
+                      {"variation", leg.variation}};
+    if (i + 1 < r.legs.size()) {
+      e["distance"] = leg.distance;
+      e["course"] = leg.course;
+      e["heading"] = leg.heading;
+      e["ground_speed"] = leg.ground_speed;
+      e["time"] = leg.time;
+      e["fuel"] = leg.fuel;
+      e["total_time"] = leg.total_time;
+      const char* problem = ProblemName(leg.problem);
+      e["problem"] = problem ? ordered_json(problem) : ordered_json(nullptr);
+    }
+    ordered_json texts = ordered_json::object();
+    for (size_t c = 0; c < kPlanColumnCount; ++c) {
+      texts[kPlanColumns[c].title] = r.display.rows[i][c];
+    }
+    e["texts"] = texts;
+    j["legs"].push_back(e);
+  }
+  j["summary"] = r.display.summary;
+  j["message"] = r.message ? ordered_json(r.message->text) : ordered_json(nullptr);
+  return j;
+}
+
+int RunPlan(const ToolArgs& args) {
+  const ToolArgs pos = Positionals(args, {"--nav", "--waypoints", "--db", "--gpx"});
+  const std::string nav_path = OptionValue(args, "--nav");
+  if (pos.size() != 1 || nav_path.empty()) return UsageError("plan needs FILE.fp and --nav FILE");
+
+  AircraftDatabase db;
+  std::vector<UserWaypoint> waypoints;
+  std::string error;
+  if (!LoadAircraft(OptionValue(args, "--db"), &db, &error)) return Fail(error);
+  if (!LoadWaypoints(OptionValue(args, "--waypoints"), &waypoints, &error)) return Fail(error);
+  MemorySettingsStore settings;
+  NavData nav(settings);
+  const Status opened = nav.OpenAirportFile(nav_path);
+  if (!opened) return Fail(opened.message);
+
+  const FlightPlanOpen file = OpenFlightPlanFile(pos[0], db);
+  if (!file.read || !file.apply) {
+    PrintMessage(*file.message);
+    return 1;
+  }
+  const double fuel_burn = db.FindType(file.type_id)->fuel_burn;
+  LocationLookup lookup(nav, waypoints);
+  const FlightPlanResult r = ComputeFlightPlan(MakePlanInputs(file.fields, fuel_burn), lookup);
+  if (r.message) PrintMessage(*r.message);
+  if (!r.table_changed || r.legs.empty()) return r.message ? 1 : 0;
+
+  const std::string gpx_path = OptionValue(args, "--gpx");
+  if (!gpx_path.empty()) {
+    const Status saved = WriteFileAtomic(gpx_path, FlightPlanGpx(r.legs));
+    if (!saved) return Fail(saved.message);
+  }
+  if (HasFlag(args, "--json")) {
+    std::printf("%s\n", PlanJson(file.fields, fuel_burn, r).dump(2).c_str());
+    return 0;
+  }
+  PrintTable(r.display);
+  if (!r.display.summary.empty()) std::printf("%s\n", r.display.summary.c_str());
+  return 0;
+}
+
+const ToolCommandRegistrar kRegister({
+    "plan",
+    "plan FILE.fp --nav FILE.nav [--waypoints waypoints.db] [--db aircraft.db] [--json]\n"
+    "     [--gpx OUT.gpx]\n"
+    "    Computes a flight plan file as the planning view does and prints the legs and the\n"
+    "    summary line; --gpx also writes the route as GPX 1.1",
+    RunPlan,
+});
+
+}  // namespace
