@@ -117,14 +117,18 @@ class PlanningViewTest : public QObject {
     QVERIFY(v->summary_label()->text().startsWith(QStringLiteral("Total time: ")));
     QVERIFY(v->summary_label()->text().contains(QStringLiteral("  Fuel: ")));
     ComparesToCore(t.app(), v);
-    SaveShot(t.app().frame(), "planning_view_portrait");
-
-    t.app().frame()->resize(320, 240);
-    QApplication::processEvents();
-    SaveShot(t.app().frame(), "planning_view_landscape");
-    t.app().frame()->resize(240, 240);
-    QApplication::processEvents();
-    SaveShot(t.app().frame(), "planning_view_square");
+    const struct {
+      QSize size;
+      const char* name;
+    } shapes[] = {{{240, 320}, "planning_view_portrait"},
+                  {{320, 240}, "planning_view_landscape"},
+                  {{240, 240}, "planning_view_square"}};
+    for (const auto& shape : shapes) {
+      t.app().frame()->resize(shape.size);
+      QTest::qWait(50);
+      QCOMPARE(t.app().frame()->size(), shape.size);  // nothing forces a wider window
+      SaveShot(t.app().frame(), shape.name);
+    }
     // Every column is wide enough for its texts.
     const QFontMetrics fm(list->font());
     for (int c = 0; c < list->columnCount(); ++c) {

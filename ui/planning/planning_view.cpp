@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -60,6 +61,8 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
   aircraft_->setObjectName(QStringLiteral("aircraft"));
   aircraft_->setEditable(true);
   aircraft_->setInsertPolicy(QComboBox::NoInsert);
+  aircraft_->setMinimumContentsLength(4);
+  aircraft_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   KeepUpperCase(aircraft_->lineEdit());
   tas_label_ = new QLabel(QStringLiteral("TAS"), this);
   tas_ = MakeNumberField(this, 7);
@@ -75,17 +78,20 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
   at_label_ = new QLabel(QStringLiteral("@"), this);
   wind_speed_ = MakeNumberField(this, 2);
   wind_speed_->setObjectName(QStringLiteral("wind_speed"));
-  for (QLineEdit* f : {tas_, wind_dir_, wind_speed_}) f->setMinimumWidth(34);
+  for (QLineEdit* f : {tas_, wind_dir_, wind_speed_}) f->setMinimumWidth(30);
   mag_ = new QCheckBox(QStringLiteral("Mag"), this);
   mag_->setObjectName(QStringLiteral("mag"));
   calc_ = new QPushButton(QStringLiteral("Calc"), this);
   calc_->setObjectName(QStringLiteral("calc"));
+  calc_->setMinimumWidth(QFontMetrics(calc_->font()).horizontalAdvance(calc_->text()) + 16);
+  calc_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("legs"));
   list_->setRootIsDecorated(false);
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setUniformRowHeights(true);
+  list_->setMinimumSize(60, 40);
   list_->setAllColumnsShowFocus(true);
   QStringList titles;
   for (const PlanColumn& c : kPlanColumns) titles << QString::fromLatin1(c.title);
@@ -147,6 +153,12 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
   fields_exist_ = true;
   ApplyLayout();
   Calc();
+}
+
+void CPlanningView::resizeEvent(QResizeEvent* event) {
+  CCustomFormView::resizeEvent(event);
+  // A layout replaced for a new shape inside the resize is placed at once.
+  if (layout()) layout()->activate();
 }
 
 void CPlanningView::FillAircraftList() {

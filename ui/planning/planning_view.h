@@ -72,6 +72,7 @@ class CPlanningView : public CCustomFormView {
 
  protected:
   QLayout* CreateFormLayout(ScreenShape shape) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void FillAircraftList();
