@@ -9,6 +9,7 @@
 #include "ui/calculators/heading_time_dialog.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/planning_view.h"
+#include "ui/navdata/user_waypoints_dialog.h"
 
 namespace {
 
@@ -57,6 +58,11 @@ const std::map<int, DialogOpener>& DialogCommands() {
       {ID_CONVERT_GALLONS_LITRES, Open<CUnitListConverterDialog>()},
       {ID_CALC_DISTANCE_TRACK, OpenDistanceTrack()},
       {ID_CALC_HEADING_TIME, OpenWithHandOver<CHeadingTimeDialog>()},
+      {ID_EDIT_WAYPOINTS,
+       [](CNimbrelApp& app, QWidget* parent, int) {
+         CUserWaypointsDialog dialog(app, false, parent);
+         dialog.exec();
+       }},
   };
   return commands;
 }

@@ -1,6 +1,7 @@
 #include "ui/app/keypad_dialog.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -98,6 +99,10 @@ QWidget* CKeypadDialog::BuildButtonRow() {
     auto* button = new QPushButton(text, row);
     button->setObjectName(QString::fromUtf8(name));
     button->setAutoDefault(false);
+    // The style's minimum button width would push a landscape keypad column past 320 pixels:
+    // the buttons may shrink to their text.
+    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + 16);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(button, &QPushButton::clicked, this, slot);
     layout->addWidget(button);
   };
@@ -117,6 +122,8 @@ void CKeypadDialog::ApplyLayout() {
   PlaceHeaderCancel();
 
   QLayout* fields = CreateFieldsLayout(shape_);
+  // Fields that can grow downwards (a list) take the free height; others stand at the top.
+  const bool fields_grow = fields && (fields->expandingDirections() & Qt::Vertical);
   QBoxLayout* outer = nullptr;
   if (shape_ == ScreenShape::Landscape) {
     outer = new QHBoxLayout;
@@ -126,13 +133,14 @@ void CKeypadDialog::ApplyLayout() {
     side->addWidget(button_row_);
     auto* left = new QVBoxLayout;
     if (fields) left->addLayout(fields);
-    left->addStretch();
+    if (!fields_grow) left->addStretch();
     outer->addLayout(left, 3);
-    outer->addLayout(side, 2);
+    // Without the keypad the side holds only the buttons and takes no more than their width.
+    outer->addLayout(side, keypad_shown_ ? 2 : 0);
   } else {
     outer = new QVBoxLayout;
     if (fields) outer->addLayout(fields);
-    outer->addStretch();
+    if (!fields_grow) outer->addStretch();
     if (!square) {
       if (keypad_shown_) outer->addWidget(keypad_);
       outer->addWidget(button_row_);
@@ -162,11 +170,20 @@ void CKeypadDialog::resizeEvent(QResizeEvent* event) {
   }
 }
 
-void CKeypadDialog::AddNumericField(QLineEdit* field) { field->installEventFilter(this); }
+void CKeypadDialog::AddNumericField(QLineEdit* field) {
+  field->installEventFilter(this);
+  // An editable list passes the focus of its text to itself.
+  auto* combo = qobject_cast<QComboBox*>(field->parentWidget());
+  if (combo && combo->lineEdit() == field) combo->installEventFilter(this);
+}
 
 bool CKeypadDialog::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
-    if (auto* field = qobject_cast<QLineEdit*>(watched)) last_field_ = field;
+    if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+      last_field_ = field;
+    } else if (auto* combo = qobject_cast<QComboBox*>(watched); combo && combo->lineEdit()) {
+      last_field_ = combo->lineEdit();
+    }
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -175,7 +192,11 @@ void CKeypadDialog::PressKey(const QString& key) {
   QLineEdit* field = last_field_;
   if (!field) return;
   if (key == QLatin1String("C")) {
-    field->clear();
+    if (auto* own = dynamic_cast<KeypadClearable*>(field)) {
+      own->ClearFromKeypad();
+    } else {
+      field->clear();
+    }
   } else if (key == QLatin1String("CE")) {
     SendKey(field, Qt::Key_Backspace, QString());
   } else if (!key.isEmpty() && field->text().size() < field->maxLength()) {

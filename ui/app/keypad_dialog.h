@@ -12,6 +12,16 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+// A numeric field whose text is not free text (a segmented entry) clears itself on the keypad's
+// "C"; other fields are emptied.
+class KeypadClearable {
+ public:
+  virtual void ClearFromKeypad() = 0;
+
+ protected:
+  ~KeypadClearable() = default;
+};
+
 // Base of the calculator and editor dialogs: the title header, an on-screen keypad typing into
 // the numeric field that last had the focus, layouts for portrait, landscape and square screens,
 // help from the title, and the one-line field helpers.
