@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,12 +14,8 @@
 #include "ui/app/field_style.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
-
-#if __has_include("ui/navdata/clock_edit.h")
 #include "ui/navdata/clock_edit.h"
 #include "ui/navdata/spin_button.h"
-#define NIMBREL_HAS_CLOCK_EDIT 1
-#endif
 
 namespace {
 
@@ -59,14 +56,8 @@ CHeadingTimeDialog::CHeadingTimeDialog(CNimbrelApp& app, int /*command*/, QWidge
   east_->setObjectName(QStringLiteral("east"));
   wind_dir_ = MakeList("wind_direction", choices.wind_direction);
   wind_speed_ = MakeList("wind_speed", choices.wind_speed);
-#ifdef NIMBREL_HAS_CLOCK_EDIT
   departure_ = new ClockEdit(this);
   spin_ = new CSpinButton(departure_, this);
-#else
-  departure_ = new QLineEdit(QStringLiteral("00:00"), this);
-  departure_->setInputMask(QStringLiteral("99:99"));
-  spin_ = new QWidget(this);
-#endif
   departure_->setObjectName(QStringLiteral("departure"));
   AddNumericField(departure_);
   ground_speed_ = MakeResultLabel(this);
@@ -79,6 +70,9 @@ CHeadingTimeDialog::CHeadingTimeDialog(CNimbrelApp& app, int /*command*/, QWidge
   mag_heading_->setObjectName(QStringLiteral("mag_heading"));
   estimated_time_->setObjectName(QStringLiteral("estimated_time"));
   arrival_->setObjectName(QStringLiteral("arrival"));
+  for (QLabel* result : {ground_speed_, true_heading_, mag_heading_, estimated_time_, arrival_}) {
+    result->setMinimumWidth(QFontMetrics(result->font()).horizontalAdvance("00:00:00") + 8);
+  }
   calculate_ = new QPushButton(QStringLiteral("Calculate"), this);
   calculate_->setObjectName(QStringLiteral("calculate"));
   distance_track_ = new QPushButton(QStringLiteral("Distance && Track"), this);
@@ -103,12 +97,17 @@ QComboBox* CHeadingTimeDialog::MakeList(const char* name, const std::vector<std:
   list->lineEdit()->setMaxLength(kHeadingTimeTextLimit);
   list->lineEdit()->setAlignment(Qt::AlignRight);
   list->setMinimumContentsLength(3);
+  list->setMinimumWidth(0);
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   AddNumericField(list->lineEdit());
   return list;
 }
 
-QLayout* CHeadingTimeDialog::CreateFieldsLayout(ScreenShape shape) {
+QLayout* CHeadingTimeDialog::CreateFieldsLayout(ScreenShape) {
+  // Two label and field pairs a row: the inputs, the results with Mag Var beside Mag Heading,
+  // then the buttons with "East" under Mag Var.
+  auto* outer = new QVBoxLayout;
+  outer->setSpacing(2);
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(3);
   grid->setVerticalSpacing(1);
@@ -116,51 +115,41 @@ QLayout* CHeadingTimeDialog::CreateFieldsLayout(ScreenShape shape) {
   departure->setSpacing(1);
   departure->addWidget(departure_, 1);
   departure->addWidget(spin_);
-  auto* variation = new QHBoxLayout;
-  variation->setSpacing(2);
-  variation->addWidget(variation_, 1);
-  variation->addWidget(east_);
-  QWidget* inputs[] = {track_, tas_, distance_, nullptr, wind_dir_, wind_speed_, nullptr};
-  QLayout* input_layouts[] = {nullptr, nullptr, nullptr, variation, nullptr, nullptr, departure};
-  QLabel* results[] = {ground_speed_, true_heading_, mag_heading_, estimated_time_, arrival_};
-  auto place_input = [&](int i, int row, int column) {
-    grid->addWidget(labels_[i], row, column);
-    if (inputs[i])
-      grid->addWidget(inputs[i], row, column + 1);
+  auto pair = [&](int label, QWidget* field, QLayout* layout, int row, int column) {
+    grid->addWidget(labels_[label], row, column);
+    if (field)
+      grid->addWidget(field, row, column + 1);
     else
-      grid->addLayout(input_layouts[i], row, column + 1);
+      grid->addLayout(layout, row, column + 1);
   };
-  auto place_result = [&](int i, int row, int column) {
-    grid->addWidget(labels_[kGroundSpeed + i], row, column);
-    grid->addWidget(results[i], row, column + 1);
-  };
-  // Inputs on the left, results on the right; Mag Var and Departure take a whole row.
-  place_input(kTrack, 0, 0);
-  place_input(kTas, 0, 2);
-  place_input(kDistance, 1, 0);
-  place_input(kWindDir, 1, 2);
-  place_input(kWindSpeed, 2, 0);
-  place_input(kVar, 2, 2);
-  place_input(kDeparture, 3, 0);
-  grid->addWidget(calculate_, 3, 2, 1, 2);
-  place_result(0, 4, 0);
-  place_result(1, 4, 2);
-  place_result(2, 5, 2);
-  place_result(3, 5, 0);
-  place_result(4, 6, 0);
-  grid->addWidget(distance_track_, 6, 2, 1, 2);
+  pair(kTrack, track_, nullptr, 0, 0);
+  pair(kTas, tas_, nullptr, 0, 2);
+  pair(kDistance, distance_, nullptr, 1, 0);
+  pair(kWindDir, wind_dir_, nullptr, 1, 2);
+  pair(kWindSpeed, wind_speed_, nullptr, 2, 0);
+  pair(kDeparture, nullptr, departure, 2, 2);
+  pair(kGroundSpeed, ground_speed_, nullptr, 3, 0);
+  pair(kTrueHeading, true_heading_, nullptr, 3, 2);
+  pair(kEstimatedTime, estimated_time_, nullptr, 4, 0);
+  pair(kMagHeading, mag_heading_, nullptr, 4, 2);
+  pair(kArrival, arrival_, nullptr, 5, 0);
+  pair(kVar, variation_, nullptr, 5, 2);
   grid->setColumnStretch(1, 1);
   grid->setColumnStretch(3, 1);
-  (void)shape;
-  return grid;
+  outer->addLayout(grid);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(3);
+  buttons->addWidget(calculate_);
+  buttons->addWidget(distance_track_);
+  buttons->addStretch(1);
+  buttons->addWidget(east_);
+  outer->addLayout(buttons);
+  outer->addStretch(1);
+  return outer;
 }
 
 void CHeadingTimeDialog::SetDeparture(int hours, int minutes) {
-#ifdef NIMBREL_HAS_CLOCK_EDIT
-  static_cast<ClockEdit*>(departure_)->SetTime(hours, minutes);
-#else
-  departure_->setText(QString::asprintf("%02d:%02d", hours, minutes));
-#endif
+  departure_->SetTime(hours, minutes);
 }
 
 HeadingTimeInputs CHeadingTimeDialog::CurrentInputs() const {
@@ -172,15 +161,9 @@ HeadingTimeInputs CHeadingTimeDialog::CurrentInputs() const {
   in.east = east_->isChecked();
   in.wind_direction = wind_dir_->currentText().toStdString();
   in.wind_speed = wind_speed_->currentText().toStdString();
-#ifdef NIMBREL_HAS_CLOCK_EDIT
-  const auto time = static_cast<const ClockEdit*>(departure_)->GetTime();
+  const auto time = departure_->GetTime();
   in.departure_hours = time.hours;
   in.departure_minutes = time.minutes;
-#else
-  const QStringList parts = departure_->text().split(QLatin1Char(':'));
-  in.departure_hours = parts.value(0).toInt();
-  in.departure_minutes = parts.value(1).toInt();
-#endif
   return in;
 }
 

@@ -2,6 +2,7 @@
 #include "core/calculators/heading_time.h"
 #include "ui/app/keypad_dialog.h"
 
+class ClockEdit;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -33,7 +34,7 @@ class CHeadingTimeDialog : public CKeypadDialog {
   QCheckBox* east_check() const { return east_; }
   QComboBox* wind_direction_list() const { return wind_dir_; }
   QComboBox* wind_speed_list() const { return wind_speed_; }
-  QLineEdit* departure_field() const { return departure_; }
+  ClockEdit* departure_field() const { return departure_; }
   QWidget* departure_spin() const { return spin_; }
   QLabel* ground_speed_result() const { return ground_speed_; }
   QLabel* true_heading_result() const { return true_heading_; }
@@ -57,7 +58,7 @@ class CHeadingTimeDialog : public CKeypadDialog {
   QCheckBox* east_;
   QComboBox* wind_dir_;
   QComboBox* wind_speed_;
-  QLineEdit* departure_;
+  ClockEdit* departure_;
   QWidget* spin_;
   QLabel* ground_speed_;
   QLabel* true_heading_;

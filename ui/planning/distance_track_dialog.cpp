@@ -38,7 +38,10 @@ CDistanceTrackDialog::CDistanceTrackDialog(CNimbrelApp& app, bool plan_mode, QWi
     side.location->setObjectName(name + QStringLiteral("_location"));
     side.location->setEditable(true);
     side.location->setInsertPolicy(QComboBox::NoInsert);
-    side.location->setMinimumWidth(56);
+    side.kind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    side.kind->setMinimumContentsLength(7);
+    side.location->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    side.location->setMinimumContentsLength(5);
     side.location->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QLineEdit* edit = side.location->lineEdit();
     connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
@@ -260,3 +263,6 @@ void CDistanceTrackDialog::RunHandOver() {
   hand_over_ = false;
   if (CMainFrame* frame = app().frame()) frame->RunCommand(ID_CALC_HEADING_TIME);
 }
+
+// Compiled here, apart from the search dialog whose kind enumeration has the same name.
+#include "moc_distance_track_dialog.cpp"

@@ -409,3 +409,6 @@ void CPlanningView::ExportGpx() {
 void CPlanningView::OnCloseView() {
   if (fields_exist_) SavePlanSettings(app().store(), CurrentFields());
 }
+
+// Compiled here, apart from the search dialog whose kind enumeration has the same name.
+#include "moc_planning_view.cpp"
