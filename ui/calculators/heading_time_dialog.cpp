@@ -45,8 +45,13 @@ const char* const kLabelTexts[kLabelCount] = {
 
 CHeadingTimeDialog::CHeadingTimeDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
     : CKeypadDialog(app, QStringLiteral("Heading && Time"), parent) {
-  for (const char* text : kLabelTexts)
-    labels_.push_back(new QLabel(QString::fromLatin1(text), this));
+  QFont small = font();
+  small.setPointSizeF(small.pointSizeF() * 0.75);
+  for (const char* text : kLabelTexts) {
+    auto* label = new QLabel(QString::fromLatin1(text), this);
+    label->setFont(small);
+    labels_.push_back(label);
+  }
   const HeadingTimeChoices choices = MakeHeadingTimeChoices();
   track_ = MakeList("track", choices.track);
   tas_ = MakeList("tas", choices.tas);
@@ -70,9 +75,6 @@ CHeadingTimeDialog::CHeadingTimeDialog(CNimbrelApp& app, int /*command*/, QWidge
   mag_heading_->setObjectName(QStringLiteral("mag_heading"));
   estimated_time_->setObjectName(QStringLiteral("estimated_time"));
   arrival_->setObjectName(QStringLiteral("arrival"));
-  for (QLabel* result : {ground_speed_, true_heading_, mag_heading_, estimated_time_, arrival_}) {
-    result->setMinimumWidth(QFontMetrics(result->font()).horizontalAdvance("00:00:00") + 8);
-  }
   calculate_ = new QPushButton(QStringLiteral("Calculate"), this);
   calculate_->setObjectName(QStringLiteral("calculate"));
   distance_track_ = new QPushButton(QStringLiteral("Distance && Track"), this);
@@ -97,13 +99,34 @@ QComboBox* CHeadingTimeDialog::MakeList(const char* name, const std::vector<std:
   list->lineEdit()->setMaxLength(kHeadingTimeTextLimit);
   list->lineEdit()->setAlignment(Qt::AlignRight);
   list->setMinimumContentsLength(3);
-  list->setMinimumWidth(0);
+  list->setIconSize(QSize(0, 0));
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   AddNumericField(list->lineEdit());
   return list;
 }
 
-QLayout* CHeadingTimeDialog::CreateFieldsLayout(ScreenShape) {
+void CHeadingTimeDialog::ApplyFieldFont(double scale) {
+  QFont fields = font();
+  fields.setPointSizeF(fields.pointSizeF() * scale);
+  const QFontMetrics fm(fields);
+  for (QLabel* result : {ground_speed_, true_heading_, mag_heading_, estimated_time_, arrival_}) {
+    result->setFont(fields);
+    result->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("00:00:00")) + 6);
+  }
+  for (QComboBox* list : {track_, tas_, distance_, variation_, wind_dir_, wind_speed_}) {
+    list->setFont(fields);
+    list->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("000")) + 24);
+  }
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{departure_, calculate_, distance_track_, east_}) {
+    w->setFont(fields);
+  }
+}
+
+QLayout* CHeadingTimeDialog::CreateFieldsLayout(ScreenShape shape) {
+  // Beside the keypad the fields have the least room.
+  ApplyFieldFont(shape == ScreenShape::Landscape ? 0.75 : 0.85);
+  if (shape == ScreenShape::Landscape) return CreateNarrowLayout();
   // Two label and field pairs a row: the inputs, the results with Mag Var beside Mag Heading,
   // then the buttons with "East" under Mag Var.
   auto* outer = new QVBoxLayout;
@@ -146,6 +169,45 @@ QLayout* CHeadingTimeDialog::CreateFieldsLayout(ScreenShape) {
   outer->addLayout(buttons);
   outer->addStretch(1);
   return outer;
+}
+
+QLayout* CHeadingTimeDialog::CreateNarrowLayout() {
+  // Beside the keypad: four columns, each label above its field.
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(3);
+  grid->setVerticalSpacing(0);
+  auto* departure = new QHBoxLayout;
+  departure->setSpacing(1);
+  departure->addWidget(departure_, 1);
+  departure->addWidget(spin_);
+  auto place = [&](int label, QWidget* field, QLayout* layout, int pair, int column) {
+    grid->addWidget(labels_[label], pair * 2, column, Qt::AlignBottom);
+    if (field)
+      grid->addWidget(field, pair * 2 + 1, column);
+    else
+      grid->addLayout(layout, pair * 2 + 1, column);
+  };
+  place(kTrack, track_, nullptr, 0, 0);
+  place(kTas, tas_, nullptr, 0, 1);
+  place(kDistance, distance_, nullptr, 0, 2);
+  place(kWindDir, wind_dir_, nullptr, 0, 3);
+  place(kWindSpeed, wind_speed_, nullptr, 1, 0);
+  place(kVar, variation_, nullptr, 1, 1);
+  grid->addWidget(east_, 3, 2);
+  place(kDeparture, nullptr, departure, 1, 3);
+  place(kGroundSpeed, ground_speed_, nullptr, 2, 0);
+  place(kTrueHeading, true_heading_, nullptr, 2, 1);
+  place(kMagHeading, mag_heading_, nullptr, 2, 2);
+  place(kEstimatedTime, estimated_time_, nullptr, 2, 3);
+  place(kArrival, arrival_, nullptr, 3, 0);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(3);
+  buttons->addWidget(calculate_);
+  buttons->addWidget(distance_track_);
+  grid->addLayout(buttons, 8, 0, 1, 4);
+  for (int c = 0; c < 4; ++c) grid->setColumnStretch(c, 1);
+  grid->setRowStretch(9, 1);
+  return grid;
 }
 
 void CHeadingTimeDialog::SetDeparture(int hours, int minutes) {

@@ -48,6 +48,9 @@ class CHeadingTimeDialog : public CKeypadDialog {
   QLayout* CreateFieldsLayout(ScreenShape shape) override;
 
  private:
+  QLayout* CreateNarrowLayout();
+  // The entry and result fields' font, a share of the dialog's, and widths that follow it.
+  void ApplyFieldFont(double scale);
   QComboBox* MakeList(const char* name, const std::vector<std::string>& items);
   void ApplyInputs(const HeadingTimeInputs& inputs);
 
