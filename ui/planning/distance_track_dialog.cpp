@@ -1,6 +1,7 @@
 #include "ui/planning/distance_track_dialog.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -38,10 +39,15 @@ CDistanceTrackDialog::CDistanceTrackDialog(CNimbrelApp& app, bool plan_mode, QWi
     side.location->setObjectName(name + QStringLiteral("_location"));
     side.location->setEditable(true);
     side.location->setInsertPolicy(QComboBox::NoInsert);
-    side.kind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    side.kind->setMinimumContentsLength(7);
-    side.location->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    side.location->setMinimumContentsLength(5);
+    // Narrow lists: room for "Nav aid" and for a four-letter identifier.
+    const QFontMetrics fm(font());
+    for (QComboBox* list : {side.kind, side.location}) {
+      list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      list->setMinimumContentsLength(1);
+      list->setIconSize(QSize(0, 0));
+    }
+    side.kind->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("Nav aid")) + 30);
+    side.location->setMinimumWidth(fm.horizontalAdvance(QStringLiteral("KPDX")) + 32);
     side.location->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QLineEdit* edit = side.location->lineEdit();
     connect(edit, &QLineEdit::textEdited, edit, [edit](const QString& text) {
@@ -62,6 +68,7 @@ CDistanceTrackDialog::CDistanceTrackDialog(CNimbrelApp& app, bool plan_mode, QWi
   }
   move_ = new QPushButton(QStringLiteral("<-"), this);
   move_->setObjectName(QStringLiteral("move"));
+  move_->setFixedWidth(QFontMetrics(font()).horizontalAdvance(QStringLiteral("<-")) + 14);
   calculate_ = new QPushButton(QStringLiteral("Calculate"), this);
   calculate_->setObjectName(QStringLiteral("calculate"));
   distance_label_ = new QLabel(QStringLiteral("Distance"), this);
@@ -79,6 +86,10 @@ CDistanceTrackDialog::CDistanceTrackDialog(CNimbrelApp& app, bool plan_mode, QWi
   create_plan_->setObjectName(QStringLiteral("create_plan"));
   add_to_plan_ = new QPushButton(QString::fromLatin1(kAddToToFlightPlanLabel), this);
   add_to_plan_->setObjectName(QStringLiteral("add_to_plan"));
+  QFont smaller = font();
+  smaller.setPointSizeF(smaller.pointSizeF() * 0.9);
+  create_plan_->setFont(smaller);
+  add_to_plan_->setFont(smaller);
   create_plan_->setVisible(plan_mode_);
   add_to_plan_->setVisible(plan_mode_);
 
@@ -114,14 +125,14 @@ QLayout* CDistanceTrackDialog::CreateFieldsLayout(ScreenShape shape) {
   grid->setVerticalSpacing(1);
   for (int s = 0; s < 2; ++s) {
     const Side& side = sides_[s];
-    const int row = s * 3;
+    const int row = s * 2;
     grid->addWidget(side.label, row, 0);
     grid->addWidget(side.kind, row, 1);
     grid->addWidget(side.location, row, 2);
     grid->addWidget(side.browse, row, 3);
     grid->addWidget(side.name, row + 1, 1, 1, 3);
   }
-  grid->addWidget(move_, 2, 0);
+  grid->addWidget(move_, 1, 0);
   grid->setColumnStretch(2, 1);
   outer->addLayout(grid);
 
@@ -146,7 +157,7 @@ QLayout* CDistanceTrackDialog::CreateFieldsLayout(ScreenShape shape) {
     outer->addLayout(actions);
   }
   if (plan_mode_) {
-    if (shape == ScreenShape::Portrait) {
+    if (shape != ScreenShape::Landscape) {
       outer->addWidget(create_plan_);
       outer->addWidget(add_to_plan_);
     } else {
