@@ -89,6 +89,25 @@ void TriggerFileItem(CMainFrame* frame, const QString& text) {
   item->trigger();
 }
 
+// Answers "Search Location": searches `text` among airports (kind 0) or navigation aids (1) and
+// selects the row of `ident`.
+std::function<void(QWidget*)> SearchAndSelect(int kind, const QString& text, const QString& ident) {
+  return [kind, text, ident](QWidget* modal) {
+    if (modal->objectName() != QStringLiteral("searchLocationDialog")) {
+      return PressMessageButton(modal, "OK");
+    }
+    modal->findChild<QComboBox*>("kind")->setCurrentIndex(kind);
+    modal->findChild<QLineEdit*>("searchText")->setText(text);
+    modal->findChild<QPushButton*>("search")->click();
+    auto* results = modal->findChild<QTreeWidget*>("results");
+    for (int i = 0; i < results->topLevelItemCount(); ++i) {
+      if (results->topLevelItem(i)->text(0) == ident)
+        results->setCurrentItem(results->topLevelItem(i));
+    }
+    modal->findChild<QPushButton*>("select")->click();
+  };
+}
+
 }  // namespace
 
 class PlanningViewTest : public QObject {
@@ -338,6 +357,19 @@ class PlanningViewTest : public QObject {
     QVERIFY(v->route_field()->text().isEmpty());
     QCOMPARE(v->leg_list()->topLevelItemCount(), 0);
     QVERIFY(v->summary_label()->text().isEmpty());
+  }
+
+  void routeSearchAppendsTheIdentifierFound() {
+    TestApp t;
+    CPlanningView* v = StartOnPlanning(t);
+    QVERIFY(v);
+    Enter(v, "KSEA", "100", "0", "0", false);
+    std::unique_ptr<QMenu> route(v->BuildRouteMenu(v));
+    const QStringList seen = WhileModal([&] { Item(route.get(), "Search")->trigger(); },
+                                        SearchAndSelect(0, "Portland", "KPDX"));
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join('|')));
+    QCOMPARE(v->route_field()->text(), QStringLiteral("KSEA KPDX"));
+    QCOMPARE(v->leg_list()->topLevelItemCount(), 2);
   }
 
   void typeWithoutAirspeedKeepsTas() {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include "core/app/commands.h"
@@ -156,6 +157,30 @@ class TrackCalculatorsTest : public QObject {
     QCOMPARE(again.location(1)->currentText(), QStringLiteral("BTG"));
     QCOMPARE(again.kind_list(1)->currentIndex(), int(LocationKind::NavAid));
     QCOMPARE(Results(again),
+             ExpectedResults(t.app(), LocationKind::Airport, "KSEA", LocationKind::NavAid, "BTG"));
+  }
+
+  void browseTakesTheSearchedPlaceAndCalculates() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CDistanceTrackDialog d(t.app(), int(ID_CALC_DISTANCE_TRACK), t.app().frame());
+    SetPlaces(d, LocationKind::Airport, "KSEA", LocationKind::Airport, "");
+    const QStringList seen =
+        WhileModal([&] { d.Browse(1); },
+                   [](QWidget* modal) {
+                     if (modal->objectName() != QStringLiteral("searchLocationDialog"))
+                       return OkBox(modal);
+                     modal->findChild<QComboBox*>("kind")->setCurrentIndex(1);  // navigation aids
+                     modal->findChild<QLineEdit*>("searchText")->setText("Battle");
+                     modal->findChild<QPushButton*>("search")->click();
+                     auto* results = modal->findChild<QTreeWidget*>("results");
+                     results->setCurrentItem(results->topLevelItem(0));
+                     modal->findChild<QPushButton*>("select")->click();
+                   });
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join('|')));
+    QCOMPARE(d.kind_list(1)->currentIndex(), int(LocationKind::NavAid));
+    QCOMPARE(d.location(1)->currentText(), QStringLiteral("BTG"));
+    QCOMPARE(Results(d),
              ExpectedResults(t.app(), LocationKind::Airport, "KSEA", LocationKind::NavAid, "BTG"));
   }
 
@@ -323,6 +348,20 @@ class TrackCalculatorsTest : public QObject {
       QCOMPARE(Results(d), before);
     }
     QCOMPARE(s.value("Settings/Track.Distance").toString(), QStringLiteral("100"));
+
+    // The spin button steps the departure field's current part up and down.
+    d.SetDeparture(10, 0);
+    auto minutes = [&] {
+      const HeadingTimeInputs in = d.CurrentInputs();
+      return in.departure_hours * 60 + in.departure_minutes;
+    };
+    const int start = minutes();
+    QTest::mouseClick(d.departure_spin()->findChild<QToolButton*>("spinUp"), Qt::LeftButton);
+    const int up = minutes() - start;
+    QVERIFY(up == 1 || up == 60);
+    QTest::mouseClick(d.departure_spin()->findChild<QToolButton*>("spinDown"), Qt::LeftButton);
+    QCOMPARE(minutes(), start);
+    d.SetDeparture(10, 0);
 
     // A later opening shows the stored inputs.
     CHeadingTimeDialog again(t.app(), int(ID_CALC_HEADING_TIME), t.app().frame());
