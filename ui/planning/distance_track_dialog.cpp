@@ -88,8 +88,8 @@ CDistanceTrackDialog::CDistanceTrackDialog(CNimbrelApp& app, bool plan_mode, QWi
   add_to_plan_->setObjectName(QStringLiteral("add_to_plan"));
   QFont smaller = font();
   smaller.setPointSizeF(smaller.pointSizeF() * 0.9);
-  create_plan_->setFont(smaller);
-  add_to_plan_->setFont(smaller);
+  for (QPushButton* b : {calculate_, heading_time_, create_plan_, add_to_plan_})
+    b->setFont(smaller);
   create_plan_->setVisible(plan_mode_);
   add_to_plan_->setVisible(plan_mode_);
 
@@ -105,7 +105,7 @@ CDistanceTrackDialog::CDistanceTrackDialog(CNimbrelApp& app, bool plan_mode, QWi
           [this] { ClosePlan(DistanceTrackPlanButton::AddToToFlightPlan); });
 
   SetKeypadShown(false);
-  SetButtons(kOk);
+  SetButtons(kOk | kCancel);  // square screens show the header Cancel
   InitDialog();
 
   // The remembered kinds and texts; both present: calculate at once.
@@ -145,6 +145,20 @@ QLayout* CDistanceTrackDialog::CreateFieldsLayout(ScreenShape shape) {
   results->addWidget(distance_, 1, 0);
   results->addWidget(track_, 1, 1);
   results->addWidget(return_, 1, 2);
+  if (shape == ScreenShape::Square && plan_mode_) {
+    // Least height: each plan button beside one of the two others.
+    outer->addLayout(results);
+    auto* buttons = new QGridLayout;
+    buttons->setHorizontalSpacing(3);
+    buttons->setVerticalSpacing(2);
+    buttons->addWidget(calculate_, 0, 0);
+    buttons->addWidget(create_plan_, 0, 1);
+    buttons->addWidget(heading_time_, 1, 0);
+    buttons->addWidget(add_to_plan_, 1, 1);
+    outer->addLayout(buttons);
+    outer->addStretch(1);
+    return outer;
+  }
   auto* actions = new QHBoxLayout;
   actions->setSpacing(4);
   actions->addWidget(calculate_);
@@ -157,7 +171,7 @@ QLayout* CDistanceTrackDialog::CreateFieldsLayout(ScreenShape shape) {
     outer->addLayout(actions);
   }
   if (plan_mode_) {
-    if (shape != ScreenShape::Landscape) {
+    if (shape == ScreenShape::Portrait) {
       outer->addWidget(create_plan_);
       outer->addWidget(add_to_plan_);
     } else {
