@@ -1,5 +1,414 @@
 #include "ui/planning/planning_view.h"
 
-#include "core/app/commands.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
-CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent) : CCustomFormView(app, ID_VIEW_FLIGHT_PLANNING, parent) {}
+#include "core/app/commands.h"
+#include "core/app/conversions.h"
+#include "core/app/file_io.h"
+#include "core/app/format.h"
+#include "core/planning/distance_track.h"
+#include "core/planning/plan_file.h"
+#include "core/planning/plan_gpx.h"
+#include "ui/app/field_style.h"
+#include "ui/app/nimbrel_app.h"
+#include "ui/planning/distance_track_dialog.h"
+#include "ui/planning/location_search.h"
+#include "ui/planning/quick_pick.h"
+
+namespace {
+
+const QString kPlanFilter = QStringLiteral("Flight Plan Files (*.fp)");
+const QString kGpxFilter = QStringLiteral("GPX Files (*.gpx)");
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Keeps a line edit's text in upper case as it is typed.
+void KeepUpperCase(QLineEdit* field) {
+  QObject::connect(field, &QLineEdit::textEdited, field, [field](const QString& text) {
+    const QString upper = text.toUpper();
+    if (upper == text) return;
+    const int cursor = field->cursorPosition();
+    field->setText(upper);
+    field->setCursorPosition(cursor);
+  });
+}
+
+// A path with the extension added when the name has none.
+QString WithExtension(QString path, const QString& extension) {
+  if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += extension;
+  return path;
+}
+
+}  // namespace
+
+CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
+    : CCustomFormView(app, ID_VIEW_FLIGHT_PLANNING, parent) {
+  aircraft_label_ = new QLabel(QStringLiteral("Aircraft"), this);
+  aircraft_ = new QComboBox(this);
+  aircraft_->setObjectName(QStringLiteral("aircraft"));
+  aircraft_->setEditable(true);
+  aircraft_->setInsertPolicy(QComboBox::NoInsert);
+  aircraft_->setMinimumContentsLength(4);
+  aircraft_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  KeepUpperCase(aircraft_->lineEdit());
+  tas_label_ = new QLabel(QStringLiteral("TAS"), this);
+  tas_ = MakeNumberField(this, 7);
+  tas_->setObjectName(QStringLiteral("tas"));
+  kts_label_ = new QLabel(QStringLiteral("kts"), this);
+  route_label_ = new QLabel(QStringLiteral("Route"), this);
+  route_ = new QLineEdit(this);
+  route_->setObjectName(QStringLiteral("route"));
+  KeepUpperCase(route_);
+  wind_label_ = new QLabel(QStringLiteral("Wind"), this);
+  wind_dir_ = MakeNumberField(this, 3);
+  wind_dir_->setObjectName(QStringLiteral("wind_direction"));
+  at_label_ = new QLabel(QStringLiteral("@"), this);
+  wind_speed_ = MakeNumberField(this, 2);
+  wind_speed_->setObjectName(QStringLiteral("wind_speed"));
+  for (QLineEdit* f : {tas_, wind_dir_, wind_speed_}) f->setMinimumWidth(30);
+  mag_ = new QCheckBox(QStringLiteral("Mag"), this);
+  mag_->setObjectName(QStringLiteral("mag"));
+  calc_ = new QPushButton(QStringLiteral("Calc"), this);
+  calc_->setObjectName(QStringLiteral("calc"));
+  calc_->setMinimumWidth(QFontMetrics(calc_->font()).horizontalAdvance(calc_->text()) + 16);
+  calc_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+
+  list_ = new QTreeWidget(this);
+  list_->setObjectName(QStringLiteral("legs"));
+  list_->setRootIsDecorated(false);
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setUniformRowHeights(true);
+  list_->setMinimumSize(60, 40);
+  list_->setAllColumnsShowFocus(true);
+  QStringList titles;
+  for (const PlanColumn& c : kPlanColumns) titles << QString::fromLatin1(c.title);
+  list_->setHeaderLabels(titles);
+  list_->header()->setStretchLastSection(false);
+  list_->header()->setSectionsMovable(false);
+  {
+    // The columns' widths, widened where this screen's font needs more room.
+    const QFontMetrics fm(list_->font());
+    const QString widest[] = {QStringLiteral("WWWW"),   QStringLiteral("8888"),
+                              QStringLiteral("888°"),   QStringLiteral("888°"),
+                              QStringLiteral("888"),    QStringLiteral("88:88:88"),
+                              QStringLiteral("8888.8"), QStringLiteral("88:88:88")};
+    for (size_t i = 0; i < kPlanColumnCount; ++i) {
+      const int need =
+          std::max(fm.horizontalAdvance(widest[i]), fm.horizontalAdvance(titles[int(i)])) + 12;
+      list_->setColumnWidth(int(i), std::max(kPlanColumns[i].width, need));
+    }
+  }
+  choose_file_ = [this](bool save, const QString& caption, const QString& initial,
+                        const QString& filter) {
+    return save ? QFileDialog::getSaveFileName(this, caption, initial, filter)
+                : QFileDialog::getOpenFileName(this, caption, initial, filter);
+  };
+  summary_ = new QLabel(this);
+  summary_->setObjectName(QStringLiteral("summary"));
+
+  for (QWidget* w : std::initializer_list<QWidget*>{route_, tas_, wind_dir_, wind_speed_}) {
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this,
+            [this, w](const QPoint& pos) { ShowContextMenu(w, pos); });
+  }
+  connect(calc_, &QPushButton::clicked, this, &CPlanningView::Calc);
+  connect(aircraft_, &QComboBox::activated, this,
+          [this](int index) { SelectType(aircraft_->itemData(index).toInt()); });
+
+  // Start: the first type, then the stored entries, then the computation.
+  FillAircraftList();
+  if (aircraft_->count() > 0) {
+    aircraft_->setCurrentIndex(0);
+    const int id = aircraft_->itemData(0).toInt();
+    if (const AircraftType* t = app.doc().aircraft_db().FindType(id)) {
+      plan_type_ = *t;
+      app.doc().set_current_type_id(id);
+      tas_->setText(Q(TasTextForType(*t, tas_->text().toStdString())));
+    }
+  }
+  const PlanFields stored = LoadPlanSettings(app.store());
+  if (const AircraftType* t = FindTypeByNamePrefix(app.doc().aircraft_db(), stored.aircraft)) {
+    plan_type_ = *t;
+    app.doc().set_current_type_id(t->id);
+    aircraft_->setCurrentIndex(aircraft_->findData(t->id));
+  }
+  tas_->setText(Q(stored.tas));
+  route_->setText(Q(stored.route));
+  mag_->setChecked(stored.magnetic_wind);
+  wind_dir_->setText(Q(stored.wind_direction));
+  wind_speed_->setText(Q(stored.wind_speed));
+  fields_exist_ = true;
+  ApplyLayout();
+  Calc();
+}
+
+void CPlanningView::resizeEvent(QResizeEvent* event) {
+  CCustomFormView::resizeEvent(event);
+  // A layout replaced for a new shape inside the resize is placed at once.
+  if (layout()) layout()->activate();
+}
+
+void CPlanningView::FillAircraftList() {
+  aircraft_->clear();
+  for (const AircraftType& t : app().doc().aircraft_db().types) {
+    aircraft_->addItem(Q(t.name).toUpper(), t.id);
+  }
+}
+
+QLayout* CPlanningView::CreateFormLayout(ScreenShape shape) {
+  auto* outer = new QVBoxLayout;
+  outer->setContentsMargins(3, 2, 3, 2);
+  outer->setSpacing(2);
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(2);
+  auto* wind = new QHBoxLayout;
+  wind->setSpacing(3);
+  wind->addWidget(wind_dir_, 1);
+  wind->addWidget(at_label_);
+  wind->addWidget(wind_speed_, 1);
+  wind->addWidget(mag_);
+  wind->addWidget(calc_);
+  if (shape == ScreenShape::Landscape) {
+    // Aircraft and TAS share the first row.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(3);
+    top->addWidget(aircraft_, 3);
+    top->addWidget(tas_label_);
+    top->addWidget(tas_, 1);
+    top->addWidget(kts_label_);
+    grid->addWidget(aircraft_label_, 0, 0);
+    grid->addLayout(top, 0, 1);
+    grid->addWidget(route_label_, 1, 0);
+    grid->addWidget(route_, 1, 1);
+    grid->addWidget(wind_label_, 2, 0);
+    grid->addLayout(wind, 2, 1);
+  } else {
+    auto* tas = new QHBoxLayout;
+    tas->setSpacing(3);
+    tas->addWidget(tas_, 1);
+    tas->addWidget(kts_label_);
+    tas->addStretch(2);
+    grid->addWidget(aircraft_label_, 0, 0);
+    grid->addWidget(aircraft_, 0, 1);
+    grid->addWidget(tas_label_, 1, 0);
+    grid->addLayout(tas, 1, 1);
+    grid->addWidget(route_label_, 2, 0);
+    grid->addWidget(route_, 2, 1);
+    grid->addWidget(wind_label_, 3, 0);
+    grid->addLayout(wind, 3, 1);
+  }
+  grid->setColumnStretch(1, 1);
+  outer->addLayout(grid);
+  outer->addWidget(list_, 1);
+  outer->addWidget(summary_);
+  return outer;
+}
+
+PlanFields CPlanningView::CurrentFields() const {
+  PlanFields f;
+  f.aircraft = aircraft_->currentText().toStdString();
+  f.tas = tas_->text().toStdString();
+  f.route = route_->text().toStdString();
+  f.wind_direction = wind_dir_->text().toStdString();
+  f.wind_speed = wind_speed_->text().toStdString();
+  f.magnetic_wind = mag_->isChecked();
+  return f;
+}
+
+void CPlanningView::ApplyFields(const PlanFields& fields) {
+  tas_->setText(Q(fields.tas));
+  route_->setText(Q(fields.route));
+  wind_dir_->setText(Q(fields.wind_direction));
+  mag_->setChecked(fields.magnetic_wind);
+  wind_speed_->setText(Q(fields.wind_speed));
+}
+
+void CPlanningView::ShowUserMessage(const UserMessage& message) {
+  const MessageStyle style = message.icon == UserMessage::Icon::Error ? MessageStyle::Error
+                             : message.icon == UserMessage::Icon::Exclamation
+                                 ? MessageStyle::Exclamation
+                                 : MessageStyle::Information;
+  ShowMessage(Q(message.text), style);
+}
+
+void CPlanningView::Calc() {
+  const FlightPlanResult result =
+      ComputeFlightPlan(MakePlanInputs(CurrentFields(), plan_type_.fuel_burn), app().doc());
+  route_->setText(Q(result.route));
+  if (result.table_changed) {
+    legs_ = result.legs;
+    ShowDisplay(result.display);
+  }
+  if (result.message) ShowUserMessage(*result.message);
+}
+
+void CPlanningView::ShowDisplay(const PlanDisplay& display) {
+  list_->clear();
+  for (const PlanRowTexts& row : display.rows) {
+    auto* item = new QTreeWidgetItem(list_);
+    for (size_t c = 0; c < kPlanColumnCount; ++c) {
+      item->setText(int(c), Q(row[c]));
+      if (c > 0) item->setTextAlignment(int(c), Qt::AlignRight | Qt::AlignVCenter);
+    }
+  }
+  summary_->setText(Q(display.summary));
+}
+
+void CPlanningView::SelectType(int type_id) {
+  const AircraftType* t = app().doc().aircraft_db().FindType(type_id);
+  if (!t) return;
+  plan_type_ = *t;
+  app().doc().set_current_type_id(type_id);
+  tas_->setText(Q(TasTextForType(*t, tas_->text().toStdString())));
+  Calc();
+}
+
+void CPlanningView::AppendIdentifier(const QString& identifier) {
+  route_->setText(Q(AppendToRoute(route_->text().toStdString(), identifier.toStdString())));
+}
+
+void CPlanningView::SearchAndAppend() {
+  if (auto found = SearchLocation(app(), 0, this)) {
+    AppendIdentifier(Q(found->identifier));
+    Calc();
+  }
+}
+
+void CPlanningView::RunDistanceTrack() {
+  CDistanceTrackDialog dialog(app(), true, this);
+  dialog.exec();
+  const DistanceTrackPlanButton button = dialog.plan_button();
+  if (button != DistanceTrackPlanButton::None) {
+    route_->setText(Q(
+        RouteAfterDistanceTrack(route_->text().toStdString(), button, RememberedDistanceTrack())));
+    Calc();
+  }
+  dialog.RunHandOver();
+}
+
+QMenu* CPlanningView::BuildRouteMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->addAction(QStringLiteral("Search"), this, &CPlanningView::SearchAndAppend);
+  auto add_list = [this, menu](const QString& title, const std::vector<std::string>& items) {
+    QMenu* sub = menu->addMenu(title);
+    for (const std::string& id : items) {
+      const QString text = Q(id);
+      sub->addAction(text, this, [this, text] { AppendIdentifier(text); });
+    }
+    sub->setEnabled(!items.empty());
+  };
+  const NavData& nav = app().doc().nav_data();
+  add_list(QStringLiteral("Airports"), nav.recent_airports());
+  add_list(QStringLiteral("Nav"), nav.recent_navaids());
+  std::vector<std::string> users;
+  for (const UserWaypoint& w : app().doc().waypoints().waypoints()) users.push_back(w.identifier);
+  add_list(QStringLiteral("User"), users);
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("Clear"), this, [this] {
+    route_->clear();
+    Calc();
+  });
+  return menu;
+}
+
+QMenu* CPlanningView::BuildQuickPickMenu(QLineEdit* field, QWidget* parent) {
+  QuickPickList list;
+  if (field == tas_)
+    list = TasQuickPick();
+  else if (field == wind_dir_)
+    list = WindDirectionQuickPick();
+  else
+    list = WindSpeedQuickPick();
+  return BuildQuickPickPopup(list, LastCalcResult(), field, parent);
+}
+
+void CPlanningView::ShowContextMenu(QWidget* field, const QPoint& pos) {
+  QMenu* menu = field == route_ ? BuildRouteMenu(this)
+                                : BuildQuickPickMenu(static_cast<QLineEdit*>(field), this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(field->mapToGlobal(pos));
+}
+
+void CPlanningView::AddFileMenuItems(QMenu* file_menu) {
+  file_menu->addAction(QStringLiteral("Save flight plan..."), this, &CPlanningView::SavePlan);
+  file_menu->addAction(QStringLiteral("Open flight plan..."), this, &CPlanningView::OpenPlan);
+  file_menu->addAction(QStringLiteral("Export route as GPX..."), this, &CPlanningView::ExportGpx);
+  file_menu->addSeparator();
+}
+
+bool CPlanningView::SavePlanTo(const QString& path) {
+  PlanFields fields = CurrentFields();
+  fields.aircraft = plan_type_.name;
+  const Status status = SaveFlightPlanFile(path.toStdString(), fields);
+  if (!status.ok) ShowMessage(Q(status.message), MessageStyle::Error);
+  return status.ok;
+}
+
+void CPlanningView::OpenPlanFrom(const QString& path) {
+  const FlightPlanOpen open = OpenFlightPlanFile(path.toStdString(), app().doc().aircraft_db());
+  if (open.message) ShowUserMessage(*open.message);
+  if (open.apply) {
+    if (const AircraftType* t = app().doc().aircraft_db().FindType(open.type_id)) {
+      plan_type_ = *t;
+      app().doc().set_current_type_id(t->id);
+      aircraft_->setCurrentIndex(aircraft_->findData(t->id));
+    }
+    ApplyFields(open.fields);
+  }
+  if (open.read) Calc();
+}
+
+bool CPlanningView::ExportGpxTo(const QString& path) {
+  if (legs_.empty()) {
+    ShowMessage(QStringLiteral("There is no computed route to export."));
+    return false;
+  }
+  const Status status = WriteFileAtomic(path.toStdString(), FlightPlanGpx(legs_));
+  if (!status.ok) ShowMessage(Q(status.message), MessageStyle::Error);
+  return status.ok;
+}
+
+void CPlanningView::SavePlan() {
+  const QString initial = Q(JoinPath(app().doc().paths().data_folder, kPlanFileInitialName));
+  const QString path = choose_file_(true, QStringLiteral("Save flight plan"),
+                                    initial + QStringLiteral(".fp"), kPlanFilter);
+  if (!path.isEmpty()) SavePlanTo(WithExtension(path, QStringLiteral(".fp")));
+}
+
+void CPlanningView::OpenPlan() {
+  const QString path = choose_file_(false, QStringLiteral("Open flight plan"),
+                                    Q(app().doc().paths().data_folder), kPlanFilter);
+  if (!path.isEmpty()) OpenPlanFrom(path);
+}
+
+void CPlanningView::ExportGpx() {
+  if (legs_.empty()) {
+    ShowMessage(QStringLiteral("There is no computed route to export."));
+    return;
+  }
+  const QString initial = Q(JoinPath(app().doc().paths().data_folder, "Route.gpx"));
+  const QString path =
+      choose_file_(true, QStringLiteral("Export route as GPX"), initial, kGpxFilter);
+  if (!path.isEmpty()) ExportGpxTo(WithExtension(path, QStringLiteral(".gpx")));
+}
+
+void CPlanningView::OnCloseView() {
+  if (fields_exist_) SavePlanSettings(app().store(), CurrentFields());
+}
+
+// Compiled here, apart from the search dialog whose kind enumeration has the same name.
+#include "moc_planning_view.cpp"

@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+
+class CNimbrelApp;
+class QWidget;
+
+// The pickers the planning view and the distance and track calculator open. Kinds are the
+// indexes of the kind lists: 0 airport, 1 navigation aid.
+struct FoundLocation {
+  int kind = 0;
+  std::string identifier;
+};
+
+// "Search Location" for an airport or a navigation aid; nullopt when cancelled or nothing was
+// selected.
+std::optional<FoundLocation> SearchLocation(CNimbrelApp& app, int kind, QWidget* parent);
+
+// The "User Waypoints" list in selection mode; the chosen identifier, or nullopt.
+std::optional<std::string> SelectUserWaypoint(CNimbrelApp& app, QWidget* parent);
