@@ -79,7 +79,7 @@ class SearchLocationTest : public QObject {
   void searchesAirportsByNameAndCity() {
     TestApp t;
     QVERIFY(t.Start());
-    CSearchLocationDialog d(t.app(), LocationKind::kAirports, t.app().frame());
+    CSearchLocationDialog d(t.app(), SearchKind::kAirports, t.app().frame());
     d.show();
     QCOMPARE(d.windowTitle(), QStringLiteral("Search Location"));
     QCOMPARE(d.kind_list()->currentText(), QStringLiteral("Airports"));
@@ -100,7 +100,7 @@ class SearchLocationTest : public QObject {
     QTest::mouseClick(d.select_button(), Qt::LeftButton);
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.identifier(), QStringLiteral("KSEA"));
-    QCOMPARE(d.kind(), LocationKind::kAirports);
+    QCOMPARE(d.kind(), SearchKind::kAirports);
     // No setting is written by this dialog.
     QVERIFY(t.app().store().GetString("AirportSearch", "").empty());
   }
@@ -108,7 +108,7 @@ class SearchLocationTest : public QObject {
   void messagesForEmptyTextAndNothingFound() {
     TestApp t;
     QVERIFY(t.Start());
-    CSearchLocationDialog d(t.app(), LocationKind::kAirports, t.app().frame());
+    CSearchLocationDialog d(t.app(), SearchKind::kAirports, t.app().frame());
     d.show();
     QString caption;
     const QStringList empty = WhileModal([&] { d.search_button()->click(); },
@@ -129,7 +129,7 @@ class SearchLocationTest : public QObject {
   void switchingToNavAidsEmptiesTheListAndEnablesView() {
     TestApp t;
     QVERIFY(t.Start());
-    CSearchLocationDialog d(t.app(), LocationKind::kAirports, t.app().frame());
+    CSearchLocationDialog d(t.app(), SearchKind::kAirports, t.app().frame());
     d.show();
     Search(d, "Seattle");
     QVERIFY(d.results()->topLevelItemCount() > 0);
@@ -142,7 +142,7 @@ class SearchLocationTest : public QObject {
     QVERIFY(!d.view_button()->isEnabled());
     QCOMPARE(Headings(d.results()), (QStringList{"Ident", "Name", "City"}));
 
-    CSearchLocationDialog navaids(t.app(), LocationKind::kNavAids, t.app().frame());
+    CSearchLocationDialog navaids(t.app(), SearchKind::kNavAids, t.app().frame());
     QCOMPARE(navaids.kind_list()->currentText(), QStringLiteral("NAV Aids"));
     QCOMPARE(Headings(navaids.results()), (QStringList{"Ident", "Name", "Type"}));
     QVERIFY(navaids.view_button()->isEnabled());
@@ -151,7 +151,7 @@ class SearchLocationTest : public QObject {
   void viewShowsTheNavAidAndMakesItRecent() {
     TestApp t;
     QVERIFY(t.Start());
-    CSearchLocationDialog d(t.app(), LocationKind::kNavAids, t.app().frame());
+    CSearchLocationDialog d(t.app(), SearchKind::kNavAids, t.app().frame());
     d.show();
     d.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d));
@@ -202,7 +202,7 @@ class SearchLocationTest : public QObject {
     QTest::mouseDClick(d.results()->viewport(), Qt::LeftButton, {}, rect.center());
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.identifier(), QStringLiteral("OLM"));
-    QCOMPARE(d.kind(), LocationKind::kNavAids);
+    QCOMPARE(d.kind(), SearchKind::kNavAids);
   }
 
   void viewUsesTheSecondsPreference() {
@@ -222,7 +222,7 @@ class SearchLocationTest : public QObject {
   void selectWithoutARowGivesAnEmptyIdentifier() {
     TestApp t;
     QVERIFY(t.Start());
-    CSearchLocationDialog d(t.app(), LocationKind::kAirports, t.app().frame());
+    CSearchLocationDialog d(t.app(), SearchKind::kAirports, t.app().frame());
     d.show();
     Search(d, "Boston");
     QVERIFY(d.results()->topLevelItemCount() > 0);
@@ -230,7 +230,7 @@ class SearchLocationTest : public QObject {
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QVERIFY(d.identifier().isEmpty());
 
-    CSearchLocationDialog closed(t.app(), LocationKind::kAirports, t.app().frame());
+    CSearchLocationDialog closed(t.app(), SearchKind::kAirports, t.app().frame());
     closed.show();
     closed.findChild<QPushButton*>("closeButton")->click();
     QCOMPARE(closed.result(), int(QDialog::Rejected));
@@ -240,7 +240,7 @@ class SearchLocationTest : public QObject {
     for (int i = 0; i < 3; ++i) {
       TestApp t(kShapes[i]);
       QVERIFY(t.Start());
-      CSearchLocationDialog d(t.app(), LocationKind::kAirports, t.app().frame());
+      CSearchLocationDialog d(t.app(), SearchKind::kAirports, t.app().frame());
       d.show();
       QVERIFY(QTest::qWaitForWindowExposed(&d));
       QCOMPARE(d.size(), kShapes[i]);

@@ -30,6 +30,7 @@ void CCustomFormView::ApplyLayout() {
   if (fresh) {
     fresh->setContentsMargins(4, header_band::kHeight + 4, 4, 4);
     setLayout(fresh);
+    fresh->activate();  // place the controls now: this runs inside a resize
   }
   laid_out_ = true;
 }

@@ -26,7 +26,7 @@ constexpr Column kNavAidColumns[] = {{"Ident", 40}, {"Name", 100}, {"Type", 60}}
 
 }  // namespace
 
-CSearchLocationDialog::CSearchLocationDialog(CNimbrelApp& app, LocationKind initial_kind,
+CSearchLocationDialog::CSearchLocationDialog(CNimbrelApp& app, SearchKind initial_kind,
                                              QWidget* parent)
     : CKeypadDialog(app, QStringLiteral("Search Location"), parent) {
   setObjectName(QStringLiteral("searchLocationDialog"));
@@ -34,7 +34,7 @@ CSearchLocationDialog::CSearchLocationDialog(CNimbrelApp& app, LocationKind init
   kind_list_ = new QComboBox(this);
   kind_list_->setObjectName(QStringLiteral("kind"));
   kind_list_->addItems({QStringLiteral("Airports"), QStringLiteral("NAV Aids")});
-  kind_list_->setCurrentIndex(initial_kind == LocationKind::kNavAids ? 1 : 0);
+  kind_list_->setCurrentIndex(initial_kind == SearchKind::kNavAids ? 1 : 0);
   text_label_ = new QLabel(QStringLiteral("What to look for:"), this);
   text_ = new QLineEdit(this);
   text_->setObjectName(QStringLiteral("searchText"));
@@ -69,8 +69,8 @@ CSearchLocationDialog::CSearchLocationDialog(CNimbrelApp& app, LocationKind init
   text_->setFocus();
 }
 
-LocationKind CSearchLocationDialog::kind() const {
-  return kind_list_->currentIndex() == 1 ? LocationKind::kNavAids : LocationKind::kAirports;
+SearchKind CSearchLocationDialog::kind() const {
+  return kind_list_->currentIndex() == 1 ? SearchKind::kNavAids : SearchKind::kAirports;
 }
 
 QLayout* CSearchLocationDialog::CreateFieldsLayout(ScreenShape) {
@@ -102,7 +102,7 @@ QLayout* CSearchLocationDialog::CreateFieldsLayout(ScreenShape) {
 }
 
 void CSearchLocationDialog::ApplyKind() {
-  const bool navaids = kind() == LocationKind::kNavAids;
+  const bool navaids = kind() == SearchKind::kNavAids;
   results_->clear();
   const auto& columns = navaids ? kNavAidColumns : kAirportColumns;
   QStringList headings;
@@ -119,7 +119,7 @@ void CSearchLocationDialog::Search() {
     ShowMessage(QStringLiteral("Please enter the text you wish to search for."));
     return;
   }
-  const bool navaids = kind() == LocationKind::kNavAids;
+  const bool navaids = kind() == SearchKind::kNavAids;
   const NavData& nav = app().doc().nav_data();
   const std::vector<SearchRow> rows = navaids ? nav.SearchNavAids(text) : nav.SearchAirports(text);
   results_->clear();
@@ -144,7 +144,7 @@ void CSearchLocationDialog::Search() {
 }
 
 void CSearchLocationDialog::View() {
-  if (kind() != LocationKind::kNavAids) return;
+  if (kind() != SearchKind::kNavAids) return;
   QTreeWidgetItem* item = results_->currentItem();
   if (!item || !item->isSelected()) return;
   NavAid record;

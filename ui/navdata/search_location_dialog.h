@@ -10,11 +10,11 @@ class QPushButton;
 class QTreeWidget;
 
 // What "Search Location" searches, and the kind it returns.
-enum class LocationKind { kAirports = 0, kNavAids = 1 };
+enum class SearchKind { kAirports = 0, kNavAids = 1 };
 
 // "Search Location": finds an airport (by name or city) or a navigation aid (by name) in the
 // open airport file. Usage:
-//   CSearchLocationDialog dialog(app, LocationKind::kAirports, parent);
+//   CSearchLocationDialog dialog(app, SearchKind::kAirports, parent);
 //   if (dialog.exec() == QDialog::Accepted && !dialog.identifier().isEmpty()) {
 //     use dialog.identifier() and dialog.kind();
 //   }
@@ -23,10 +23,10 @@ enum class LocationKind { kAirports = 0, kNavAids = 1 };
 class CSearchLocationDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CSearchLocationDialog(CNimbrelApp& app, LocationKind initial_kind, QWidget* parent = nullptr);
+  CSearchLocationDialog(CNimbrelApp& app, SearchKind initial_kind, QWidget* parent = nullptr);
 
   const QString& identifier() const { return identifier_; }
-  LocationKind kind() const;
+  SearchKind kind() const;
 
   QComboBox* kind_list() const { return kind_list_; }
   QLineEdit* search_text() const { return text_; }

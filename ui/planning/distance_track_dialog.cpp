@@ -290,4 +290,3 @@ void CDistanceTrackDialog::RunHandOver() {
 }
 
 // Compiled here, apart from the search dialog whose kind enumeration has the same name.
-#include "moc_distance_track_dialog.cpp"

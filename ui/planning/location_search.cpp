@@ -5,10 +5,10 @@
 #include "ui/navdata/user_waypoints_dialog.h"
 
 std::optional<FoundLocation> SearchLocation(CNimbrelApp& app, int kind, QWidget* parent) {
-  CSearchLocationDialog dialog(app, kind == 1 ? LocationKind::kNavAids : LocationKind::kAirports,
+  CSearchLocationDialog dialog(app, kind == 1 ? SearchKind::kNavAids : SearchKind::kAirports,
                                parent);
   if (dialog.exec() != QDialog::Accepted || dialog.identifier().isEmpty()) return std::nullopt;
-  return FoundLocation{dialog.kind() == LocationKind::kNavAids ? 1 : 0,
+  return FoundLocation{dialog.kind() == SearchKind::kNavAids ? 1 : 0,
                        dialog.identifier().toStdString()};
 }
 

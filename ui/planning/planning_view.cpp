@@ -155,12 +155,6 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
   Calc();
 }
 
-void CPlanningView::resizeEvent(QResizeEvent* event) {
-  CCustomFormView::resizeEvent(event);
-  // A layout replaced for a new shape inside the resize is placed at once.
-  if (layout()) layout()->activate();
-}
-
 void CPlanningView::FillAircraftList() {
   aircraft_->clear();
   for (const AircraftType& t : app().doc().aircraft_db().types) {
@@ -411,4 +405,3 @@ void CPlanningView::OnCloseView() {
 }
 
 // Compiled here, apart from the search dialog whose kind enumeration has the same name.
-#include "moc_planning_view.cpp"

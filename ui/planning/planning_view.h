@@ -72,7 +72,6 @@ class CPlanningView : public CCustomFormView {
 
  protected:
   QLayout* CreateFormLayout(ScreenShape shape) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void FillAircraftList();
