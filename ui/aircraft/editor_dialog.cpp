@@ -9,9 +9,6 @@
 namespace {
 
 // Beside the header's "Cancel" (which spans 52 to 2 pixels left of the right edge).
-constexpr int kHeaderOkRight = 54;
-constexpr int kHeaderOkWidth = 40;
-constexpr int kHeaderButtonHeight = 18;
 constexpr int kNarrowButtonWidth = 50;
 
 }  // namespace
@@ -19,12 +16,6 @@ constexpr int kNarrowButtonWidth = 50;
 CEditorDialog::CEditorDialog(CNimbrelApp& app, const QString& title, QWidget* parent)
     : CKeypadDialog(app, title, parent) {
   SetButtons(kOk | kCancel);
-  header_ok_ = new QPushButton(QStringLiteral("OK"), this);
-  header_ok_->setObjectName(QStringLiteral("headerOk"));
-  header_ok_->setFocusPolicy(Qt::NoFocus);
-  header_ok_->setAutoDefault(false);
-  header_ok_->hide();
-  connect(header_ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void CEditorDialog::InitEditorDialog() {
@@ -36,7 +27,6 @@ void CEditorDialog::InitEditorDialog() {
       button->setMinimumWidth(kNarrowButtonWidth);
     }
   }
-  PlaceHeaderOk();
 }
 
 void CEditorDialog::AddNumericGrid(CGridListCtrl* grid) { AddNumericField(grid->cell_edit()); }
@@ -55,15 +45,3 @@ void CEditorDialog::ReportProblem(const std::string& message, CGridListCtrl* gri
   grid->EditCell(row, column);
 }
 
-void CEditorDialog::resizeEvent(QResizeEvent* event) {
-  CKeypadDialog::resizeEvent(event);
-  PlaceHeaderOk();
-}
-
-void CEditorDialog::PlaceHeaderOk() {
-  if (!header_ok_) return;
-  header_ok_->setVisible(shape() == ScreenShape::Square);
-  header_ok_->setGeometry(width() - kHeaderOkRight - kHeaderOkWidth, 1, kHeaderOkWidth,
-                          kHeaderButtonHeight);
-  header_ok_->raise();
-}

@@ -10,7 +10,6 @@ class QPushButton;
 class CEditorDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  QPushButton* header_ok() const { return header_ok_; }
 
  protected:
   CEditorDialog(CNimbrelApp& app, const QString& title, QWidget* parent);
@@ -29,9 +28,6 @@ class CEditorDialog : public CKeypadDialog {
     return shape == ScreenShape::Landscape ? kLandscapeFieldsWidth : 0;
   }
 
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
-  void PlaceHeaderOk();
-  QPushButton* header_ok_ = nullptr;
 };

@@ -12,11 +12,6 @@
 
 namespace {
 
-// The header "OK" of square screens sits left of the header "Cancel" (52 to 2 pixels from the
-// right edge), with the same size.
-constexpr int kHeaderButtonWidth = 50;
-constexpr int kHeaderButtonHeight = 18;
-constexpr int kHeaderOkRight = 2 + kHeaderButtonWidth + 2;
 
 }  // namespace
 
@@ -30,11 +25,6 @@ CGraphDialog::CGraphDialog(CNimbrelApp& app, const AircraftType& type, GraphDial
   area_->SetType(&type_);
   area_->SetOptions(&this->app().settings().graph_options);
   connect(area_, &CGraphArea::menuRequested, this, &CGraphDialog::OpenMenu);
-
-  header_ok_ = new QPushButton(QStringLiteral("OK"), this);
-  header_ok_->setObjectName(QStringLiteral("headerOk"));
-  header_ok_->setFocusPolicy(Qt::NoFocus);
-  connect(header_ok_, &QPushButton::clicked, this, &CGraphDialog::accept);
 
   SetButtons(kOk | kCancel);
   SetKeypadShown(false);
@@ -79,11 +69,6 @@ void CGraphDialog::accept() {
 QLayout* CGraphDialog::CreateFieldsLayout(ScreenShape) { return nullptr; }
 
 void CGraphDialog::PlaceControls() {
-  const bool square = shape() == ScreenShape::Square;
-  header_ok_->setVisible(square);
-  header_ok_->setGeometry(width() - kHeaderOkRight - kHeaderButtonWidth, 1, kHeaderButtonWidth,
-                          kHeaderButtonHeight);
-  header_ok_->raise();
   const int top = header_band::kHeight + 1;
   int bottom = height();
   if (button_row_ && !button_row_->isHidden()) bottom = button_row_->geometry().top() - 3;

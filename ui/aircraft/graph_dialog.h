@@ -44,6 +44,5 @@ class CGraphDialog : public CKeypadDialog {
   AircraftType type_;
   GraphDialogMode mode_;
   CGraphArea* area_ = nullptr;
-  QPushButton* header_ok_ = nullptr;
   QWidget* button_row_ = nullptr;
 };

@@ -67,6 +67,13 @@ void CKeypadDialog::InitDialog() {
   } else {
     connect(header_cancel_, &QPushButton::clicked, this, &QDialog::reject);
   }
+  if (!only_ok && (buttons_ & kOk)) {
+    // The button row is hidden on square screens: "OK" joins "Cancel" in the header.
+    header_ok_ = new QPushButton(QStringLiteral("OK"), this);
+    header_ok_->setObjectName(QStringLiteral("headerOk"));
+    header_ok_->setFocusPolicy(Qt::NoFocus);
+    connect(header_ok_, &QPushButton::clicked, this, &QDialog::accept);
+  }
   for (QPushButton* button : findChildren<QPushButton*>()) {
     if (!button->isDefault()) button->setAutoDefault(false);
   }
@@ -125,6 +132,7 @@ void CKeypadDialog::ApplyLayout() {
   button_row_->setVisible(!square);
   const bool can_close = buttons_ & (kCancel | kClose | kOk);
   header_cancel_->setVisible(square && can_close && !suppress_square_cancel_);
+  if (header_ok_) header_ok_->setVisible(square && !suppress_square_cancel_);
   PlaceHeaderCancel();
 
   QLayout* fields = CreateFieldsLayout(shape_);
@@ -162,6 +170,11 @@ void CKeypadDialog::PlaceHeaderCancel() {
   header_cancel_->setGeometry(width() - 2 - kHeaderCancelWidth, 1, kHeaderCancelWidth,
                               kHeaderCancelHeight);
   header_cancel_->raise();
+  if (header_ok_) {
+    header_ok_->setGeometry(width() - 4 - 2 * kHeaderCancelWidth, 1, kHeaderCancelWidth,
+                            kHeaderCancelHeight);
+    header_ok_->raise();
+  }
 }
 
 void CKeypadDialog::resizeEvent(QResizeEvent* event) {

@@ -42,6 +42,8 @@ class CKeypadDialog : public QDialog {
   QLineEdit* last_numeric_field() const { return last_field_; }
   QWidget* keypad() const { return keypad_; }
   QPushButton* header_cancel() const { return header_cancel_; }
+  // The square screen's header "OK" of dialogs with OK and Cancel (nullptr for other dialogs).
+  QPushButton* header_ok() const { return header_ok_; }
 
   // A keypad key: "0".."9", ".", ":", "-", "CE", "C" (or "" for the blank key).
   void PressKey(const QString& key);
@@ -89,6 +91,7 @@ class CKeypadDialog : public QDialog {
   QWidget* keypad_ = nullptr;
   QWidget* button_row_ = nullptr;
   QPushButton* header_cancel_ = nullptr;
+  QPushButton* header_ok_ = nullptr;
   int buttons_ = kClose;
   bool suppress_header_ = false;
   bool keypad_shown_ = true;

@@ -15,11 +15,6 @@
 
 namespace {
 
-// The header "OK" of square screens (where the button row is hidden) sits left of the header
-// "Cancel", with the same size.
-constexpr int kHeaderButtonWidth = 50;
-constexpr int kHeaderButtonHeight = 18;
-constexpr int kHeaderOkRight = 2 + kHeaderButtonWidth + 2;
 
 constexpr int kMagVarMaxChars = 3;
 constexpr int kMagVarListMax = 24;
@@ -96,14 +91,8 @@ CUserWaypointDialog::CUserWaypointDialog(CNimbrelApp& app, const UserWaypoint& w
   AddNumericField(longitude_);
   AddNumericField(mag_var_->lineEdit());
 
-  header_ok_ = new QPushButton(QStringLiteral("OK"), this);
-  header_ok_->setObjectName(QStringLiteral("headerOk"));
-  header_ok_->setFocusPolicy(Qt::NoFocus);
-  connect(header_ok_, &QPushButton::clicked, this, &CUserWaypointDialog::accept);
-
   SetButtons(kOk | kCancel);
   InitDialog();
-  PlaceHeaderOk();
 }
 
 QLabel* CUserWaypointDialog::MakeLabel(const QString& text) { return new QLabel(text, this); }
@@ -157,18 +146,6 @@ QLayout* CUserWaypointDialog::CreateFieldsLayout(ScreenShape shape) {
   return grid;
 }
 
-void CUserWaypointDialog::PlaceHeaderOk() {
-  if (!header_ok_) return;
-  header_ok_->setVisible(shape() == ScreenShape::Square);
-  header_ok_->setGeometry(width() - kHeaderOkRight - kHeaderButtonWidth, 1, kHeaderButtonWidth,
-                          kHeaderButtonHeight);
-  header_ok_->raise();
-}
-
-void CUserWaypointDialog::resizeEvent(QResizeEvent* event) {
-  CKeypadDialog::resizeEvent(event);
-  PlaceHeaderOk();
-}
 
 void CUserWaypointDialog::accept() {
   WaypointEditorFields fields;

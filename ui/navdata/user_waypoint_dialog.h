@@ -29,17 +29,14 @@ class CUserWaypointDialog : public CKeypadDialog {
   QComboBox* east_west() const { return east_west_; }
   QComboBox* mag_var() const { return mag_var_; }
   QCheckBox* var_east() const { return var_east_; }
-  QPushButton* header_ok() const { return header_ok_; }
 
   void accept() override;
 
  protected:
   QLayout* CreateFieldsLayout(ScreenShape shape) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QLabel* MakeLabel(const QString& text);
-  void PlaceHeaderOk();
 
   UserWaypoint waypoint_;
   QLineEdit* id_;
@@ -59,5 +56,4 @@ class CUserWaypointDialog : public CKeypadDialog {
   QLabel* latitude_label_;
   QLabel* longitude_label_;
   QLabel* mag_var_label_;
-  QPushButton* header_ok_ = nullptr;
 };
