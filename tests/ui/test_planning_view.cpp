@@ -114,6 +114,14 @@ class PlanningViewTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void firstRunOffersTheTypesCruiseSpeed() {
+    TestApp t;
+    CPlanningView* v = StartOnPlanning(t);
+    QVERIFY(v);
+    QCOMPARE(v->plan_type().name, std::string("C172"));
+    QCOMPARE(v->tas_field()->text(), QStringLiteral("100"));
+  }
+
   void multiLegPlanThroughANavAid() {
     TestApp t;
     CPlanningView* v = StartOnPlanning(t);

@@ -145,7 +145,12 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
     app.doc().set_current_type_id(t->id);
     aircraft_->setCurrentIndex(aircraft_->findData(t->id));
   }
-  tas_->setText(Q(stored.tas));
+  // A first run has no stored TAS: the chosen type's cruise speed stands.
+  if (!stored.tas.empty()) {
+    tas_->setText(Q(stored.tas));
+  } else {
+    tas_->setText(Q(TasTextForType(plan_type_, tas_->text().toStdString())));
+  }
   route_->setText(Q(stored.route));
   mag_->setChecked(stored.magnetic_wind);
   wind_dir_->setText(Q(stored.wind_direction));
