@@ -74,6 +74,27 @@ void SegmentedEditModel::PressKey(EditKey key) {
   }
 }
 
+void SegmentedEditModel::EditValueByKey(EditKey key) {
+  const int i = current();
+  switch (key) {
+    case EditKey::kBackspace:
+    case EditKey::kDelete:
+      SetValue(i, 0);
+      break;
+    case EditKey::kUp:
+      StepUp(i);
+      break;
+    case EditKey::kDown:
+      StepDown(i);
+      break;
+    default:
+      break;
+  }
+  mutable_segment(i).digits = 0;
+  RefreshText();
+  SegmentedEditModel::PressKey(key);
+}
+
 void SegmentedEditModel::Tap(int p) {
   const int n = segment_count();
   if (n == 0) return;
@@ -227,26 +248,7 @@ void CoordinateEditModel::TypeChar(char c) {
   }
 }
 
-void CoordinateEditModel::PressKey(EditKey key) {
-  const int i = current();
-  switch (key) {
-    case EditKey::kBackspace:
-    case EditKey::kDelete:
-      SetValue(i, 0);
-      break;
-    case EditKey::kUp:
-      StepUp(i);
-      break;
-    case EditKey::kDown:
-      StepDown(i);
-      break;
-    default:
-      break;
-  }
-  mutable_segment(i).digits = 0;
-  RefreshText();
-  SegmentedEditModel::PressKey(key);
-}
+void CoordinateEditModel::PressKey(EditKey key) { EditValueByKey(key); }
 
 // ---- ClockEditModel ----
 
@@ -275,23 +277,4 @@ void ClockEditModel::TypeChar(char c) {
   }
 }
 
-void ClockEditModel::PressKey(EditKey key) {
-  const int i = current();
-  switch (key) {
-    case EditKey::kBackspace:
-    case EditKey::kDelete:
-      SetValue(i, 0);
-      break;
-    case EditKey::kUp:
-      StepUp(i);
-      break;
-    case EditKey::kDown:
-      StepDown(i);
-      break;
-    default:
-      break;
-  }
-  mutable_segment(i).digits = 0;
-  RefreshText();
-  SegmentedEditModel::PressKey(key);
-}
+void ClockEditModel::PressKey(EditKey key) { EditValueByKey(key); }

@@ -67,6 +67,8 @@ class SegmentedEditModel {
   void Layout(std::vector<Segment> segments, std::vector<std::string> separators);
   void SetCurrent(int i);
   void RefreshText();
+  // Backspace and Delete zero the current segment, Up and Down step it; then the base keys.
+  void EditValueByKey(EditKey key);
   Segment& mutable_segment(int i) { return segments_[i]; }
 
  private:

@@ -1,4 +1,5 @@
 #pragma once
+#include "tool_runner.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -60,20 +61,5 @@ class PlanFixture : public ::testing::Test {
   std::vector<UserWaypoint> waypoints_;
 };
 
-struct PlanToolRun {
-  int exit_code = -1;
-  std::string output;  // stdout and stderr
-};
-
-inline PlanToolRun RunPlanTool(const std::string& arguments) {
-  PlanToolRun run;
-  const std::string command = std::string("'") + NIMBREL_TOOL_PATH + "' " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+using PlanToolRun = ToolRun;
+inline ToolRun RunPlanTool(const std::string& arguments) { return RunNimbrelTool(arguments); }

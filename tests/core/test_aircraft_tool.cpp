@@ -4,31 +4,19 @@
 #include <cstdio>
 
 #include "aircraft_test_support.h"
+#include "tool_runner.h"
 #include "core/aircraft/aircraft_db_file.h"
 #include "core/aircraft/sample_aircraft.h"
 #include "core/app/file_io.h"
 
 namespace {
 
-struct ToolRun {
-  int exit_code = -1;
-  std::string out;
-};
 
 // Runs nimbrel-tool with the arguments (each quoted), capturing stdout; stderr is dropped.
 ToolRun RunTool(const std::vector<std::string>& args) {
-  std::string command = std::string("'") + NIMBREL_TOOL_PATH + "'";
-  for (const auto& a : args) command += " '" + a + "'";
-  command += " 2>/dev/null";
-  ToolRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  std::string arguments;
+  for (const auto& a : args) arguments += " '" + a + "'";
+  return RunNimbrelTool(arguments, /*drop_stderr=*/true);
 }
 
 }  // namespace
@@ -53,16 +41,16 @@ TEST(AircraftTool, DumpShowsEveryRecordAsTextAndJson) {
   for (const char* piece :
        {"Type 2 \"R22\"", "\"Baggage 2\"  max weight 50  arm 123", "95.5 / -0.8",
         "Aircraft 2 \"N22R\"  type 2 (R22)", "Next aircraft id: 3"}) {
-    EXPECT_NE(text.out.find(piece), std::string::npos) << piece;
+    EXPECT_NE(text.output.find(piece), std::string::npos) << piece;
   }
 
   const ToolRun json = RunTool({"aircraft", "dump", path, "--json"});
   ASSERT_EQ(json.exit_code, 0);
-  ASSERT_FALSE(json.out.empty());
-  EXPECT_EQ(json.out.front(), '{');
+  ASSERT_FALSE(json.output.empty());
+  EXPECT_EQ(json.output.front(), '{');
   for (const char* piece : {"\"next_type_id\": 3", "\"name\": \"C172\"", "\"ident\": \"N123A\"",
                             "\"lateral_arm\": -9.3", "\"rotary\": true", "\"startup_fuel\": 2.0"}) {
-    EXPECT_NE(json.out.find(piece), std::string::npos) << piece;
+    EXPECT_NE(json.output.find(piece), std::string::npos) << piece;
   }
 }
 
@@ -102,7 +90,7 @@ TEST(WbTool, PrintsDetailsFlagsAndMessage) {
   for (const char* piece :
        {"Position", "ARM Limit", "Zero fuel       1720    38.8", "Startup           12",
         "Remaing fuel", "Landing OK:   yes", "Aircraft is within limits."}) {
-    EXPECT_TRUE(Contains(run.out, piece)) << piece << "\n" << run.out;
+    EXPECT_TRUE(Contains(run.output, piece)) << piece << "\n" << run.output;
   }
 }
 
@@ -114,7 +102,7 @@ TEST(WbTool, JsonGivesFlagsMessageAndTheLoadsTheViewWouldUse) {
        {"\"fuel\": \"Full\"", "\"load\": 75.0", "\"burn\": 10.0", "\"columns\": [", "\"Lat\"",
         "\"zero_fuel_ok\": true", "\"kilos_per_litre\": false",
         "\"within_limits\": ", "\"message\": \""}) {
-    EXPECT_TRUE(Contains(run.out, piece)) << piece << "\n" << run.out;
+    EXPECT_TRUE(Contains(run.output, piece)) << piece << "\n" << run.output;
   }
 }
 
@@ -123,10 +111,10 @@ TEST(WbTool, DensityOptionsReachTheComputation) {
   const ToolRun run = RunTool(
       {"wb", "--db", f.db, "--loading", f.loading, "--avgas", "0.72", "--kg-per-litre", "--json"});
   ASSERT_EQ(run.exit_code, 0);
-  EXPECT_TRUE(Contains(run.out, "\"kilos_per_litre\": true")) << run.out;
-  EXPECT_TRUE(Contains(run.out, "\"avgas\": 0.72")) << run.out;
+  EXPECT_TRUE(Contains(run.output, "\"kilos_per_litre\": true")) << run.output;
+  EXPECT_TRUE(Contains(run.output, "\"avgas\": 0.72")) << run.output;
   // Ramp fuel of 10 gallons at 0.72 kg/l: 10 x 0.72 x 8.464788 = 60.946... pounds.
-  EXPECT_TRUE(Contains(run.out, "\"ramp_fuel_weight\": 60.94")) << run.out;
+  EXPECT_TRUE(Contains(run.output, "\"ramp_fuel_weight\": 60.94")) << run.output;
 }
 
 TEST(WbTool, ErrorsExitNonZero) {

@@ -8,26 +8,11 @@
 #include "core/navdata/airport_file.h"
 #include "core/navdata/nav_math.h"
 #include "nav_test_util.h"
+#include "tool_runner.h"
 
 namespace {
 
-struct ToolRun {
-  int exit_code = -1;
-  std::string output;  // stdout and stderr
-};
-
-ToolRun RunTool(const std::string& arguments) {
-  ToolRun run;
-  const std::string command = std::string("'") + NIMBREL_TOOL_PATH + "' " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  size_t n = 0;
-  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-  const int status = pclose(pipe);
-  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
+ToolRun RunTool(const std::string& arguments) { return RunNimbrelTool(arguments); }
 
 }  // namespace
 
