@@ -10,24 +10,9 @@
 
 #include "core/app/file_io.h"
 #include "core/navdata/nav_file_writer.h"
+#include "temp_folder.h"
 
-// A temporary folder removed with its contents at the end of the test.
-class TempDir {
- public:
-  TempDir() {
-    std::string templ = (std::filesystem::temp_directory_path() / "nimbrel-nav-XXXXXX").string();
-    path_ = mkdtemp(templ.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string File(const std::string& name) const { return JoinPath(path_, name); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using TempDir = TempFolder;
 
 // Plain write without the atomic save's fsync, for tests that write many files.
 inline bool WriteRaw(const std::string& path, const std::vector<uint8_t>& bytes) {
