@@ -81,23 +81,10 @@ char LetterOf(GraphCondition c) {
   return '?';
 }
 
-int32_t BitOf(GraphCondition c) {
-  switch (c) {
-    case GraphCondition::Ramp:
-      return kGraphRamp;
-    case GraphCondition::Takeoff:
-      return kGraphTakeoff;
-    case GraphCondition::Landing:
-      return kGraphLanding;
-    case GraphCondition::ZeroFuel:
-      return kGraphZeroFuel;
-  }
-  return 0;
-}
 
 // A point is drawn when its option bit is set and neither of its coordinates is 0.
 bool Shown(int32_t options, GraphCondition c, double arm, double value) {
-  return HasGraphOption(options, BitOf(c)) && arm * value != 0;
+  return HasGraphOption(options, GraphOptionBit(c)) && arm * value != 0;
 }
 
 bool WithinLongitudinal(const AircraftType& t, double weight, double arm, double max_weight) {
@@ -113,6 +100,20 @@ bool WithinLateral(const AircraftType& t, double arm, double lateral) {
 }
 
 }  // namespace
+
+int32_t GraphOptionBit(GraphCondition c) {
+  switch (c) {
+    case GraphCondition::Ramp:
+      return kGraphRamp;
+    case GraphCondition::Takeoff:
+      return kGraphTakeoff;
+    case GraphCondition::Landing:
+      return kGraphLanding;
+    case GraphCondition::ZeroFuel:
+      return kGraphZeroFuel;
+  }
+  return 0;
+}
 
 double ArmTickStep(double span) {
   const double step = FittingStep(kArmSteps, span);

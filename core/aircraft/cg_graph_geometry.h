@@ -54,6 +54,9 @@ struct AxisTick {
 
 enum class GraphCondition { Ramp, Takeoff, Landing, ZeroFuel };
 
+// The graph option bit that shows a condition's point.
+int32_t GraphOptionBit(GraphCondition c);
+
 // One loading point to draw, in its condition's colour, or in the out-of-limits colour when
 // `within` is false.
 struct GraphPoint {

@@ -316,7 +316,7 @@ class WbGraphsTest : public QObject {
       QVERIFY2(CountNear(image, box, kLook.ink, 60) > 3, tick.label.c_str());
     }
     for (const GraphPoint& p : g.points) {
-      const QImage alone = Render(DrawLateralGraph, &t, BitOf(p.condition));
+      const QImage alone = Render(DrawLateralGraph, &t, GraphOptionBit(p.condition));
       QCOMPARE(At(alone, p.pixel.x, p.pixel.y), kLook.ColourOf(p));
       QVERIFY(CountNear(alone, LetterBox(alone, p), kLook.ColourOf(p), 60) > 3);
     }
@@ -554,20 +554,6 @@ class WbGraphsTest : public QObject {
     }
   }
 
- private:
-  static int32_t BitOf(GraphCondition c) {
-    switch (c) {
-      case GraphCondition::Ramp:
-        return kGraphRamp;
-      case GraphCondition::Takeoff:
-        return kGraphTakeoff;
-      case GraphCondition::Landing:
-        return kGraphLanding;
-      case GraphCondition::ZeroFuel:
-        return kGraphZeroFuel;
-    }
-    return 0;
-  }
 };
 
 QTEST_MAIN(WbGraphsTest)
