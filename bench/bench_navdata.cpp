@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <random>
 
-#include "core/app/file_io.h"
-#include "core/app/settings_store.h"
+#include "core/base/file_io.h"
+#include "core/base/settings_store.h"
 #include "core/navdata/airport_file.h"
 #include "core/navdata/nav_data.h"
 #include "core/navdata/nav_file_writer.h"

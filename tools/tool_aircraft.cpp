@@ -7,7 +7,7 @@
 
 #include "core/aircraft/aircraft_db_file.h"
 #include "core/aircraft/sample_aircraft.h"
-#include "core/app/format.h"
+#include "core/base/format.h"
 #include "tool_command.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "core/app/format.h"
+#include "core/base/format.h"
 #include "core/navdata/airport_file.h"
 #include "core/navdata/airport_rows.h"
 #include "core/navdata/lat_lon.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
-#include "core/app/file_io.h"
+#include "core/base/file_io.h"
 #include "core/navdata/nav_file_writer.h"
 #include "core/navdata/ourairports_import.h"
 #include "tool_command.h"

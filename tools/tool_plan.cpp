@@ -7,9 +7,9 @@
 
 #include "core/aircraft/aircraft_db_file.h"
 #include "core/aircraft/sample_aircraft.h"
-#include "core/app/file_io.h"
-#include "core/app/settings_store.h"
-#include "core/app/text_codec.h"
+#include "core/base/file_io.h"
+#include "core/base/settings_store.h"
+#include "core/base/text_codec.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/nav_data.h"
 #include "core/navdata/user_waypoint.h"

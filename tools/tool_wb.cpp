@@ -8,8 +8,8 @@
 #include "core/aircraft/aircraft_db_file.h"
 #include "core/aircraft/loading_sheet.h"
 #include "core/aircraft/loading_text.h"
-#include "core/app/file_io.h"
-#include "core/app/text_codec.h"
+#include "core/base/file_io.h"
+#include "core/base/text_codec.h"
 #include "tool_command.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/app/first_frame_probe.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/first_frame_probe.h"
 
 namespace {
 

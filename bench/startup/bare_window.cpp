@@ -3,7 +3,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "ui/app/first_frame_probe.h"
+#include "ui/base/first_frame_probe.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

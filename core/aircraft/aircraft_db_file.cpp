@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/app/byte_io.h"
-#include "core/app/file_io.h"
-#include "core/app/format.h"
-#include "core/app/text_codec.h"
+#include "core/base/byte_io.h"
+#include "core/base/file_io.h"
+#include "core/base/format.h"
+#include "core/base/text_codec.h"
 
 namespace {
 

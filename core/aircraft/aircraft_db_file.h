@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/aircraft/aircraft_database.h"
-#include "core/app/status.h"
+#include "core/base/status.h"
 
 // aircraft.db: little-endian binary, version 6 written, versions 6 and 5 read.
 //

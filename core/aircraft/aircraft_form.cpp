@@ -1,6 +1,6 @@
 #include "core/aircraft/aircraft_form.h"
 
-#include "core/app/text_codec.h"
+#include "core/base/text_codec.h"
 
 namespace {
 

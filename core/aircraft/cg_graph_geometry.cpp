@@ -5,7 +5,7 @@
 
 #include "core/aircraft/graph_options.h"
 #include "core/aircraft/weight_balance.h"
-#include "core/app/format.h"
+#include "core/base/format.h"
 
 namespace {
 
@@ -80,7 +80,6 @@ char LetterOf(GraphCondition c) {
   }
   return '?';
 }
-
 
 // A point is drawn when its option bit is set and neither of its coordinates is 0.
 bool Shown(int32_t options, GraphCondition c, double arm, double value) {

@@ -1,7 +1,7 @@
 #include "core/aircraft/editor_fields.h"
 
-#include "core/app/format.h"
-#include "core/app/number_text.h"
+#include "core/base/format.h"
+#include "core/base/number_text.h"
 
 std::string OneDecimal(double value) { return Format("%.1f", value); }
 

@@ -1,7 +1,7 @@
 #include "core/aircraft/fuel_tank_form.h"
 
-#include "core/app/format.h"
-#include "core/app/text_codec.h"
+#include "core/base/format.h"
+#include "core/base/text_codec.h"
 
 namespace {
 

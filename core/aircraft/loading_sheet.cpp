@@ -1,6 +1,6 @@
 #include "core/aircraft/loading_sheet.h"
 
-#include "core/app/format.h"
+#include "core/base/format.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/aircraft/loading_text.h"
 
-#include "core/app/format.h"
-#include "core/app/key_value_text.h"
-#include "core/app/number_text.h"
+#include "core/base/format.h"
+#include "core/base/key_value_text.h"
+#include "core/base/number_text.h"
 
 namespace {
 

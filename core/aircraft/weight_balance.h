@@ -2,7 +2,6 @@
 #include <string>
 
 #include "core/aircraft/aircraft_records.h"
-#include "core/app/app_settings.h"
 
 // Weight and balance of a loaded aircraft type: totals, CGs and % MAC for zero fuel, ramp,
 // takeoff and landing, and the limit checks against the weights, the CG envelope and the lateral
@@ -16,10 +15,6 @@ struct FuelDensities {
   bool kilos_per_litre = false;
   bool operator==(const FuelDensities&) const = default;
 };
-
-inline FuelDensities DensitiesOf(const AppSettings& s) {
-  return {s.avgas_density, s.jet_density, s.kilos_per_litre};
-}
 
 // Density conversions (kilograms per litre <-> pounds per US gallon, and the volume factors).
 inline constexpr double kKplToPoundsPerGallon = 8.464788;

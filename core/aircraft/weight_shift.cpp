@@ -1,6 +1,6 @@
 #include "core/aircraft/weight_shift.h"
 
-#include "core/app/format.h"
+#include "core/base/format.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/app/conversions.h"
 
 #include "core/app/commands.h"
-#include "core/app/format.h"
-#include "core/app/number_text.h"
+#include "core/base/format.h"
+#include "core/base/number_text.h"
 
 double& LastCalcResult() {
   static double value = 0.0;
@@ -12,8 +12,8 @@ double& LastCalcResult() {
 namespace {
 
 const TwoWayConversion kTwoWay[] = {
-    {ID_CONVERT_FAHRENHEIT_CELSIUS, "Fahrenheit", "Celsius", [](double x) { return (x - 32) * 0.55555; },
-     [](double x) { return x * 1.8 + 32; }, "%.1f"},
+    {ID_CONVERT_FAHRENHEIT_CELSIUS, "Fahrenheit", "Celsius",
+     [](double x) { return (x - 32) * 0.55555; }, [](double x) { return x * 1.8 + 32; }, "%.1f"},
     {ID_CONVERT_POUNDS_KILOGRAMS, "Pounds", "Kilograms", [](double x) { return x * 0.4536; },
      [](double x) { return x * 2.2046; }, "%.1f"},
     {ID_CONVERT_MILLIBARS_INCHES, "Millibars", "Inches", [](double x) { return x * 0.02953; },
@@ -26,21 +26,19 @@ const TwoWayConversion kTwoWay[] = {
      [](double x) { return x * 0.39370078740157477; }, "%.1f"},
 };
 
-const UnitListConversion kDistance = {
-    "Distance Conversion",
-    {"Statute Miles", "Nautical Miles", "Kilometres"},
-    {{0.869, "Nautical Miles", 1.6093, "Kilometres"},
-     {1.1508, "Statute Miles", 1.852, "Kilometres"},
-     {0.53995, "Nautical Miles", 0.62137, "Statute Miles"}},
-    true};
+const UnitListConversion kDistance = {"Distance Conversion",
+                                      {"Statute Miles", "Nautical Miles", "Kilometres"},
+                                      {{0.869, "Nautical Miles", 1.6093, "Kilometres"},
+                                       {1.1508, "Statute Miles", 1.852, "Kilometres"},
+                                       {0.53995, "Nautical Miles", 0.62137, "Statute Miles"}},
+                                      true};
 
-const UnitListConversion kVolume = {
-    "Gallons-Litres",
-    {"US Gallons", "Imp. Gallons", "Litres"},
-    {{0.833, "Imp. Gallons", 3.786, "Litres"},
-     {1.2005, "US Gallons", 4.5446, "Litres"},
-     {0.2642, "US Gallons", 0.2204, "Imp. Gallons"}},
-    false};
+const UnitListConversion kVolume = {"Gallons-Litres",
+                                    {"US Gallons", "Imp. Gallons", "Litres"},
+                                    {{0.833, "Imp. Gallons", 3.786, "Litres"},
+                                     {1.2005, "US Gallons", 4.5446, "Litres"},
+                                     {0.2642, "US Gallons", 0.2204, "Imp. Gallons"}},
+                                    false};
 
 }  // namespace
 
@@ -51,7 +49,8 @@ const TwoWayConversion* FindTwoWayConversion(int command) {
   return nullptr;
 }
 
-ConversionText ConvertTwoWay(const TwoWayConversion& pair, bool left_to_right, const std::string& input) {
+ConversionText ConvertTwoWay(const TwoWayConversion& pair, bool left_to_right,
+                             const std::string& input) {
   if (input.empty()) return {};
   const double x = ParseLeadingNumber(input);
   const double result = left_to_right ? pair.left_to_right(x) : pair.right_to_left(x);

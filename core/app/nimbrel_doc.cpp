@@ -4,9 +4,9 @@
 
 #include "core/aircraft/aircraft_db_file.h"
 #include "core/aircraft/sample_aircraft.h"
-#include "core/app/file_io.h"
-#include "core/app/key_value_text.h"
-#include "core/app/settings_keys.h"
+#include "core/base/file_io.h"
+#include "core/base/key_value_text.h"
+#include "core/base/settings_keys.h"
 
 CNimbrelDoc::CNimbrelDoc(SettingsStore& store, const AppSettings& settings, DataPaths paths)
     : store_(store), settings_(settings), paths_(std::move(paths)), nav_data_(store) {}
@@ -78,7 +78,9 @@ Status CNimbrelDoc::SaveAircraftDb() {
   return ::SaveAircraftDb(AircraftDbPath(paths_.data_folder), aircraft_db_);
 }
 
-Status CNimbrelDoc::SaveIfChanged(bool changed) { return changed ? SaveAircraftDb() : Status::Ok(); }
+Status CNimbrelDoc::SaveIfChanged(bool changed) {
+  return changed ? SaveAircraftDb() : Status::Ok();
+}
 
 Status CNimbrelDoc::AddType(AircraftType type, int32_t* new_id) {
   const int32_t id = aircraft_db_.AddType(std::move(type));

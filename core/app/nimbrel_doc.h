@@ -6,19 +6,12 @@
 #include "core/aircraft/graph_options.h"
 #include "core/app/app_settings.h"
 #include "core/app/data_paths.h"
-#include "core/app/settings_store.h"
-#include "core/app/status.h"
+#include "core/base/settings_store.h"
+#include "core/base/status.h"
 #include "core/navdata/nav_data.h"
 #include "core/navdata/waypoint_store.h"
+#include "core/planning/location_lookup.h"
 #include "core/times/flight_times.h"
-
-// A message for the user raised while the document works (shown by the UI after the call).
-struct UserMessage {
-  enum class Icon { Information, Exclamation, Error };
-  Icon icon = Icon::Information;
-  std::string text;
-  bool operator==(const UserMessage&) const = default;
-};
 
 // The single document: owner of all shared data for the whole run.
 class CNimbrelDoc {
@@ -59,6 +52,8 @@ class CNimbrelDoc {
   const NavData& nav_data() const { return nav_data_; }
 
   WaypointStore& waypoints() { return waypoints_; }
+  // Identifier lookups over the airport file and the user waypoints.
+  LocationLookup location_lookup() { return LocationLookup(nav_data_, waypoints_.waypoints()); }
   const WaypointStore& waypoints() const { return waypoints_; }
 
   FlightTimes& flight_times() { return flight_times_; }

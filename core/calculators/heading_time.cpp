@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/app/clock_text.h"
-#include "core/app/format.h"
-#include "core/app/number_text.h"
-#include "core/app/settings_keys.h"
+#include "core/base/clock_text.h"
+#include "core/base/format.h"
+#include "core/base/number_text.h"
+#include "core/base/settings_keys.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/nav_math.h"
 #include "core/planning/distance_track.h"

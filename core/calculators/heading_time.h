@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/settings_store.h"
+#include "core/base/settings_store.h"
 
 // The "Heading && Time" calculator: ground speed, true and magnetic heading, time en route and
 // arrival time from a true track, a distance, the TAS, the variation, the wind and a departure.

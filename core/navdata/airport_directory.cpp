@@ -1,6 +1,6 @@
 #include "core/navdata/airport_directory.h"
 
-#include "core/app/settings_keys.h"
+#include "core/base/settings_keys.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <bit>
 #include <cstring>
 
-#include "core/app/byte_io.h"
-#include "core/app/text_codec.h"
+#include "core/base/byte_io.h"
+#include "core/base/text_codec.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/status.h"
+#include "core/base/status.h"
 #include "core/navdata/mapped_file.h"
 #include "core/navdata/nav_file_format.h"
 

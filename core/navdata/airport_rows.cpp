@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/app/format.h"
+#include "core/base/format.h"
 #include "core/navdata/lat_lon.h"
 
 std::string ElevationText(int32_t feet, bool metric) {

@@ -1,6 +1,6 @@
 #include "core/navdata/csv_reader.h"
 
-#include "core/app/format.h"
+#include "core/base/format.h"
 
 CsvReader::CsvReader(std::string_view data) : data_(data) {
   if (data_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/app/format.h"
+#include "core/base/format.h"
 
 double ArcSecondsToDegrees(int32_t seconds) {
   return static_cast<double>(seconds) * kDegreesPerArcSecond;

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "core/app/status.h"
+#include "core/base/status.h"
 
 // A whole file mapped read-only. The mapping is private: a file replaced by rename keeps the
 // old contents mapped (truncating the mapped file in place is not supported).

@@ -1,7 +1,7 @@
 #include "core/navdata/nav_data.h"
 
-#include "core/app/key_value_text.h"
-#include "core/app/settings_keys.h"
+#include "core/base/key_value_text.h"
+#include "core/base/settings_keys.h"
 #include "core/navdata/recent_list.h"
 
 NavData::NavData(SettingsStore& settings)

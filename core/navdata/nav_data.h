@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/settings_store.h"
-#include "core/app/status.h"
+#include "core/base/settings_store.h"
+#include "core/base/status.h"
 #include "core/navdata/airport_file.h"
 
 // The document's navigation data: the open airport file, the current airport and the two

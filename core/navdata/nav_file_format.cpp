@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/app/format.h"
-#include "core/app/text_codec.h"
+#include "core/base/format.h"
+#include "core/base/text_codec.h"
 
 namespace {
 

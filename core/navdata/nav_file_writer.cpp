@@ -4,9 +4,9 @@
 #include <bit>
 #include <limits>
 
-#include "core/app/byte_io.h"
-#include "core/app/format.h"
-#include "core/app/text_codec.h"
+#include "core/base/byte_io.h"
+#include "core/base/format.h"
+#include "core/base/text_codec.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/status.h"
+#include "core/base/status.h"
 #include "core/navdata/nav_file_format.h"
 
 // Contents of an airport file to write. Texts are UTF-8; they are stored as Windows-1252 and cut

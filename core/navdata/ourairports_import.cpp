@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/app/file_io.h"
-#include "core/app/format.h"
+#include "core/base/file_io.h"
+#include "core/base/format.h"
 #include "core/navdata/csv_reader.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/mapped_file.h"

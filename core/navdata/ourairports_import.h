@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/status.h"
+#include "core/base/status.h"
 #include "core/navdata/nav_file_writer.h"
 
 // Builds airport-file contents from the OurAirports CSV files (airports.csv, runways.csv,

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/app/format.h"
+#include "core/base/format.h"
 #include "core/navdata/airport_rows.h"
 #include "core/navdata/lat_lon.h"
 

@@ -4,8 +4,8 @@
 #include <climits>
 #include <cstdlib>
 
-#include "core/app/format.h"
-#include "core/app/number_text.h"
+#include "core/base/format.h"
+#include "core/base/number_text.h"
 #include "core/navdata/lat_lon.h"
 
 // ---- SegmentedEditModel ----

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/app/byte_io.h"
-#include "core/app/text_codec.h"
+#include "core/base/byte_io.h"
+#include "core/base/text_codec.h"
 
 namespace {
 

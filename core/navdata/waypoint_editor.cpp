@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/app/format.h"
-#include "core/app/number_text.h"
+#include "core/base/format.h"
+#include "core/base/number_text.h"
 
 bool WaypointEditorSecondsFormat(std::string_view setting, bool preference_seconds) {
   if (setting.empty()) return preference_seconds;

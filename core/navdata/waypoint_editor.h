@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/status.h"
+#include "core/base/status.h"
 #include "core/navdata/user_waypoint.h"
 
 // Logic of the "User Waypoints" list and the "User Waypoint" editor.

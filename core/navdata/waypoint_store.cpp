@@ -1,6 +1,6 @@
 #include "core/navdata/waypoint_store.h"
 
-#include "core/app/file_io.h"
+#include "core/base/file_io.h"
 
 void WaypointStore::SetPaths(std::string primary, std::string fallback) {
   primary_ = std::move(primary);

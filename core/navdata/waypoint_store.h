@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/status.h"
+#include "core/base/status.h"
 #include "core/navdata/user_waypoint.h"
 
 // The document's user waypoints and their file "waypoints.db". The file is read from the data

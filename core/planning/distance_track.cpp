@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/app/format.h"
+#include "core/base/format.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/nav_math.h"
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/app/clock_text.h"
-#include "core/app/format.h"
-#include "core/app/number_text.h"
-#include "core/app/text_codec.h"
+#include "core/base/clock_text.h"
+#include "core/base/format.h"
+#include "core/base/number_text.h"
+#include "core/base/text_codec.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/nav_math.h"
 
@@ -172,11 +172,6 @@ FlightPlanResult ComputeFlightPlan(const FlightPlanInputs& inputs, LocationLooku
   }
   result.display = MakePlanDisplay(legs);
   return result;
-}
-
-FlightPlanResult ComputeFlightPlan(const FlightPlanInputs& inputs, CNimbrelDoc& doc) {
-  LocationLookup lookup(doc.nav_data(), doc.waypoints().waypoints());
-  return ComputeFlightPlan(inputs, lookup);
 }
 
 PlanDisplay MakePlanDisplay(const std::vector<PlanLeg>& legs) {

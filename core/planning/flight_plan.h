@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/nimbrel_doc.h"
+#include "core/base/status.h"
 #include "core/planning/location_lookup.h"
 
 // A flight plan along a route of identifiers: legs with distance, magnetic course and heading,
@@ -99,7 +99,6 @@ struct FlightPlanResult {
 // display shows "---" where no value exists, and the summary line names the leg instead of
 // totals.
 FlightPlanResult ComputeFlightPlan(const FlightPlanInputs& inputs, LocationLookup& lookup);
-FlightPlanResult ComputeFlightPlan(const FlightPlanInputs& inputs, CNimbrelDoc& doc);
 
 // The rows and summary line of a leg table.
 PlanDisplay MakePlanDisplay(const std::vector<PlanLeg>& legs);

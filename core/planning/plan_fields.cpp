@@ -1,7 +1,7 @@
 #include "core/planning/plan_fields.h"
 
-#include "core/app/format.h"
-#include "core/app/settings_keys.h"
+#include "core/base/format.h"
+#include "core/base/settings_keys.h"
 
 std::string StoredWindDirection(const PlanFields& fields) {
   return (fields.magnetic_wind ? "-" : "") + fields.wind_direction;

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/aircraft/aircraft_database.h"
-#include "core/app/settings_store.h"
+#include "core/base/settings_store.h"
 #include "core/planning/flight_plan.h"
 
 // The planning view's entries as texts: what its settings and its ".fp" files hold.

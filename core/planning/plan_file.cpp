@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/app/file_io.h"
-#include "core/app/key_value_text.h"
-#include "core/app/text_codec.h"
+#include "core/base/file_io.h"
+#include "core/base/key_value_text.h"
+#include "core/base/text_codec.h"
 
 namespace {
 

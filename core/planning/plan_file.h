@@ -5,8 +5,7 @@
 #include <string_view>
 
 #include "core/aircraft/aircraft_database.h"
-#include "core/app/nimbrel_doc.h"
-#include "core/app/status.h"
+#include "core/base/status.h"
 #include "core/planning/plan_fields.h"
 
 // Flight plan files (".fp"): five key=value lines ended by CR LF, Windows-1252 on disk:

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/file_io.h"
+#include "core/base/file_io.h"
 #include "core/navdata/nav_file_writer.h"
 #include "temp_folder.h"
 

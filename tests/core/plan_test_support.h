@@ -1,5 +1,4 @@
 #pragma once
-#include "tool_runner.h"
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -7,11 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "core/app/settings_store.h"
+#include "core/base/settings_store.h"
 #include "core/navdata/nav_data.h"
 #include "core/navdata/user_waypoint.h"
 #include "core/planning/location_lookup.h"
 #include "nav_test_util.h"
+#include "tool_runner.h"
 
 // A small airport file for planning tests (arc-seconds, longitude west positive):
 //   ORIG (0, 0) var 0          NRTH (1 N, 0) var 0: 60 nm due north of ORIG

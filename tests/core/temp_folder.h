@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/app/file_io.h"
+#include "core/base/file_io.h"
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {

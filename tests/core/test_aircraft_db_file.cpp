@@ -6,9 +6,9 @@
 #include "aircraft_test_support.h"
 #include "core/aircraft/aircraft_db_file.h"
 #include "core/aircraft/sample_aircraft.h"
-#include "core/app/byte_io.h"
-#include "core/app/file_io.h"
-#include "core/app/text_codec.h"
+#include "core/base/byte_io.h"
+#include "core/base/file_io.h"
+#include "core/base/text_codec.h"
 
 namespace {
 

@@ -4,13 +4,12 @@
 #include <cstdio>
 
 #include "aircraft_test_support.h"
-#include "tool_runner.h"
 #include "core/aircraft/aircraft_db_file.h"
 #include "core/aircraft/sample_aircraft.h"
-#include "core/app/file_io.h"
+#include "core/base/file_io.h"
+#include "tool_runner.h"
 
 namespace {
-
 
 // Runs nimbrel-tool with the arguments (each quoted), capturing stdout; stderr is dropped.
 ToolRun RunTool(const std::vector<std::string>& args) {

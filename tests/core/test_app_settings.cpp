@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/app/app_settings.h"
-#include "core/app/key_value_text.h"
-#include "core/app/settings_keys.h"
+#include "core/base/key_value_text.h"
+#include "core/base/settings_keys.h"
 
 TEST(AppSettings, FirstStartGivesDefaultsAndWritesVersion) {
   MemorySettingsStore store;

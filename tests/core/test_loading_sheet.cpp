@@ -3,7 +3,7 @@
 #include "core/aircraft/loading_sheet.h"
 #include "core/aircraft/loading_text.h"
 #include "core/aircraft/sample_aircraft.h"
-#include "core/app/format.h"
+#include "core/base/format.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/settings_keys.h"
+#include "core/base/settings_keys.h"
 #include "core/navdata/airport_directory.h"
 #include "nav_test_util.h"
 

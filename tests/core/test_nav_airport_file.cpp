@@ -4,8 +4,8 @@
 #include <cctype>
 #include <functional>
 
-#include "core/app/format.h"
-#include "core/app/settings_keys.h"
+#include "core/base/format.h"
+#include "core/base/settings_keys.h"
 #include "core/navdata/airport_file.h"
 #include "core/navdata/nav_data.h"
 #include "nav_test_util.h"

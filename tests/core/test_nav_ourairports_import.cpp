@@ -4,7 +4,7 @@
 #include <cmath>
 #include <fstream>
 
-#include "core/app/format.h"
+#include "core/base/format.h"
 #include "core/navdata/airport_file.h"
 #include "core/navdata/csv_reader.h"
 #include "core/navdata/ourairports_import.h"

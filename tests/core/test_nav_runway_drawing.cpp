@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <functional>
 
-#include "core/app/file_io.h"
+#include "core/base/file_io.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/ourairports_import.h"
 #include "core/navdata/runway_drawing.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "core/app/format.h"
+#include "core/base/format.h"
 #include "core/navdata/airport_file.h"
 #include "core/navdata/nav_math.h"
 #include "nav_test_util.h"

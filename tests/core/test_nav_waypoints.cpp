@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/app/byte_io.h"
-#include "core/app/text_codec.h"
+#include "core/base/byte_io.h"
+#include "core/base/text_codec.h"
 #include "core/navdata/waypoint_editor.h"
 #include "core/navdata/waypoint_store.h"
 #include "nav_test_util.h"

@@ -5,11 +5,11 @@
 #include "aircraft_test_support.h"
 #include "core/aircraft/aircraft_db_file.h"
 #include "core/aircraft/sample_aircraft.h"
-#include "core/app/byte_io.h"
-#include "core/app/text_codec.h"
-#include "core/app/file_io.h"
 #include "core/app/nimbrel_doc.h"
-#include "core/app/settings_keys.h"
+#include "core/base/byte_io.h"
+#include "core/base/file_io.h"
+#include "core/base/settings_keys.h"
+#include "core/base/text_codec.h"
 
 namespace fs = std::filesystem;
 
@@ -72,7 +72,8 @@ TEST(NimbrelDoc, RecentListsAndAirportFileComeFromSettings) {
   // A file the user chose that is missing is reported.
   const auto messages = doc->TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text.rfind("Error:\nUnable to open Airport file.\n", 0), 0u) << messages[0].text;
+  EXPECT_EQ(messages[0].text.rfind("Error:\nUnable to open Airport file.\n", 0), 0u)
+      << messages[0].text;
   EXPECT_FALSE(doc->nav_data().is_loaded());
 }
 
@@ -149,10 +150,10 @@ TEST(NimbrelDoc, VersionFiveIsRewrittenAsSixAtStart) {
   w.WriteInt32(2);
   w.WriteInt32(1);
   w.WriteInt32(1);
-  w.WriteInt32(1);                                 // id
-  w.WriteBytes(Utf8ToUtf16LeFixed("PA28", 16));   // name
-  w.WriteInt32(0);                                 // modified time
-  w.WriteInt32(0);                                 // flags
+  w.WriteInt32(1);                               // id
+  w.WriteBytes(Utf8ToUtf16LeFixed("PA28", 16));  // name
+  w.WriteInt32(0);                               // modified time
+  w.WriteInt32(0);                               // flags
   for (double v : {2550.0, 0.0, 2550.0, 2550.0, 0.0, 0.0, 110.0, 10.0}) w.WriteDouble(v);
   w.WriteInt32(0);  // envelope points
   w.WriteInt32(0);  // stations

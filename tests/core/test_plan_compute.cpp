@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/app/clock_text.h"
-#include "core/app/format.h"
+#include "core/app/nimbrel_doc.h"
+#include "core/base/clock_text.h"
+#include "core/base/format.h"
 #include "core/navdata/nav_math.h"
 #include "core/planning/flight_plan.h"
 #include "plan_test_support.h"
@@ -296,17 +297,18 @@ TEST(PlanComputeOnDocument, SampleRoutesResolveThroughTheDocument) {
   ASSERT_TRUE(doc.nav_data().is_loaded());
   ASSERT_TRUE(doc.waypoints().AddWaypoint({"KPDX", "Not the airport", 3600, 3600, 0}).ok);
 
-  const FlightPlanResult two = ComputeFlightPlan({"KSEA  SEA", "100", "", "", false, 9}, doc);
+  LocationLookup lookup = doc.location_lookup();
+  const FlightPlanResult two = ComputeFlightPlan({"KSEA  SEA", "100", "", "", false, 9}, lookup);
   ASSERT_EQ(two.legs.size(), 2u);
   EXPECT_EQ(two.legs[1].kind, LocationKind::NavAid);
   EXPECT_EQ(doc.nav_data().recent_navaids(), std::vector<std::string>{"SEA"});
 
-  const FlightPlanResult one = ComputeFlightPlan({"CYYZ", "100", "", "", false, 9}, doc);
+  const FlightPlanResult one = ComputeFlightPlan({"CYYZ", "100", "", "", false, 9}, lookup);
   ASSERT_EQ(one.legs.size(), 1u);
   EXPECT_EQ(one.display.rows.size(), 1u);
   EXPECT_EQ(one.display.summary, "");
 
-  const FlightPlanResult user = ComputeFlightPlan({"KPDX", "100", "", "", false, 9}, doc);
+  const FlightPlanResult user = ComputeFlightPlan({"KPDX", "100", "", "", false, 9}, lookup);
   ASSERT_EQ(user.legs.size(), 1u);
   EXPECT_EQ(user.legs[0].name, "Not the airport");
 }

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "core/aircraft/sample_aircraft.h"
-#include "core/app/file_io.h"
-#include "core/app/settings_keys.h"
+#include "core/base/file_io.h"
+#include "core/base/settings_keys.h"
 #include "core/planning/plan_file.h"
 #include "nav_test_util.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/settings_keys.h"
+#include "core/base/settings_keys.h"
 #include "core/calculators/heading_time.h"
 #include "core/planning/distance_track.h"
 

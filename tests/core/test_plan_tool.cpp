@@ -4,7 +4,7 @@
 
 #include "core/aircraft/aircraft_db_file.h"
 #include "core/aircraft/sample_aircraft.h"
-#include "core/app/file_io.h"
+#include "core/base/file_io.h"
 #include "core/planning/flight_plan.h"
 #include "core/planning/plan_file.h"
 #include "plan_test_support.h"

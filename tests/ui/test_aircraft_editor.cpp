@@ -15,8 +15,8 @@
 #include "ui/aircraft/fuel_quantity_dialog.h"
 #include "ui/aircraft/fuel_tank_dialog.h"
 #include "ui/aircraft/graph_dialog.h"
-#include "ui/app/help_window.h"
 #include "ui/app/main_frame.h"
+#include "ui/base/help_window.h"
 #include "ui_test_support.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <QTreeWidget>
 
 #include "core/app/commands.h"
-#include "core/app/file_io.h"
+#include "core/base/file_io.h"
 #include "core/navdata/airport_directory.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/ourairports_import.h"
-#include "ui/app/help_window.h"
 #include "ui/app/main_frame.h"
+#include "ui/base/help_window.h"
 #include "ui/navdata/airport_info_list.h"
 #include "ui/navdata/airport_search_dialog.h"
 #include "ui/navdata/airport_view.h"

@@ -2,22 +2,21 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSettings>
 #include <QTest>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 #include "ui/app/main_frame.h"
-
-#include "ui/app/help_window.h"
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/help_window.h"
+#include "ui/base/keypad_dialog.h"
 #include "ui_test_support.h"
 
 // A minimal dialog on the base: two numeric fields, one digits-only.
 class SampleDialog : public CKeypadDialog {
  public:
   SampleDialog(CNimbrelApp& app, const QString& title, QWidget* parent, int buttons)
-      : CKeypadDialog(app, title, parent) {
+      : CKeypadDialog(app, app.store(), title, parent) {
     number = new QLineEdit(this);
     number->setMaxLength(7);
     digits = new QLineEdit(this);
@@ -85,7 +84,8 @@ class KeypadDialogTest : public QObject {
 
   void fieldNumberHelpers() {
     QLineEdit field;
-    const std::pair<QString, double> reads[] = {{"12abc", 12}, {"", 0}, {"-3.5", -3.5}, {"  7e1", 70}, {"abc", 0}};
+    const std::pair<QString, double> reads[] = {
+        {"12abc", 12}, {"", 0}, {"-3.5", -3.5}, {"  7e1", 70}, {"abc", 0}};
     for (const auto& [text, value] : reads) {
       field.setText(text);
       QCOMPARE(CKeypadDialog::GetFieldNumber(&field), value);
@@ -122,7 +122,10 @@ class KeypadDialogTest : public QObject {
     QCOMPARE(d.windowTitle(), QStringLiteral("Heading & Time"));
     QString caption;
     WhileModal([&] { d.ShowMessage("Please enter the TAS."); },
-               [&](QWidget* m) { caption = m->windowTitle(); PressMessageButton(m, "OK"); });
+               [&](QWidget* m) {
+                 caption = m->windowTitle();
+                 PressMessageButton(m, "OK");
+               });
     QCOMPARE(caption, QStringLiteral("Heading & Time"));
     int answer = 0;
     WhileModal([&] { answer = d.ShowMessage("Sure?", MessageStyle::Question); },

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "core/app/commands.h"
-#include "ui/app/help_window.h"
 #include "ui/app/main_frame.h"
-#include "ui/app/view_base.h"
+#include "ui/base/help_window.h"
+#include "ui/base/view_base.h"
 #include "ui_test_support.h"
 
 class MainFrameTest : public QObject {
@@ -34,8 +34,7 @@ class MainFrameTest : public QObject {
     QCOMPARE(frame->current_view()->title(), QStringLiteral("Times"));
     QCOMPARE(frame->windowTitle(), QStringLiteral("Nimbrel"));
     QCOMPARE(frame->size(), QSize(240, 320));
-    QCOMPARE(MenuTitles(frame),
-             (QStringList{"File", "Edit", "View", "Calc", "Convert", "Times"}));
+    QCOMPARE(MenuTitles(frame), (QStringList{"File", "Edit", "View", "Calc", "Convert", "Times"}));
     QSettings s(t.settings_file(), QSettings::IniFormat);
     QCOMPARE(s.value("Settings/Version").toInt(), 544);
     QVERIFY(!StoredView(t).isValid());
@@ -129,7 +128,9 @@ class MainFrameTest : public QObject {
     QStringList seen = WhileModal([&] { frame->ActionFor(ID_FILE_EXIT)->trigger(); },
                                   [](QWidget* m) { PressMessageButton(m, "Cancel"); });
     QCOMPARE(seen.size(), 1);
-    QCOMPARE(seen[0], QStringLiteral("You currently have flight timers running, do you wish to exit the program?"));
+    QCOMPARE(seen[0],
+             QStringLiteral(
+                 "You currently have flight timers running, do you wish to exit the program?"));
     QVERIFY(frame->isVisible());
 
     seen = WhileModal([&] { frame->ActionFor(ID_FILE_EXIT)->trigger(); },
@@ -143,8 +144,9 @@ class MainFrameTest : public QObject {
     QVERIFY(t.Start());
     FlightTimes& times = t.app().doc().flight_times();
     times = {1000, 1100, 1200, 1300};
-    const QStringList seen = WhileModal([&] { t.app().frame()->ActionFor(ID_FILE_EXIT)->trigger(); },
-                                        [](QWidget* m) { PressMessageButton(m, "OK"); });
+    const QStringList seen =
+        WhileModal([&] { t.app().frame()->ActionFor(ID_FILE_EXIT)->trigger(); },
+                   [](QWidget* m) { PressMessageButton(m, "OK"); });
     QVERIFY(seen.isEmpty());
     QVERIFY(!t.app().frame()->isVisible());
     QSettings s(t.settings_file(), QSettings::IniFormat);
@@ -170,10 +172,10 @@ class MainFrameTest : public QObject {
     QFile file(":/nimbrel.htm");
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(file.readAll());
-    const QStringList topics = {"Weight&Balance", "Times", "AirportDirectory", "FlightPlanning",
-                                "CheckList", "TimeZones", "Convert", "DistanceConversion",
-                                "Gallons-Litres", "About", "Preferences0", "Preferences1",
-                                "Preferences2", "Heading&&Time", "WeightShift"};
+    const QStringList topics = {
+        "Weight&Balance", "Times",        "AirportDirectory",   "FlightPlanning", "CheckList",
+        "TimeZones",      "Convert",      "DistanceConversion", "Gallons-Litres", "About",
+        "Preferences0",   "Preferences1", "Preferences2",       "Heading&&Time",  "WeightShift"};
     for (QString topic : topics) {
       QVERIFY2(html.contains("name=\"" + topic.replace("&", "&amp;") + "\""), qPrintable(topic));
     }
@@ -187,11 +189,15 @@ class MainFrameTest : public QObject {
     db.write(QByteArray("\x07\x00\x00\x00", 4));
     db.close();
     QString caption;
-    const QStringList seen = WhileModal([&] { QVERIFY(t.Start()); QTest::qWait(50); },
-                                        [&](QWidget* m) {
-                                          caption = m->windowTitle();
-                                          PressMessageButton(m, "OK");
-                                        });
+    const QStringList seen = WhileModal(
+        [&] {
+          QVERIFY(t.Start());
+          QTest::qWait(50);
+        },
+        [&](QWidget* m) {
+          caption = m->windowTitle();
+          PressMessageButton(m, "OK");
+        });
     QCOMPARE(seen, QStringList{"Error: Invalid aircraft data file version."});
     QCOMPARE(caption, QStringLiteral("Nimbrel"));
     QCOMPARE(t.app().doc().aircraft_db().types.size(), size_t(2));

@@ -47,7 +47,8 @@ QStringList RowTexts(QTreeWidget* list, int row) {
 
 // What the core computes for the view's fields, as the view shows it.
 PlanDisplay Expected(CNimbrelApp& app, CPlanningView* v) {
-  return ComputeFlightPlan(MakePlanInputs(v->CurrentFields(), v->plan_type().fuel_burn), app.doc())
+  LocationLookup lookup = app.doc().location_lookup();
+  return ComputeFlightPlan(MakePlanInputs(v->CurrentFields(), v->plan_type().fuel_burn), lookup)
       .display;
 }
 

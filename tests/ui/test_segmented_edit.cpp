@@ -3,8 +3,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "ui/app/keypad_dialog.h"
 #include "ui/app/main_frame.h"
+#include "ui/base/keypad_dialog.h"
 #include "ui/navdata/clock_edit.h"
 #include "ui/navdata/coordinate_edit.h"
 #include "ui/navdata/spin_button.h"
@@ -13,7 +13,8 @@
 // A keypad dialog with a latitude, a longitude (with spin buttons) and a clock time.
 class FieldsDialog : public CKeypadDialog {
  public:
-  FieldsDialog(CNimbrelApp& app, QWidget* parent) : CKeypadDialog(app, "Fields", parent) {
+  FieldsDialog(CNimbrelApp& app, QWidget* parent)
+      : CKeypadDialog(app, app.store(), "Fields", parent) {
     latitude = new CoordinateEdit(this);
     longitude = new CoordinateEdit(this);
     longitude->SetLongitude();

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 #include "core/app/commands.h"
-#include "core/app/format.h"
+#include "core/base/format.h"
 #include "core/navdata/nav_math.h"
 #include "core/planning/distance_track.h"
 #include "core/planning/location_lookup.h"

@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "core/app/commands.h"
-#include "core/app/file_io.h"
+#include "core/base/file_io.h"
 #include "core/navdata/user_waypoint.h"
 #include "ui/app/main_frame.h"
 #include "ui/navdata/coordinate_edit.h"

@@ -14,7 +14,7 @@
 #include "core/aircraft/graph_options.h"
 #include "core/aircraft/sample_aircraft.h"
 #include "core/aircraft/weight_balance.h"
-#include "core/app/settings_keys.h"
+#include "core/base/settings_keys.h"
 #include "ui/aircraft/graph_dialog.h"
 #include "ui/aircraft/graph_menu.h"
 #include "ui/aircraft/wb_graph_drawing.h"
@@ -553,7 +553,6 @@ class WbGraphsTest : public QObject {
       }
     }
   }
-
 };
 
 QTEST_MAIN(WbGraphsTest)

@@ -7,8 +7,8 @@
 
 #include "core/aircraft/aircraft_form.h"
 #include "ui/aircraft/entry_filters.h"
-#include "ui/app/field_style.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
 
 namespace {
 

@@ -46,7 +46,7 @@ CAircraftListDialog::CAircraftListDialog(CNimbrelApp& app, int, QWidget* parent)
 
 CAircraftListDialog::CAircraftListDialog(CNimbrelApp& app, const QString& select_text,
                                          QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("Aircraft List"), parent), doc_(app.doc()) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("Aircraft List"), parent), doc_(app.doc()) {
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("tree"));
   tree_->setHeaderHidden(true);

@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "core/aircraft/aircraft_list_model.h"
-#include "core/app/status.h"
-#include "ui/app/keypad_dialog.h"
+#include "core/base/status.h"
+#include "ui/base/keypad_dialog.h"
 
 class CNimbrelDoc;
 class QPushButton;

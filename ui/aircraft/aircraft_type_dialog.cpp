@@ -13,8 +13,8 @@
 #include "ui/aircraft/editor_grid.h"
 #include "ui/aircraft/fuel_quantity_dialog.h"
 #include "ui/aircraft/fuel_tank_dialog.h"
-#include "ui/app/help_window.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/help_window.h"
 
 namespace {
 

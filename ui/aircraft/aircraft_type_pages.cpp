@@ -13,7 +13,7 @@
 #include "ui/aircraft/aircraft_type_dialog.h"
 #include "ui/aircraft/editor_grid.h"
 #include "ui/aircraft/entry_filters.h"
-#include "ui/app/field_style.h"
+#include "ui/base/field_style.h"
 
 namespace {
 

@@ -26,7 +26,7 @@ int ColumnWidth(const std::string& column) {
 
 CDetailsDialog::CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const Aircraft& aircraft,
                                QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("Weight && Balance"), parent),
+    : CKeypadDialog(app, app.store(), QStringLiteral("Weight && Balance"), parent),
       type_(type),
       aircraft_(aircraft) {
   setObjectName(QStringLiteral("detailsDialog"));

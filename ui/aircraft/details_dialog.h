@@ -1,6 +1,6 @@
 #pragma once
 #include "core/aircraft/aircraft_records.h"
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/keypad_dialog.h"
 
 class CGraphArea;
 class QTreeWidget;

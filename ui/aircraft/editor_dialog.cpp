@@ -5,6 +5,7 @@
 
 #include "ui/aircraft/cell_edit.h"
 #include "ui/aircraft/grid_list_ctrl.h"
+#include "ui/app/nimbrel_app.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ constexpr int kNarrowButtonWidth = 50;
 }  // namespace
 
 CEditorDialog::CEditorDialog(CNimbrelApp& app, const QString& title, QWidget* parent)
-    : CKeypadDialog(app, title, parent) {
+    : CKeypadDialog(app, app.store(), title, parent) {
   SetButtons(kOk | kCancel);
 }
 
@@ -44,4 +45,3 @@ void CEditorDialog::ReportProblem(const std::string& message, CGridListCtrl* gri
   ShowMessage(QString::fromStdString(message));
   grid->EditCell(row, column);
 }
-

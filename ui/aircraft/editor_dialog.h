@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/keypad_dialog.h"
 
 class CGridListCtrl;
 class QPushButton;
@@ -10,7 +10,6 @@ class QPushButton;
 class CEditorDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-
  protected:
   CEditorDialog(CNimbrelApp& app, const QString& title, QWidget* parent);
 
@@ -27,7 +26,6 @@ class CEditorDialog : public CKeypadDialog {
   static int FieldsMinimumWidth(ScreenShape shape) {
     return shape == ScreenShape::Landscape ? kLandscapeFieldsWidth : 0;
   }
-
 
  private:
 };

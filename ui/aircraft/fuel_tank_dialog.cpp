@@ -9,7 +9,7 @@
 #include "core/aircraft/fuel_tank_form.h"
 #include "core/aircraft/type_editor_form.h"
 #include "ui/aircraft/editor_grid.h"
-#include "ui/app/field_style.h"
+#include "ui/base/field_style.h"
 
 namespace {
 

@@ -4,20 +4,17 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include "core/app/settings_keys.h"
+#include "core/base/settings_keys.h"
 #include "ui/aircraft/graph_menu.h"
 #include "ui/aircraft/wb_graph_widgets.h"
-#include "ui/app/header_band.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/header_band.h"
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 CGraphDialog::CGraphDialog(CNimbrelApp& app, const AircraftType& type, GraphDialogMode mode,
                            QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("Graph"), parent), type_(type), mode_(mode) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("Graph"), parent), type_(type), mode_(mode) {
   setObjectName(QStringLiteral("graphDialog"));
   if (OpeningTurnsLateralOn(mode_)) lateral_switch() = true;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/aircraft/aircraft_records.h"
 #include "core/aircraft/graph_options.h"
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/keypad_dialog.h"
 
 class CGraphArea;
 class QMenu;

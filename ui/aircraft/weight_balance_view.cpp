@@ -20,10 +20,10 @@
 #include "core/aircraft/loading_text.h"
 #include "core/aircraft/weight_balance.h"
 #include "core/app/commands.h"
-#include "core/app/file_io.h"
-#include "core/app/format.h"
-#include "core/app/number_text.h"
-#include "core/app/text_codec.h"
+#include "core/base/file_io.h"
+#include "core/base/format.h"
+#include "core/base/number_text.h"
+#include "core/base/text_codec.h"
 #include "ui/aircraft/aircraft_list_dialog.h"
 #include "ui/aircraft/details_dialog.h"
 #include "ui/aircraft/graph_dialog.h"
@@ -32,7 +32,7 @@
 #include "ui/aircraft/summary_box.h"
 #include "ui/aircraft/wb_graph_widgets.h"
 #include "ui/app/nimbrel_app.h"
-#include "ui/app/text_file.h"
+#include "ui/base/text_file.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/aircraft/aircraft_records.h"
-#include "ui/app/custom_form_view.h"
+#include "ui/base/custom_form_view.h"
 
 class CGraphArea;
 class CGridListCtrl;

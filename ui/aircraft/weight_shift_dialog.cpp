@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 #include "core/aircraft/weight_shift.h"
-#include "ui/app/field_style.h"
+#include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ QPushButton* MakeClearButton(QWidget* parent, const char* name) {
 }  // namespace
 
 CWeightShiftDialog::CWeightShiftDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("Weight Shift"), parent) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("Weight Shift"), parent) {
   for (int i = 0; i < 4; ++i) labels_[i] = new QLabel(QString::fromUtf8(kLabels[i]), this);
   aircraft_weight_ = AddField("aircraftWeight");
   arm_distance_ = AddField("armDistance");

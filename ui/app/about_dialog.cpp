@@ -4,9 +4,10 @@
 #include <QVBoxLayout>
 
 #include "core/app/app_settings.h"
+#include "ui/app/nimbrel_app.h"
 
 CAboutDialog::CAboutDialog(CNimbrelApp& app, int, QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("About"), parent) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("About"), parent) {
   auto* label = new QLabel(this);
   label->setObjectName(QStringLiteral("aboutText"));
   label->setAlignment(Qt::AlignCenter);

@@ -7,16 +7,18 @@
 
 #include "core/app/commands.h"
 #include "core/app/conversions.h"
-#include "ui/app/field_style.h"
+#include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
 
 CConvertDialog::CConvertDialog(CNimbrelApp& app, int command, QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("Convert"), parent),
+    : CKeypadDialog(app, app.store(), QStringLiteral("Convert"), parent),
       pair_(FindTwoWayConversion(command)) {
   if (!pair_) pair_ = FindTwoWayConversion(ID_CONVERT_FAHRENHEIT_CELSIUS);
   for (int i = 0; i < 2; ++i) {
     const bool forward = i == 0;
     Row& r = rows_[i];
-    r.from_unit = new QLabel(QString::fromUtf8(forward ? pair_->left_unit : pair_->right_unit), this);
+    r.from_unit =
+        new QLabel(QString::fromUtf8(forward ? pair_->left_unit : pair_->right_unit), this);
     r.to_unit = new QLabel(QString::fromUtf8(forward ? pair_->right_unit : pair_->left_unit), this);
     r.input = MakeNumberField(this, 5);
     r.input->setObjectName(QStringLiteral("input%1").arg(i));

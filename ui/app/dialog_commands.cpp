@@ -9,9 +9,9 @@
 #include "ui/app/nimbrel_app.h"
 #include "ui/app/unit_list_converter_dialog.h"
 #include "ui/calculators/heading_time_dialog.h"
+#include "ui/navdata/user_waypoints_dialog.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/planning_view.h"
-#include "ui/navdata/user_waypoints_dialog.h"
 
 namespace {
 
@@ -23,13 +23,22 @@ DialogOpener Open() {
   };
 }
 
+void RunHandOver(CNimbrelApp& app, int command) {
+  if (command == 0) return;
+  if (CMainFrame* frame = app.frame()) frame->RunCommand(command);
+}
+
 // A dialog that can hand over to another command when it closes.
 template <typename Dialog>
 DialogOpener OpenWithHandOver() {
   return [](CNimbrelApp& app, QWidget* parent, int command) {
-    Dialog dialog(app, command, parent);
-    dialog.exec();
-    dialog.RunHandOver();
+    int next = 0;
+    {
+      Dialog dialog(app, command, parent);
+      dialog.exec();
+      next = dialog.hand_over_command();
+    }
+    RunHandOver(app, next);
   };
 }
 
@@ -38,7 +47,7 @@ DialogOpener OpenDistanceTrack() {
   return [](CNimbrelApp& app, QWidget* parent, int command) {
     CMainFrame* frame = app.frame();
     if (auto* plan = qobject_cast<CPlanningView*>(frame ? frame->current_view() : nullptr)) {
-      plan->RunDistanceTrack();
+      RunHandOver(app, plan->RunDistanceTrack());
       return;
     }
     OpenWithHandOver<CDistanceTrackDialog>()(app, parent, command);

@@ -1,20 +1,20 @@
 #include "ui/app/main_frame.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <chrono>
 
 #include "core/app/commands.h"
-#include "core/app/settings_keys.h"
 #include "core/app/view_table.h"
+#include "core/base/settings_keys.h"
 #include "ui/app/dialog_commands.h"
-#include "ui/app/help_window.h"
-#include "ui/app/message_box.h"
 #include "ui/app/nimbrel_app.h"
-#include "ui/app/screen_shape.h"
-#include "ui/app/view_base.h"
 #include "ui/app/view_factory.h"
+#include "ui/base/help_window.h"
+#include "ui/base/message_box.h"
+#include "ui/base/screen_shape.h"
+#include "ui/base/view_base.h"
 
 namespace {
 
@@ -79,7 +79,8 @@ void CMainFrame::SwitchView(int command) {
 void CMainFrame::BuildMenus() {
   auto* bar = new QMenuBar(this);
   // Six menus must fit a 240-pixel-wide screen.
-  bar->setStyleSheet(QStringLiteral("QMenuBar { font-size: 8pt; spacing: 0px; } QMenuBar::item { padding: 2px 4px; }"));
+  bar->setStyleSheet(QStringLiteral(
+      "QMenuBar { font-size: 8pt; spacing: 0px; } QMenuBar::item { padding: 2px 4px; }"));
   setMenuBar(bar);  // the previous bar is deleted
   bar->show();
   bar->addMenu(BuildFileMenu());
@@ -123,8 +124,9 @@ QMenu* CMainFrame::BuildEditMenu() {
 
 QMenu* CMainFrame::BuildViewMenu() {
   auto* menu = new QMenu(QStringLiteral("View"), menuBar());
-  const int menu_order[] = {ID_VIEW_AIRPORT_DIRECTORY, ID_VIEW_CHECKLIST, ID_VIEW_FLIGHT_PLANNING,
-                            ID_VIEW_TIMES,             ID_VIEW_TIME_ZONES, ID_VIEW_WEIGHT_BALANCE};
+  const int menu_order[] = {ID_VIEW_AIRPORT_DIRECTORY, ID_VIEW_CHECKLIST,
+                            ID_VIEW_FLIGHT_PLANNING,   ID_VIEW_TIMES,
+                            ID_VIEW_TIME_ZONES,        ID_VIEW_WEIGHT_BALANCE};
   for (const int view_command : menu_order) {
     const ViewInfo* v = FindView(view_command);
     QAction* action = menu->addAction(QString::fromUtf8(v->title));
@@ -219,7 +221,8 @@ void CMainFrame::SetOrientation(int command) {
   QSize target = now;
   if (now.width() == now.height()) {
     const double scale = now.width() / 240.0;
-    target = DefaultWindowSize(want_landscape ? ScreenShape::Landscape : ScreenShape::Portrait) * scale;
+    target =
+        DefaultWindowSize(want_landscape ? ScreenShape::Landscape : ScreenShape::Portrait) * scale;
   } else if (want_landscape != (now.width() > now.height())) {
     target = now.transposed();
   }
@@ -234,8 +237,10 @@ void CMainFrame::UpdateOrientationChecks() {
   const ScreenShape shape = ShapeOf(size());
   const std::pair<int, bool> checks[] = {
       {ID_ORIENTATION_PORTRAIT, shape == ScreenShape::Portrait},
-      {ID_ORIENTATION_LANDSCAPE_RIGHT, shape == ScreenShape::Landscape && orientation_angle_ != 270},
-      {ID_ORIENTATION_LANDSCAPE_LEFT, shape == ScreenShape::Landscape && orientation_angle_ == 270}};
+      {ID_ORIENTATION_LANDSCAPE_RIGHT,
+       shape == ScreenShape::Landscape && orientation_angle_ != 270},
+      {ID_ORIENTATION_LANDSCAPE_LEFT,
+       shape == ScreenShape::Landscape && orientation_angle_ == 270}};
   for (const auto& [command, checked] : checks) {
     if (QAction* action = ActionFor(command)) action->setChecked(checked);
   }

@@ -7,7 +7,7 @@
 
 #include "core/app/app_settings.h"
 #include "ui/app/main_frame.h"
-#include "ui/app/message_box.h"
+#include "ui/base/message_box.h"
 
 std::optional<StartOptions> ParseStartOptions(const QStringList& args, QString* error) {
   StartOptions out;
@@ -86,9 +86,10 @@ bool CNimbrelApp::InitInstance() {
 
 void CNimbrelApp::ShowDocumentMessages() {
   for (const UserMessage& m : doc_->TakeMessages()) {
-    const MessageStyle style = m.icon == UserMessage::Icon::Error         ? MessageStyle::Error
-                               : m.icon == UserMessage::Icon::Exclamation ? MessageStyle::Exclamation
-                                                                          : MessageStyle::Information;
+    const MessageStyle style = m.icon == UserMessage::Icon::Error ? MessageStyle::Error
+                               : m.icon == UserMessage::Icon::Exclamation
+                                   ? MessageStyle::Exclamation
+                                   : MessageStyle::Information;
     ShowMessage(frame_.get(), QStringLiteral("Nimbrel"), QString::fromStdString(m.text), style);
   }
 }

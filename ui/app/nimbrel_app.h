@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "core/app/nimbrel_doc.h"
-#include "ui/app/qt_settings_store.h"
+#include "ui/base/qt_settings_store.h"
 
 class CMainFrame;
 

@@ -8,13 +8,15 @@
 
 #include "core/app/commands.h"
 #include "core/app/conversions.h"
-#include "ui/app/field_style.h"
+#include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
 
 CUnitListConverterDialog::CUnitListConverterDialog(CNimbrelApp& app, int command, QWidget* parent)
-    : CKeypadDialog(app,
-                    QString::fromUtf8(command == ID_CONVERT_GALLONS_LITRES ? VolumeConversion().title
-                                                                          : DistanceConversion().title),
-                    parent),
+    : CKeypadDialog(
+          app, app.store(),
+          QString::fromUtf8(command == ID_CONVERT_GALLONS_LITRES ? VolumeConversion().title
+                                                                 : DistanceConversion().title),
+          parent),
       table_(command == ID_CONVERT_GALLONS_LITRES ? VolumeConversion() : DistanceConversion()) {
   input_ = MakeNumberField(this);
   input_->setObjectName(QStringLiteral("input"));
@@ -63,7 +65,8 @@ void CUnitListConverterDialog::UpdateLabels() {
 }
 
 void CUnitListConverterDialog::Convert() {
-  const UnitListResult out = ConvertUnitList(table_, units_->currentIndex(), GetFieldNumber(input_));
+  const UnitListResult out =
+      ConvertUnitList(table_, units_->currentIndex(), GetFieldNumber(input_));
   first_->setText(QString::fromStdString(out.first));
   second_->setText(QString::fromStdString(out.second));
 }

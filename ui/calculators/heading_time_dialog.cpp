@@ -11,9 +11,8 @@
 #include <QVBoxLayout>
 
 #include "core/app/commands.h"
-#include "ui/app/field_style.h"
-#include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
 #include "ui/navdata/clock_edit.h"
 #include "ui/navdata/spin_button.h"
 
@@ -44,7 +43,7 @@ const char* const kLabelTexts[kLabelCount] = {
 }  // namespace
 
 CHeadingTimeDialog::CHeadingTimeDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("Heading && Time"), parent) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("Heading && Time"), parent) {
   QFont small = font();
   small.setPointSizeF(small.pointSizeF() * 0.75);
   for (const char* text : kLabelTexts) {
@@ -256,10 +255,4 @@ void CHeadingTimeDialog::Calculate() {
   arrival_->setText(Q(r.texts.arrival));
   SaveHeadingTimeSettings(app().store(), r.inputs);
   if (!r.note.empty()) ShowMessage(Q(r.note));
-}
-
-void CHeadingTimeDialog::RunHandOver() {
-  if (!hand_over_) return;
-  hand_over_ = false;
-  if (CMainFrame* frame = app().frame()) frame->RunCommand(ID_CALC_DISTANCE_TRACK);
 }

@@ -1,6 +1,7 @@
 #pragma once
+#include "core/app/commands.h"
 #include "core/calculators/heading_time.h"
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/keypad_dialog.h"
 
 class ClockEdit;
 class QCheckBox;
@@ -14,15 +15,15 @@ class QWidget;
 // true track, distance, TAS, variation, wind and departure time. Its inputs are kept in the
 // "Track." settings after each successful Calculate; it starts with the track and distance of
 // the last "Distance && Track" calculation. Its "Distance && Track" button closes it; the opener
-// then calls RunHandOver().
+// then runs hand_over_command().
 class CHeadingTimeDialog : public CKeypadDialog {
   Q_OBJECT
  public:
   CHeadingTimeDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
 
   void Calculate();
-  // Opens "Distance && Track" when that button closed the dialog.
-  void RunHandOver();
+  // ID_CALC_DISTANCE_TRACK when that button closed the dialog, else 0.
+  int hand_over_command() const { return hand_over_ ? ID_CALC_DISTANCE_TRACK : 0; }
 
   HeadingTimeInputs CurrentInputs() const;
   void SetDeparture(int hours, int minutes);

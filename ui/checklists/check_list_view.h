@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/app/custom_form_view.h"
+#include "ui/base/custom_form_view.h"
 
 // The "Checklist" view.
 class CCheckListView : public CCustomFormView {

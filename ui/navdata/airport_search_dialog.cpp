@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-#include "core/app/settings_keys.h"
+#include "core/base/settings_keys.h"
 #include "core/navdata/airport_directory.h"
-#include "ui/app/field_style.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ constexpr int kCellPadding = 10;
 }  // namespace
 
 CAirportSearchDialog::CAirportSearchDialog(CNimbrelApp& app, QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("Airport Search"), parent) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("Airport Search"), parent) {
   setObjectName(QStringLiteral("airportSearchDialog"));
   prompt_ = new QLabel(this);
   text_ = new QLineEdit(this);

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/keypad_dialog.h"
 
 class QLabel;
 class QTreeWidget;

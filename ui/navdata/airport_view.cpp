@@ -11,8 +11,8 @@
 
 #include "core/app/commands.h"
 #include "core/navdata/airport_directory.h"
-#include "ui/app/field_style.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
 #include "ui/navdata/airport_info_list.h"
 #include "ui/navdata/airport_search_dialog.h"
 #include "ui/navdata/runways_dialog.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/app/custom_form_view.h"
+#include "ui/base/custom_form_view.h"
 
 class CAirportInfoList;
 class QComboBox;

@@ -6,9 +6,9 @@
 #include <QVBoxLayout>
 
 #include "core/navdata/airport_directory.h"
-#include "ui/app/header_band.h"
-#include "ui/app/help_window.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/header_band.h"
+#include "ui/base/help_window.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ void CRunwayDrawingArea::paintEvent(QPaintEvent*) {
 }
 
 CRunwaysDialog::CRunwaysDialog(CNimbrelApp& app, const Airport& airport, QWidget* parent)
-    : CKeypadDialog(app, QString::fromStdString(RunwaysCaption(airport)), parent),
+    : CKeypadDialog(app, app.store(), QString::fromStdString(RunwaysCaption(airport)), parent),
       elevation_(QString::fromStdString(
           RunwaysElevationText(airport.header.elevation, app.settings().metric))) {
   setObjectName(QStringLiteral("runwaysDialog"));

@@ -3,7 +3,7 @@
 
 #include "core/navdata/nav_file_format.h"
 #include "core/navdata/runway_drawing.h"
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/keypad_dialog.h"
 #include "ui/navdata/runway_painter.h"
 
 // The area of the runways drawing: lays the runways out for its size and paints them.

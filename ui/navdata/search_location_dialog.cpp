@@ -28,7 +28,7 @@ constexpr Column kNavAidColumns[] = {{"Ident", 40}, {"Name", 100}, {"Type", 60}}
 
 CSearchLocationDialog::CSearchLocationDialog(CNimbrelApp& app, SearchKind initial_kind,
                                              QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("Search Location"), parent) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("Search Location"), parent) {
   setObjectName(QStringLiteral("searchLocationDialog"));
   kind_label_ = new QLabel(QStringLiteral("What to search:"), this);
   kind_list_ = new QComboBox(this);

@@ -1,7 +1,7 @@
 #pragma once
 #include <QString>
 
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/keypad_dialog.h"
 
 class QComboBox;
 class QLabel;

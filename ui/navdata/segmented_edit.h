@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/navdata/segmented_edit_model.h"
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/keypad_dialog.h"
 
 // A one-line field made of numeric segments (the widget over SegmentedEditModel). Keys, typed
 // characters and taps go to the model; the field shows its text with the current segment

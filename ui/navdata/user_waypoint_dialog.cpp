@@ -7,14 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/app/settings_keys.h"
+#include "core/base/settings_keys.h"
 #include "core/navdata/waypoint_editor.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/navdata/coordinate_edit.h"
 #include "ui/navdata/spin_button.h"
 
 namespace {
-
 
 constexpr int kMagVarMaxChars = 3;
 constexpr int kMagVarListMax = 24;
@@ -23,7 +22,8 @@ constexpr int kMagVarListMax = 24;
 
 CUserWaypointDialog::CUserWaypointDialog(CNimbrelApp& app, const UserWaypoint& waypoint,
                                          QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("User Waypoint"), parent), waypoint_(waypoint) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("User Waypoint"), parent),
+      waypoint_(waypoint) {
   setObjectName(QStringLiteral("userWaypointDialog"));
   const bool seconds = WaypointEditorSecondsFormat(
       app.store().GetString(keys::kWaypointSeconds, ""), app.settings().seconds);
@@ -145,7 +145,6 @@ QLayout* CUserWaypointDialog::CreateFieldsLayout(ScreenShape shape) {
   grid->setColumnStretch(3, 1);
   return grid;
 }
-
 
 void CUserWaypointDialog::accept() {
   WaypointEditorFields fields;

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/navdata/user_waypoint.h"
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/keypad_dialog.h"
 
 class CoordinateEdit;
 class CSpinButton;

@@ -9,7 +9,8 @@
 #include "ui/navdata/user_waypoint_dialog.h"
 
 CUserWaypointsDialog::CUserWaypointsDialog(CNimbrelApp& app, bool select, QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("User Waypoints"), parent), select_mode_(select) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("User Waypoints"), parent),
+      select_mode_(select) {
   setObjectName(QStringLiteral("userWaypointsDialog"));
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("waypointList"));

@@ -2,8 +2,8 @@
 #include <QString>
 #include <string>
 
-#include "core/app/status.h"
-#include "ui/app/keypad_dialog.h"
+#include "core/base/status.h"
+#include "ui/base/keypad_dialog.h"
 
 class QListWidget;
 class QPushButton;

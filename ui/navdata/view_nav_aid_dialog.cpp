@@ -15,7 +15,7 @@ constexpr int kLabelColumnPadding = 12;  // the item's margins and a gap before 
 
 CViewNavAidDialog::CViewNavAidDialog(CNimbrelApp& app, const NavAid& record,
                                      const std::string& name, QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("View Nav Aid"), parent) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("View Nav Aid"), parent) {
   setObjectName(QStringLiteral("viewNavAidDialog"));
   rows_ = new QTreeWidget(this);
   rows_->setObjectName(QStringLiteral("navAidRows"));

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/navdata/nav_file_format.h"
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/keypad_dialog.h"
 
 class QTreeWidget;
 

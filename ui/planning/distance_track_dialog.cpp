@@ -10,9 +10,8 @@
 #include <QVBoxLayout>
 
 #include "core/app/commands.h"
-#include "ui/app/field_style.h"
-#include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
 #include "ui/planning/location_search.h"
 
 namespace {
@@ -25,7 +24,8 @@ CDistanceTrackDialog::CDistanceTrackDialog(CNimbrelApp& app, int /*command*/, QW
     : CDistanceTrackDialog(app, false, parent) {}
 
 CDistanceTrackDialog::CDistanceTrackDialog(CNimbrelApp& app, bool plan_mode, QWidget* parent)
-    : CKeypadDialog(app, QStringLiteral("Distance && Track"), parent), plan_mode_(plan_mode) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("Distance && Track"), parent),
+      plan_mode_(plan_mode) {
   const char* side_names[2] = {"From", "To"};
   const char* object_names[2] = {"from", "to"};
   for (int s = 0; s < 2; ++s) {
@@ -281,12 +281,6 @@ void CDistanceTrackDialog::ClosePlan(DistanceTrackPlanButton button) {
 void CDistanceTrackDialog::done(int result) {
   RememberedDistanceTrack() = CurrentPlaces();
   CKeypadDialog::done(result);
-}
-
-void CDistanceTrackDialog::RunHandOver() {
-  if (!hand_over_) return;
-  hand_over_ = false;
-  if (CMainFrame* frame = app().frame()) frame->RunCommand(ID_CALC_HEADING_TIME);
 }
 
 // Compiled here, apart from the search dialog whose kind enumeration has the same name.

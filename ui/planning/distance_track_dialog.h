@@ -1,6 +1,7 @@
 #pragma once
+#include "core/app/commands.h"
 #include "core/planning/distance_track.h"
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/keypad_dialog.h"
 
 class QComboBox;
 class QLabel;
@@ -9,7 +10,7 @@ class QPushButton;
 // "Distance && Track": great-circle distance, true track and return track between two places.
 // In plan mode it also offers "Create new flight plan" and "Add \"To\" to flight plan", which
 // close it with OK and report the button used. Its "Heading && Time" button closes it; the
-// opener then calls RunHandOver().
+// opener then runs hand_over_command().
 class CDistanceTrackDialog : public CKeypadDialog {
   Q_OBJECT
  public:
@@ -18,8 +19,8 @@ class CDistanceTrackDialog : public CKeypadDialog {
   CDistanceTrackDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
 
   DistanceTrackPlanButton plan_button() const { return plan_button_; }
-  // Opens "Heading && Time" when that button closed the dialog.
-  void RunHandOver();
+  // ID_CALC_HEADING_TIME when that button closed the dialog, else 0.
+  int hand_over_command() const { return hand_over_ ? ID_CALC_HEADING_TIME : 0; }
 
   void Calculate();
   // "<-": To moves into From.

@@ -17,13 +17,13 @@
 
 #include "core/app/commands.h"
 #include "core/app/conversions.h"
-#include "core/app/file_io.h"
-#include "core/app/format.h"
+#include "core/base/file_io.h"
+#include "core/base/format.h"
 #include "core/planning/distance_track.h"
 #include "core/planning/plan_file.h"
 #include "core/planning/plan_gpx.h"
-#include "ui/app/field_style.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/location_search.h"
 #include "ui/planning/quick_pick.h"
@@ -245,8 +245,9 @@ void CPlanningView::ShowUserMessage(const UserMessage& message) {
 }
 
 void CPlanningView::Calc() {
+  LocationLookup lookup = app().doc().location_lookup();
   const FlightPlanResult result =
-      ComputeFlightPlan(MakePlanInputs(CurrentFields(), plan_type_.fuel_burn), app().doc());
+      ComputeFlightPlan(MakePlanInputs(CurrentFields(), plan_type_.fuel_burn), lookup);
   route_->setText(Q(result.route));
   if (result.table_changed) {
     legs_ = result.legs;
@@ -287,7 +288,7 @@ void CPlanningView::SearchAndAppend() {
   }
 }
 
-void CPlanningView::RunDistanceTrack() {
+int CPlanningView::RunDistanceTrack() {
   CDistanceTrackDialog dialog(app(), true, this);
   dialog.exec();
   const DistanceTrackPlanButton button = dialog.plan_button();
@@ -296,7 +297,7 @@ void CPlanningView::RunDistanceTrack() {
         RouteAfterDistanceTrack(route_->text().toStdString(), button, RememberedDistanceTrack())));
     Calc();
   }
-  dialog.RunHandOver();
+  return dialog.hand_over_command();
 }
 
 QMenu* CPlanningView::BuildRouteMenu(QWidget* parent) {

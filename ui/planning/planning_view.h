@@ -7,7 +7,7 @@
 #include "core/aircraft/aircraft_records.h"
 #include "core/planning/flight_plan.h"
 #include "core/planning/plan_fields.h"
-#include "ui/app/custom_form_view.h"
+#include "ui/base/custom_form_view.h"
 
 class QCheckBox;
 class QComboBox;
@@ -38,8 +38,8 @@ class CPlanningView : public CCustomFormView {
   void AppendIdentifier(const QString& identifier);
   // The route menu's "Search": "Search Location", then append and compute.
   void SearchAndAppend();
-  // "Distance/Track..." in plan mode.
-  void RunDistanceTrack();
+  // "Distance/Track..." in plan mode; returns the command its dialog hands over to, or 0.
+  int RunDistanceTrack();
 
   // File operations behind the File menu items (the items ask for the path first).
   bool SavePlanTo(const QString& path);

@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "core/app/format.h"
+#include "core/base/format.h"
 
 namespace {
 

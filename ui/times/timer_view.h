@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/app/view_base.h"
+#include "ui/base/view_base.h"
 
 // The "Times" view: the flight-times log and timers.
 class CTimerView : public CView {

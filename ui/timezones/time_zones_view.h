@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/app/view_base.h"
+#include "ui/base/view_base.h"
 
 // The "Time Zones" view: the world clock.
 class CTimeZonesView : public CView {

@@ -1,4 +1,4 @@
-#include "core/app/text_codec.h"
+#include "core/base/text_codec.h"
 
 #include <array>
 #include <cstdint>

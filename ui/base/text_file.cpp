@@ -1,10 +1,10 @@
-#include "ui/app/text_file.h"
+#include "ui/base/text_file.h"
 
 #include <QString>
 
-#include "core/app/file_io.h"
-#include "core/app/text_codec.h"
-#include "ui/app/message_box.h"
+#include "core/base/file_io.h"
+#include "core/base/text_codec.h"
+#include "ui/base/message_box.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/status.h"
+#include "core/base/status.h"
 
 // Whole-file reads and atomic writes. Writes go to a temporary file in the same folder that is
 // renamed over the target, so an interrupted or failed save leaves the previous file whole.

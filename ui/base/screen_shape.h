@@ -12,9 +12,12 @@ inline ScreenShape ShapeOf(QSize size) {
 // Logical size of the device-like window in each shape.
 inline QSize DefaultWindowSize(ScreenShape shape) {
   switch (shape) {
-    case ScreenShape::Landscape: return {320, 240};
-    case ScreenShape::Square: return {240, 240};
-    case ScreenShape::Portrait: break;
+    case ScreenShape::Landscape:
+      return {320, 240};
+    case ScreenShape::Square:
+      return {240, 240};
+    case ScreenShape::Portrait:
+      break;
   }
   return {240, 320};
 }

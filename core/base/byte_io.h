@@ -45,7 +45,9 @@ class ByteWriter {
   void WriteUInt16(uint16_t v);
   void WriteUInt8(uint8_t v) { bytes_.push_back(v); }
   void WriteDouble(double v);
-  void WriteBytes(std::string_view bytes) { bytes_.insert(bytes_.end(), bytes.begin(), bytes.end()); }
+  void WriteBytes(std::string_view bytes) {
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+  }
   const std::vector<uint8_t>& bytes() const { return bytes_; }
   size_t size() const { return bytes_.size(); }
 

@@ -1,4 +1,4 @@
-#include "core/app/byte_io.h"
+#include "core/base/byte_io.h"
 
 #include <bit>
 

@@ -1,4 +1,4 @@
-#include "core/app/number_text.h"
+#include "core/base/number_text.h"
 
 #include <cstdlib>
 #include <string>

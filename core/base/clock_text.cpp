@@ -1,8 +1,8 @@
-#include "core/app/clock_text.h"
+#include "core/base/clock_text.h"
 
 #include <cmath>
 
-#include "core/app/format.h"
+#include "core/base/format.h"
 
 namespace {
 constexpr double kMaxHours = 1e12;

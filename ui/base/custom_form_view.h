@@ -1,7 +1,7 @@
 #pragma once
-#include "ui/app/screen_shape.h"
-#include "ui/app/view_base.h"
-#include "ui/app/message_box.h"
+#include "ui/base/message_box.h"
+#include "ui/base/screen_shape.h"
+#include "ui/base/view_base.h"
 
 class QLayout;
 

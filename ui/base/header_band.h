@@ -6,7 +6,7 @@
 
 // The title band at the top of every view and dialog.
 namespace header_band {
-inline constexpr int kHeight = 20;          // band height; a 1-pixel line follows
+inline constexpr int kHeight = 20;  // band height; a 1-pixel line follows
 inline constexpr int kTextLeft = 6;
 inline const QColor kTitleColor(0, 0, 156);
 

@@ -1,4 +1,4 @@
-#include "core/app/format.h"
+#include "core/base/format.h"
 
 #include <cstdarg>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "ui/app/header_band.h"
+#include "ui/base/header_band.h"
 
 namespace header_band {
 
@@ -8,8 +8,8 @@ void Draw(QPainter& painter, int width, const QString& title, const QFont& base_
   bold.setBold(true);
   painter.setFont(bold);
   painter.setPen(kTitleColor);
-  painter.drawText(QRect(kTextLeft, 0, width - kTextLeft, kHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                   CaptionFromTitle(title));
+  painter.drawText(QRect(kTextLeft, 0, width - kTextLeft, kHeight),
+                   Qt::AlignLeft | Qt::AlignVCenter, CaptionFromTitle(title));
   painter.setPen(Qt::black);
   painter.drawLine(0, kHeight, width - 1, kHeight);
   painter.restore();

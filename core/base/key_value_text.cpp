@@ -1,4 +1,4 @@
-#include "core/app/key_value_text.h"
+#include "core/base/key_value_text.h"
 
 std::string FindKeyValue(std::string_view text, std::string_view key) {
   const std::string needle = std::string(key) + "=";

@@ -3,10 +3,11 @@
 #include <QString>
 #include <string_view>
 
-#include "ui/app/message_box.h"
-#include "ui/app/screen_shape.h"
+#include "ui/base/message_box.h"
+#include "ui/base/screen_shape.h"
 
 class CNimbrelApp;
+class SettingsStore;
 class QLayout;
 class QLineEdit;
 class QPushButton;
@@ -35,7 +36,8 @@ class CKeypadDialog : public QDialog {
  public:
   enum Button { kOk = 1, kClose = 2, kCancel = 4 };
 
-  CKeypadDialog(CNimbrelApp& app, const QString& title, QWidget* parent);
+  // `app` is handed on to the dialogs built on this one; the field settings live in `store`.
+  CKeypadDialog(CNimbrelApp& app, SettingsStore& store, const QString& title, QWidget* parent);
 
   QString title() const { return title_; }
   ScreenShape shape() const { return shape_; }
@@ -85,6 +87,7 @@ class CKeypadDialog : public QDialog {
   void PlaceHeaderCancel();
 
   CNimbrelApp& app_;
+  SettingsStore& store_;
   QString title_;
   ScreenShape shape_ = ScreenShape::Portrait;
   QLineEdit* last_field_ = nullptr;

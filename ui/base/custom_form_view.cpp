@@ -1,9 +1,9 @@
-#include "ui/app/custom_form_view.h"
+#include "ui/base/custom_form_view.h"
 
 #include <QLayout>
 #include <QResizeEvent>
 
-#include "ui/app/header_band.h"
+#include "ui/base/header_band.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "core/app/settings_store.h"
+#include "core/base/settings_store.h"
 
-#include "core/app/number_text.h"
+#include "core/base/number_text.h"
 
 int32_t MemorySettingsStore::GetInt(std::string_view key, int32_t def) const {
   const auto it = values_.find(key);

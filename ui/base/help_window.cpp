@@ -1,4 +1,4 @@
-#include "ui/app/help_window.h"
+#include "ui/base/help_window.h"
 
 #include <QTextBrowser>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "ui/app/qt_settings_store.h"
+#include "ui/base/qt_settings_store.h"
 
 QtSettingsStore::QtSettingsStore(const QString& ini_path) {
   if (ini_path.isEmpty()) {
@@ -10,7 +10,8 @@ QtSettingsStore::QtSettingsStore(const QString& ini_path) {
 }
 
 QString QtSettingsStore::Key(std::string_view key) {
-  return QStringLiteral("Settings/") + QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+  return QStringLiteral("Settings/") +
+         QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
 }
 
 int32_t QtSettingsStore::GetInt(std::string_view key, int32_t def) const {
@@ -27,10 +28,13 @@ std::string QtSettingsStore::GetString(std::string_view key, std::string_view de
   return v.toString().toStdString();
 }
 
-void QtSettingsStore::SetInt(std::string_view key, int32_t value) { settings_->setValue(Key(key), value); }
+void QtSettingsStore::SetInt(std::string_view key, int32_t value) {
+  settings_->setValue(Key(key), value);
+}
 
 void QtSettingsStore::SetString(std::string_view key, std::string_view value) {
-  settings_->setValue(Key(key), QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+  settings_->setValue(Key(key),
+                      QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
 }
 
 void QtSettingsStore::Remove(std::string_view key) { settings_->remove(Key(key)); }

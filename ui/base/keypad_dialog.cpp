@@ -1,4 +1,4 @@
-#include "ui/app/keypad_dialog.h"
+#include "ui/base/keypad_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/format.h"
-#include "core/app/number_text.h"
-#include "ui/app/header_band.h"
-#include "ui/app/help_window.h"
-#include "ui/app/nimbrel_app.h"
+#include "core/base/format.h"
+#include "core/base/number_text.h"
+#include "core/base/settings_store.h"
+#include "ui/base/header_band.h"
+#include "ui/base/help_window.h"
 
 namespace {
 
@@ -39,8 +39,9 @@ void SendKey(QWidget* target, int key, const QString& text) {
 
 }  // namespace
 
-CKeypadDialog::CKeypadDialog(CNimbrelApp& app, const QString& title, QWidget* parent)
-    : QDialog(parent), app_(app), title_(title) {
+CKeypadDialog::CKeypadDialog(CNimbrelApp& app, SettingsStore& store, const QString& title,
+                             QWidget* parent)
+    : QDialog(parent), app_(app), store_(store), title_(title) {
   setWindowTitle(CaptionFromTitle(title));
   setWindowModality(Qt::WindowModal);  // the help window stays usable
   QPalette pal = palette();
@@ -90,7 +91,8 @@ QWidget* CKeypadDialog::BuildKeypad() {
     for (int c = 0; c < 4; ++c) {
       const QString key = QString::fromUtf8(kKeyRows[r][c]);
       auto* button = new QPushButton(key, pad);
-      button->setObjectName(key.isEmpty() ? QStringLiteral("key_blank") : QStringLiteral("key_") + key);
+      button->setObjectName(key.isEmpty() ? QStringLiteral("key_blank")
+                                          : QStringLiteral("key_") + key);
       button->setFocusPolicy(Qt::NoFocus);
       button->setAutoDefault(false);
       button->setMinimumSize(26, 22);
@@ -241,12 +243,12 @@ void CKeypadDialog::SetFieldNumber(QLineEdit* field, double value) {
 }
 
 void CKeypadDialog::LoadFieldSetting(std::string_view key, QLineEdit* field) {
-  const std::string text = app_.store().GetString(key, "");
+  const std::string text = store_.GetString(key, "");
   if (!text.empty()) field->setText(QString::fromStdString(text));
 }
 
 void CKeypadDialog::SaveFieldSetting(std::string_view key, const QLineEdit* field) {
-  app_.store().SetString(key, field->text().toStdString());
+  store_.SetString(key, field->text().toStdString());
 }
 
 void CKeypadDialog::paintEvent(QPaintEvent* event) {

@@ -2,7 +2,7 @@
 #include <QSettings>
 #include <memory>
 
-#include "core/app/settings_store.h"
+#include "core/base/settings_store.h"
 
 // SettingsStore on QSettings (INI format), group "Settings".
 class QtSettingsStore : public SettingsStore {

@@ -1,9 +1,9 @@
-#include "ui/app/view_base.h"
+#include "ui/base/view_base.h"
 
 #include <QPainter>
 
 #include "core/app/view_table.h"
-#include "ui/app/header_band.h"
+#include "ui/base/header_band.h"
 
 CView::CView(CNimbrelApp& app, int command, QWidget* parent)
     : QWidget(parent), app_(app), command_(command) {
