@@ -1,14 +1,33 @@
+# SANITIZE=1 builds into build-sanitize with AddressSanitizer and UndefinedBehaviorSanitizer;
+# WITH_UI=OFF leaves the Qt user interface and its tests out.
+SANITIZE ?= 0
+WITH_UI ?= ON
+ifeq ($(SANITIZE),1)
+BUILD_DIR ?= build-sanitize
+SANITIZE_OPTION := -DNIMBREL_SANITIZE=ON
+export ASAN_OPTIONS ?= detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS ?= print_stacktrace=1:halt_on_error=1
+else
+SANITIZE_OPTION := -DNIMBREL_SANITIZE=OFF
+endif
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
 NIMBREL_ARGS ?=
+# make fuzz: libFuzzer programs built with clang in their own folder, each run FUZZ_SECONDS on
+# FUZZ_JOBS cores at a time (FUZZ_TARGETS: some harnesses only).
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
+FUZZ_TARGETS ?=
 
-.PHONY: setup configure build run test bench clean
+.PHONY: setup configure build run test bench clean fuzz fuzz-build
 
 setup:
 	@scripts/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+	  -DNIMBREL_WITH_UI=$(WITH_UI) $(SANITIZE_OPTION) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR)
@@ -23,5 +42,13 @@ bench: configure
 	@cmake --build $(BUILD_DIR) --target benchmarks
 	bench/run_benchmarks.sh $(BUILD_DIR)
 
+fuzz-build: setup
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DNIMBREL_FUZZ=ON -DNIMBREL_WITH_UI=OFF >/dev/null
+	@cmake --build $(FUZZ_DIR) --target fuzz_all
+
+fuzz: fuzz-build
+	scripts/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

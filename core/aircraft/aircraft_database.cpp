@@ -39,12 +39,16 @@ const Aircraft* AircraftDatabase::FindAircraftByIdent(std::string_view ident) co
 }
 
 int32_t AircraftDatabase::AddType(AircraftType type) {
+  if (next_type_id < 1 || next_type_id > kMaxRecordId || types.size() >= kMaxAircraftTypes) {
+    return 0;
+  }
   type.id = next_type_id++;
   types.push_back(std::move(type));
   return types.back().id;
 }
 
 int32_t AircraftDatabase::AddAircraft(Aircraft record) {
+  if (next_aircraft_id < 1 || next_aircraft_id > kMaxRecordId) return 0;
   record.id = next_aircraft_id++;
   aircraft.push_back(std::move(record));
   return aircraft.back().id;

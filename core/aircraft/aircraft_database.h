@@ -8,6 +8,12 @@
 
 #include "core/aircraft/aircraft_records.h"
 
+// Ids are handed out from 1 up to kMaxRecordId: far more than anyone adds in a lifetime, and far
+// enough from the end of int32_t that no id can wrap. A database never holds more than
+// kMaxAircraftTypes types (a type takes about 8 KB in memory).
+inline constexpr int32_t kMaxRecordId = 1'000'000'000;
+inline constexpr size_t kMaxAircraftTypes = 1000;
+
 // The aircraft types and aircraft of the document, with the next free ids. Ids only grow: a
 // deleted record's id is never given out again. The database does no file I/O; the owner saves
 // aircraft.db whenever an operation reports a change.
@@ -26,7 +32,8 @@ struct AircraftDatabase {
   // The first aircraft whose ident equals `ident` exactly.
   const Aircraft* FindAircraftByIdent(std::string_view ident) const;
 
-  // Appends the record under the next id and returns that id. Always a change.
+  // Appends the record under the next id and returns that id. Returns 0 and changes nothing when
+  // the ids are used up (next id above kMaxRecordId) or, for a type, the database is full.
   int32_t AddType(AircraftType type);
   int32_t AddAircraft(Aircraft aircraft);
 

@@ -124,6 +124,16 @@ class DbParser {
     return n;
   }
 
+  // An id or next id: at most kMaxRecordId, so that ids can grow without wrapping.
+  int32_t Id(const char* what) {
+    const size_t at = r_.offset();
+    const int32_t id = Int(what);
+    if (ok() && id > kMaxRecordId) {
+      Fail(at, Format("the %s %d is above the limit of %d", what, id, kMaxRecordId));
+    }
+    return id;
+  }
+
   std::string CountedString(const char* what) {
     const size_t at = r_.offset();
     const int32_t n = Int(what);
@@ -208,7 +218,7 @@ void ReadTank(DbParser& p, int32_t version, bool rotary, FuelTank& tank) {
 }
 
 void ReadType(DbParser& p, int32_t version, AircraftType& t) {
-  t.id = p.Int("type id");
+  t.id = p.Id("type id");
   t.name =
       version == kAircraftDbOldVersion ? p.FixedName("type name") : p.CountedString("type name");
   t.modified_time = p.Int("type modified time");
@@ -255,7 +265,7 @@ void ReadType(DbParser& p, int32_t version, AircraftType& t) {
 }
 
 void ReadAircraft(DbParser& p, int32_t version, Aircraft& a) {
-  a.id = p.Int("aircraft id");
+  a.id = p.Id("aircraft id");
   a.type_id = p.Int("aircraft type id");
   a.ident = version == kAircraftDbOldVersion ? p.FixedName("aircraft ident")
                                              : p.CountedString("aircraft ident");
@@ -264,14 +274,11 @@ void ReadAircraft(DbParser& p, int32_t version, Aircraft& a) {
   a.empty_lateral_arm = p.Double("aircraft empty-weight lateral arm");
 }
 
-// Next ids above every id in use, so that no id is handed out twice.
+// Next ids above every id in use, so that no id is handed out twice (ids are at most
+// kMaxRecordId, so the sums cannot overflow).
 void RaiseNextIds(AircraftDatabase& db) {
-  for (const auto& t : db.types) {
-    if (t.id < INT32_MAX) db.next_type_id = std::max(db.next_type_id, t.id + 1);
-  }
-  for (const auto& a : db.aircraft) {
-    if (a.id < INT32_MAX) db.next_aircraft_id = std::max(db.next_aircraft_id, a.id + 1);
-  }
+  for (const auto& t : db.types) db.next_type_id = std::max(db.next_type_id, t.id + 1);
+  for (const auto& a : db.aircraft) db.next_aircraft_id = std::max(db.next_aircraft_id, a.id + 1);
   db.next_type_id = std::max(db.next_type_id, 1);
   db.next_aircraft_id = std::max(db.next_aircraft_id, 1);
 }
@@ -318,9 +325,9 @@ AircraftDbRead DecodeAircraftDb(std::span<const uint8_t> bytes) {
   }
 
   AircraftDatabase db;
-  db.next_type_id = p.Int("next type id");
-  db.next_aircraft_id = p.Int("next aircraft id");
-  const int32_t type_count = p.Count("type count", -1);
+  db.next_type_id = p.Id("next type id");
+  db.next_aircraft_id = p.Id("next aircraft id");
+  const int32_t type_count = p.Count("type count", static_cast<int32_t>(kMaxAircraftTypes));
   for (int32_t i = 0; i < type_count && p.ok(); ++i) {
     AircraftType t;
     ReadType(p, version, t);

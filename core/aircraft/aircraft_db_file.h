@@ -10,8 +10,9 @@
 // aircraft.db: little-endian binary, version 6 written, versions 6 and 5 read.
 //
 // A file that cannot be read completely and safely (it ends early, a count is negative or above
-// its capacity, a counted string is empty, longer than 256 bytes or not zero-terminated, or the
-// file holds no type) is refused as a whole: the caller keeps the data it has in memory. Two
+// its capacity, a counted string is empty, longer than 256 bytes or not zero-terminated, the
+// file holds no type or more than kMaxAircraftTypes, or an id or next id is above kMaxRecordId)
+// is refused as a whole: the caller keeps the data it has in memory. Two
 // things are mended instead of refused: a tank count above 6 keeps the first 6 tanks (the
 // others are read and skipped), and next ids that are not above every id in the file are raised
 // so that no id is handed out twice. Names and idents longer than 15 characters are cut to 15.

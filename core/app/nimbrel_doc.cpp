@@ -85,12 +85,14 @@ Status CNimbrelDoc::SaveIfChanged(bool changed) {
 Status CNimbrelDoc::AddType(AircraftType type, int32_t* new_id) {
   const int32_t id = aircraft_db_.AddType(std::move(type));
   if (new_id) *new_id = id;
+  if (id == 0) return Status::Fail(kNoMoreTypesMessage);
   return SaveAircraftDb();
 }
 
 Status CNimbrelDoc::AddAircraft(Aircraft aircraft, int32_t* new_id) {
   const int32_t id = aircraft_db_.AddAircraft(std::move(aircraft));
   if (new_id) *new_id = id;
+  if (id == 0) return Status::Fail(kNoMoreAircraftMessage);
   return SaveAircraftDb();
 }
 

@@ -13,6 +13,9 @@
 #include "core/planning/location_lookup.h"
 #include "core/times/flight_times.h"
 
+inline constexpr const char* kNoMoreTypesMessage = "Error: No more aircraft types can be added.";
+inline constexpr const char* kNoMoreAircraftMessage = "Error: No more aircraft can be added.";
+
 // The single document: owner of all shared data for the whole run.
 class CNimbrelDoc {
  public:
@@ -30,7 +33,9 @@ class CNimbrelDoc {
   const DataPaths& paths() const { return paths_; }
 
   // The aircraft database. Changes go through the operations below, which write aircraft.db at
-  // once; a failed save keeps the database in memory and reports the failure.
+  // once; a failed save keeps the database in memory and reports the failure. An add that the
+  // database refuses (ids used up, or the type list full) reports kNoMoreTypesMessage or
+  // kNoMoreAircraftMessage and sets `new_id` to 0.
   const AircraftDatabase& aircraft_db() const { return aircraft_db_; }
   Status AddType(AircraftType type, int32_t* new_id = nullptr);
   Status AddAircraft(Aircraft aircraft, int32_t* new_id = nullptr);

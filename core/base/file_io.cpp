@@ -38,12 +38,53 @@ FileBytes ReadWholeFile(const std::string& path) {
   return out;
 }
 
+namespace {
+
+constexpr std::string_view kTempMarker = ".nimbrel-tmp-";
+
+// "<folder>/.<name>.nimbrel-tmp-" : the start of every temporary file of a save of `target`.
+std::string TempPrefix(const fs::path& target) {
+  return "." + target.filename().string() + std::string(kTempMarker);
+}
+
+// Temporary files that an interrupted save of `target` left behind.
+void RemoveLeftovers(const fs::path& target) {
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string prefix = TempPrefix(target);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0) {
+      std::error_code ignored;
+      fs::remove(it->path(), ignored);
+    }
+  }
+}
+
+// Makes a rename in the folder durable. Not every file system can sync a folder; the file itself
+// is already synced, so a failure here is not reported.
+void SyncFolder(const fs::path& target) {
+  const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string TempFileNamePrefix(const std::string& path) {
+  const fs::path target(path);
+  return (target.parent_path() / TempPrefix(target)).string();
+}
+
 Status WriteFileAtomic(const std::string& path, std::string_view bytes) {
   const fs::path target(path);
   std::error_code ec;
   if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+  RemoveLeftovers(target);
 
-  std::string temp = path + ".XXXXXX";
+  std::string temp = TempFileNamePrefix(path) + "XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) {
     return Status::Fail("Unable to save " + path + ": " + std::strerror(errno));
@@ -74,6 +115,7 @@ Status WriteFileAtomic(const std::string& path, std::string_view bytes) {
     ::unlink(temp.c_str());
     return Status::Fail("Unable to save " + path + ": " + std::strerror(err));
   }
+  SyncFolder(target);
   return Status::Ok();
 }
 

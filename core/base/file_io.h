@@ -8,7 +8,10 @@
 #include "core/base/status.h"
 
 // Whole-file reads and atomic writes. Writes go to a temporary file in the same folder that is
-// renamed over the target, so an interrupted or failed save leaves the previous file whole.
+// synced and renamed over the target, and the folder is synced after the rename, so an
+// interrupted or failed save leaves the previous file whole and a finished one survives a power
+// loss. Temporaries are named ".<name>.nimbrel-tmp-XXXXXX"; a save removes those that an
+// interrupted earlier save of the same file left behind.
 
 struct FileBytes {
   bool ok = false;
@@ -23,6 +26,9 @@ FileBytes ReadWholeFile(const std::string& path);
 // message names the file and the system's reason.
 Status WriteFileAtomic(const std::string& path, std::string_view bytes);
 Status WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes);
+// "<folder>/.<name>.nimbrel-tmp-": what the temporary files of a save of `path` start with (six
+// more characters follow).
+std::string TempFileNamePrefix(const std::string& path);
 
 bool FileExists(const std::string& path);
 // Folder of a path including the trailing separator ("" when the path has none).

@@ -10,6 +10,7 @@
 
 #include "core/base/file_io.h"
 #include "core/base/format.h"
+#include "core/base/number_text.h"
 #include "core/navdata/csv_reader.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/mapped_file.h"
@@ -74,6 +75,21 @@ std::optional<double> Number(std::string_view t) {
   const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
   if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
   return v;
+}
+
+// A row whose id is not a number: its runways and frequencies cannot refer to it.
+constexpr int64_t kNoId = -1;
+
+// An OurAirports id: up to 18 digits (blanks around allowed), so that it fits int64_t; anything
+// else (a sign, a point, an exponent, letters, more digits) is no id.
+std::optional<int64_t> IdNumber(std::string_view t) {
+  while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+  while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+  if (t.empty() || t.size() > 18) return std::nullopt;
+  if (!std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return std::nullopt;
+  }
+  return static_cast<int64_t>(ParseLeadingInteger(t));
 }
 
 int32_t RoundToInt(double v) {
@@ -246,7 +262,7 @@ Status ReadNavaids(const OurAirportsOptions& o, VariationLookup* variations,
       continue;
     }
     NavRow row;
-    row.id = static_cast<int64_t>(Number(in[kId]).value_or(0));
+    row.id = IdNumber(in[kId]).value_or(kNoId);
     row.type_rank = type->rank;
     row.power_rank = PowerRank(in[kPower]);
     row.lat = *lat;
@@ -301,7 +317,7 @@ Status ReadAirports(const OurAirportsOptions& o, std::vector<AirportRow>* rows, 
       ++s->airports_without_identifier;
       continue;
     }
-    row.id = static_cast<int64_t>(Number(in[kId]).value_or(0));
+    row.id = IdNumber(in[kId]).value_or(kNoId);
     row.kind_rank = KindRank(in[kType]);
     row.lat = *lat;
     row.lon = *lon;
@@ -356,9 +372,9 @@ Status ReadRunways(const OurAirportsOptions& o, const std::unordered_map<int64_t
                "le_longitude_deg", "he_ident", "he_latitude_deg", "he_longitude_deg"});
   if (!st) return st;
   while (in.Next(&st)) {
-    const auto ref = Number(in[kRef]);
+    const auto ref = IdNumber(in[kRef]);
     if (!ref) continue;
-    const auto it = by_id.find(static_cast<int64_t>(*ref));
+    const auto it = by_id.find(*ref);
     if (it == by_id.end()) continue;
     if (Number(in[kClosed]).value_or(0) != 0) {
       ++s->runways_closed;
@@ -397,10 +413,10 @@ Status ReadFrequencies(const OurAirportsOptions& o,
                       {"airport_ref", "type", "description", "frequency_mhz"});
   if (!st) return st;
   while (in.Next(&st)) {
-    const auto ref = Number(in[kRef]);
+    const auto ref = IdNumber(in[kRef]);
     const auto mhz = Number(in[kMhz]);
     if (!ref || !mhz) continue;
-    const auto it = by_id.find(static_cast<int64_t>(*ref));
+    const auto it = by_id.find(*ref);
     if (it == by_id.end()) continue;
     Airport& a = (*airports)[it->second];
     if (a.frequencies.size() >= 0xFFFF) continue;
@@ -459,7 +475,7 @@ Status ImportOurAirports(const OurAirportsOptions& options, NavFileContent* cont
     a.header.variation = var.value_or(0.0f);
     a.name = r.name;
     a.city = r.city;
-    by_id.emplace(r.id, i);
+    if (r.id != kNoId) by_id.emplace(r.id, i);
   }
   summary->airports_kept = rows.size();
 

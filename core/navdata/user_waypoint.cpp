@@ -5,6 +5,7 @@
 
 #include "core/base/byte_io.h"
 #include "core/base/text_codec.h"
+#include "core/navdata/lat_lon.h"
 
 namespace {
 
@@ -59,6 +60,23 @@ std::vector<uint8_t> EncodeWaypointsFile(const std::vector<UserWaypoint>& waypoi
   return out.bytes();
 }
 
+bool PositionInRange(const UserWaypoint& w) {
+  return w.latitude >= -kMaxLatitudeSeconds && w.latitude <= kMaxLatitudeSeconds &&
+         w.longitude >= -kMaxLongitudeSeconds && w.longitude <= kMaxLongitudeSeconds;
+}
+
+std::string RefusedWaypointsMessage(const std::vector<std::string>& identifiers) {
+  if (identifiers.empty()) return {};
+  std::string list;
+  for (const std::string& id : identifiers) {
+    if (!list.empty()) list += ", ";
+    list += id.empty() ? "(no ID)" : id;
+  }
+  return "Error: The waypoint file holds positions outside \u00b190\u00b0 latitude or "
+         "\u00b1180\u00b0 longitude. These waypoints are left out: " +
+         list + ".";
+}
+
 DecodedWaypoints DecodeWaypointsFile(std::span<const uint8_t> bytes) {
   DecodedWaypoints out;
   ByteReader r(bytes);
@@ -69,8 +87,9 @@ DecodedWaypoints DecodeWaypointsFile(std::span<const uint8_t> bytes) {
   const size_t record = version == 3 ? kWaypointRecordSize : kOldWaypointRecordSize;
   const size_t n = count < 0 ? 0 : std::min<size_t>(count, r.remaining() / record);
   out.version = version;
-  out.waypoints.resize(n);
-  for (UserWaypoint& w : out.waypoints) {
+  out.waypoints.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    UserWaypoint w;
     if (version == 3) {
       w.identifier =
           Utf16LeToUtf8(r.ReadBytes(2 * kWaypointIdentifierUnits), kWaypointIdentifierUnits);
@@ -83,6 +102,11 @@ DecodedWaypoints DecodeWaypointsFile(std::span<const uint8_t> bytes) {
       w.identifier = Utf8Truncate(w.name, 5);
       w.latitude = r.ReadInt32();
       w.longitude = r.ReadInt32();
+    }
+    if (PositionInRange(w)) {
+      out.waypoints.push_back(std::move(w));
+    } else {
+      out.refused.push_back(w.identifier);
     }
   }
   return out;

@@ -40,8 +40,15 @@ std::vector<uint8_t> EncodeWaypointsFile(const std::vector<UserWaypoint>& waypoi
 struct DecodedWaypoints {
   int32_t version = 0;  // 2 or 3 when read; anything else gives no records
   std::vector<UserWaypoint> waypoints;
+  std::vector<std::string> refused;  // identifiers of records left out for their position
 };
+// Whether the latitude is within 90 degrees and the longitude within 180 degrees.
+bool PositionInRange(const UserWaypoint& waypoint);
+// The message naming the waypoints left out for their position ("" for none).
+std::string RefusedWaypointsMessage(const std::vector<std::string>& identifiers);
+
 // Reads version 3, or version 2 converting each old record (identifier = the first 5 characters
 // of the old name, variation 0). A count larger than the records present is cut to the complete
-// records; a negative count gives none.
+// records; a negative count gives none. A record whose position is outside the globe is left out
+// and its identifier listed in `refused`.
 DecodedWaypoints DecodeWaypointsFile(std::span<const uint8_t> bytes);

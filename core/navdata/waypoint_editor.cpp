@@ -5,6 +5,7 @@
 
 #include "core/base/format.h"
 #include "core/base/number_text.h"
+#include "core/navdata/lat_lon.h"
 
 bool WaypointEditorSecondsFormat(std::string_view setting, bool preference_seconds) {
   if (setting.empty()) return preference_seconds;
@@ -36,11 +37,19 @@ WaypointEditorResult AcceptWaypointEditor(const WaypointEditorFields& f) {
   } else if (f.longitude_seconds == 0) {
     r.status = Status::Fail("You must enter a longitude for this waypoint.");
   }
+  // Magnitudes in 64 bits, so that no field value can overflow when negated.
+  const int64_t latitude = std::llabs(static_cast<long long>(f.latitude_seconds));
+  const int64_t longitude = std::llabs(static_cast<long long>(f.longitude_seconds));
+  if (r.status && latitude > kMaxLatitudeSeconds) {
+    r.status = Status::Fail(kWaypointLatitudeRangeMessage);
+  } else if (r.status && longitude > kMaxLongitudeSeconds) {
+    r.status = Status::Fail(kWaypointLongitudeRangeMessage);
+  }
   if (!r.status) return r;
   r.waypoint.identifier = f.id;
   r.waypoint.name = f.name;
-  r.waypoint.latitude = f.south ? -f.latitude_seconds : f.latitude_seconds;
-  r.waypoint.longitude = f.east ? -f.longitude_seconds : f.longitude_seconds;
+  r.waypoint.latitude = static_cast<int32_t>(f.south ? -latitude : latitude);
+  r.waypoint.longitude = static_cast<int32_t>(f.east ? -longitude : longitude);
   const long var = ParseLeadingInteger(f.mag_var);
   // The field holds at most 3 characters; anything longer is cut to that range.
   const int32_t magnitude = static_cast<int32_t>(std::clamp(var, -999L, 999L));

@@ -11,6 +11,10 @@
 
 inline constexpr size_t kWaypointIdMaxChars = 6;
 inline constexpr size_t kWaypointNameMaxChars = 15;
+inline constexpr const char* kWaypointLatitudeRangeMessage =
+    "Error:\nThe latitude must not be more than 90°.";
+inline constexpr const char* kWaypointLongitudeRangeMessage =
+    "Error:\nThe longitude must not be more than 180°.";
 
 // What the editor's fields hold.
 struct WaypointEditorFields {
@@ -40,7 +44,9 @@ struct WaypointEditorResult {
   UserWaypoint waypoint;        // when ok
   std::string seconds_setting;  // "Yes" or "No", for "Waypoint.Seconds", when ok
 };
-// The checks of OK, in order, then the record.
+// The checks of OK, in order, then the record. After the four checks of empty fields, a
+// latitude above 90 degrees or a longitude above 180 degrees is refused with
+// kWaypointLatitudeRangeMessage or kWaypointLongitudeRangeMessage.
 WaypointEditorResult AcceptWaypointEditor(const WaypointEditorFields& fields);
 
 // List rows: identifier + " (" + name + ")".

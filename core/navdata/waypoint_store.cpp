@@ -15,8 +15,11 @@ Status WaypointStore::LoadWaypoints() {
   DecodedWaypoints decoded = DecodeWaypointsFile(file.bytes);
   waypoints_ = std::move(decoded.waypoints);
   SortWaypoints(waypoints_);
-  if (decoded.version == 2) return SaveWaypoints();
-  return Status::Ok();
+  const Status saved = decoded.version == 2 ? SaveWaypoints() : Status::Ok();
+  if (decoded.refused.empty()) return saved;
+  std::string message = RefusedWaypointsMessage(decoded.refused);
+  if (!saved) message += "\n" + saved.message;
+  return Status::Fail(message);
 }
 
 std::optional<UserWaypoint> WaypointStore::FindWaypoint(std::string_view identifier) const {

@@ -16,7 +16,9 @@ class WaypointStore {
   const std::string& path() const { return primary_; }
 
   // Reads the list (empty when neither file can be read or the version is unknown) and sorts
-  // it. A version 2 file is saved at once as version 3; the status reports that save.
+  // it. A version 2 file is saved at once as version 3; the status reports that save. Records
+  // whose position is outside the globe are left out and named in the status's message; the
+  // file keeps them until the next save.
   Status LoadWaypoints();
 
   const std::vector<UserWaypoint>& waypoints() const { return waypoints_; }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "core/aircraft/aircraft_database.h"
 #include "core/aircraft/sample_aircraft.h"
 
@@ -112,6 +114,36 @@ TEST(AircraftDatabase, IdsAreNeverReused) {
   EXPECT_TRUE(db.DeleteAircraft(a3));
   EXPECT_EQ(db.AddAircraft(MakeAircraft("N2", 1)), 4);
   EXPECT_EQ(db.FindAircraft(4)->ident, "N2");
+}
+
+TEST(AircraftDatabase, IdsStopAtTheLimitInsteadOfWrapping) {
+  AircraftDatabase db = MakeSampleDatabase();
+  db.next_type_id = kMaxRecordId;
+  db.next_aircraft_id = kMaxRecordId;
+  EXPECT_EQ(db.AddType(db.types[0]), 1000000000);
+  EXPECT_EQ(db.AddAircraft(db.aircraft[0]), 1000000000);
+  const AircraftDatabase full = db;
+  EXPECT_EQ(db.AddType(db.types[0]), 0);
+  EXPECT_EQ(db.AddAircraft(db.aircraft[0]), 0);
+  EXPECT_EQ(db, full);
+
+  // Next ids that no add could have produced are not used either.
+  for (const int32_t next : {INT32_MAX, 0, -7}) {
+    db.next_type_id = next;
+    db.next_aircraft_id = next;
+    EXPECT_EQ(db.AddType(db.types[0]), 0) << next;
+    EXPECT_EQ(db.AddAircraft(db.aircraft[0]), 0) << next;
+  }
+}
+
+TEST(AircraftDatabase, TypeListStopsAtItsLimit) {
+  AircraftDatabase db = MakeSampleDatabase();
+  while (db.types.size() < 1000) ASSERT_NE(db.AddType(db.types[0]), 0);
+  const int32_t next = db.next_type_id;
+  EXPECT_EQ(db.AddType(db.types[0]), 0);
+  EXPECT_EQ(db.types.size(), 1000u);
+  EXPECT_EQ(db.next_type_id, next);
+  EXPECT_NE(db.AddAircraft(db.aircraft[0]), 0);  // aircraft can still be added
 }
 
 TEST(AircraftDatabase, ReplaceTypeReportsChangeAndStampsOnlyChangedTypes) {

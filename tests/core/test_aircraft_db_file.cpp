@@ -295,6 +295,16 @@ TEST(AircraftDbFile, BadCountsAndStringsAreRefusedWithTheirOffset) {
       {"empty count", kC172Name, 0, "type name has the invalid length 0 at byte 20"},
       {"negative length", kN22RBlock + 8, -3,
        "aircraft ident has the invalid length -3 at byte 964"},
+      // Ids that could not grow without wrapping, and more types than a database holds.
+      {"next type id", 4, INT32_MAX,
+       "next type id 2147483647 is above the limit of 1000000000 at byte 4"},
+      {"next aircraft id", 8, INT32_MAX,
+       "next aircraft id 2147483647 is above the limit of 1000000000 at byte 8"},
+      {"type id", 16, 1000000001, "type id 1000000001 is above the limit of 1000000000 at byte 16"},
+      {"aircraft id", kN22RBlock, INT32_MAX,
+       "aircraft id 2147483647 is above the limit of 1000000000 at byte 956"},
+      {"types", 12, 1001, "type count 1001 is above the limit of 1000 at byte 12"},
+      {"many types", 12, 200000, "type count 200000 is above the limit of 1000 at byte 12"},
   };
   for (const Case& c : cases) {
     Bytes bytes = SampleBytes();
@@ -385,6 +395,22 @@ TEST(AircraftDbFile, NextIdsBelowIdsInUseAreRaised) {
   ASSERT_TRUE(read.ok());
   EXPECT_EQ(read.database.next_type_id, 3);
   EXPECT_EQ(read.database.next_aircraft_id, 3);
+}
+
+TEST(AircraftDbFile, HighestIdsAndTheFullTypeListAreRead) {
+  AircraftDatabase db = MakeSampleDatabase();
+  const AircraftType c172 = db.types[0];
+  while (db.types.size() < kMaxAircraftTypes) {
+    AircraftType t = c172;
+    t.name = "T" + std::to_string(db.types.size());
+    ASSERT_NE(db.AddType(t), 0);
+  }
+  db.next_type_id = kMaxRecordId;
+  db.next_aircraft_id = kMaxRecordId;
+  db.aircraft[1].id = kMaxRecordId - 1;
+  const AircraftDbRead read = DecodeAircraftDb(EncodeAircraftDb(db));
+  ASSERT_TRUE(read.ok()) << read.message;
+  EXPECT_EQ(read.database, db);
 }
 
 TEST(AircraftDbFile, LoadLooksInTheDataFolderFirstThenBesideTheProgram) {

@@ -236,6 +236,43 @@ TEST_F(ImportTest, NavaidTypesUnitsAndSharedIdentifiers) {
   EXPECT_EQ(summary_.navaids_bad_identifier, 1u);
 }
 
+TEST_F(ImportTest, IdsThatAreNotWholeNumbersReferToNothing) {
+  // Each of these ids once went through a cast to a 64-bit integer: 1e300 and the most negative
+  // integer both became -9223372036854775808, so the runway of one landed at the other.
+  const char* bad_ids[] = {
+      "-9223372036854775808", "1e300", "nan", "99999999999999999999", "12.5", "0x1F", ""};
+  std::string airports = kAirportsHeader;
+  std::string runways = kRunwaysHeader;
+  std::string frequencies = kFrequenciesHeader;
+  int n = 0;
+  for (const char* id : bad_ids) {
+    const std::string ident = Format("KA%02d", n++);
+    airports += Format(
+        "%s,\"%s\",\"small_airport\",\"Bad %s\",10,10,5,\"NA\",\"US\","
+        "\"US-X\",\"\",\"no\",\"%s\",,\"\",\"\",,,\n",
+        id, ident.c_str(), id, ident.c_str());
+    runways += Format("%d,%s,\"X\",5000,100,\"ASP\",1,0,\"09\",,,,,,\"27\",,,,,\n", n, id);
+    frequencies += Format("%d,%s,\"X\",\"TWR\",\"Tower\",118.1\n", n, id);
+  }
+  airports +=
+      AirportRow(12, "KGOD", "small_airport", "Good", 11, 11, "5", "US", "", "KGOD", "", "");
+  runways += RunwayRow(50, 12, "3000", 0, "18", "", "", "36");
+  runways += Format("51, 12 ,\"X\",2000,100,\"ASP\",1,0,\"04\",,,,,,\"22\",,,,,\n");
+  Write("airports.csv", airports);
+  Write("runways.csv", runways);
+  Write("airport-frequencies.csv", frequencies);
+  ASSERT_TRUE(Run().ok);
+  ASSERT_EQ(content_.airports.size(), std::size(bad_ids) + 1);
+  for (const Airport& a : content_.airports) {
+    if (a.ident() == "KGOD") {
+      EXPECT_EQ(a.runways.size(), 2u);
+    } else {
+      EXPECT_TRUE(a.runways.empty()) << a.ident();
+      EXPECT_TRUE(a.frequencies.empty()) << a.ident();
+    }
+  }
+}
+
 TEST_F(ImportTest, KindsOptionSelectsTypes) {
   OurAirportsOptions o;
   o.kinds = {"heliport"};

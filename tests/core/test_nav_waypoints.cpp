@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 
 #include "core/base/byte_io.h"
@@ -90,6 +91,32 @@ TEST(UserWaypointFile, VersionTwoIsConverted) {
   EXPECT_EQ(d.waypoints, expected);
 }
 
+TEST(UserWaypointFile, PositionsOutsideTheGlobeAreLeftOutAndNamed) {
+  // 90 degrees = 324000", 180 degrees = 648000".
+  const std::vector<UserWaypoint> kept = {Wp("NPOLE", "n", 324000, 648000),
+                                          Wp("SPOLE", "s", -324000, -648000)};
+  const std::vector<UserWaypoint> refused = {
+      Wp("LAT", "a", 324001, 0),   Wp("LATS", "b", -324001, 0),  Wp("LON", "c", 0, 648001),
+      Wp("LONE", "d", 0, -648001), Wp("MIN", "e", INT32_MIN, 5), Wp("MAX", "f", 5, INT32_MAX)};
+  std::vector<UserWaypoint> all = {refused[0], kept[0], refused[1], refused[2],
+                                   refused[3], kept[1], refused[4], refused[5]};
+  const DecodedWaypoints d = DecodeWaypointsFile(EncodeWaypointsFile(all));
+  EXPECT_EQ(d.waypoints, kept);
+  const std::vector<std::string> names = {"LAT", "LATS", "LON", "LONE", "MIN", "MAX"};
+  EXPECT_EQ(d.refused, names);
+  EXPECT_EQ(RefusedWaypointsMessage(d.refused),
+            "Error: The waypoint file holds positions outside ±90° latitude or "
+            "±180° longitude. These waypoints are left out: LAT, LATS, LON, LONE, MIN, "
+            "MAX.");
+  EXPECT_EQ(RefusedWaypointsMessage({}), "");
+
+  const DecodedWaypoints old =
+      DecodeWaypointsFile(OldFile({{"FARAWAY", {400000, 1}}, {"NEAR", {1, 2}}}, 2));
+  ASSERT_EQ(old.waypoints.size(), 1u);
+  EXPECT_EQ(old.waypoints[0].name, "NEAR");
+  EXPECT_EQ(old.refused, std::vector<std::string>{"FARAW"});
+}
+
 TEST(UserWaypointFile, OtherVersionsGiveNoRecords) {
   for (int32_t version : {1, 4, 0, -3}) {
     std::vector<uint8_t> bytes = EncodeWaypointsFile({Wp("A", "a")});
@@ -154,6 +181,16 @@ TEST_F(WaypointStoreTest, NoFileOrUnknownVersionGivesAnEmptyList) {
   EXPECT_TRUE(store_.LoadWaypoints().ok);
   EXPECT_EQ(store_.count(), 0u);
   EXPECT_EQ(FileVersion(store_.path()), 7);  // left as it was
+}
+
+TEST_F(WaypointStoreTest, LoadReportsWaypointsLeftOutForTheirPosition) {
+  ASSERT_TRUE(WriteRaw(
+      store_.path(), EncodeWaypointsFile({Wp("BAD", "b", 0, 700000), Wp("GOOD", "g", 100, 200)})));
+  const Status loaded = store_.LoadWaypoints();
+  EXPECT_FALSE(loaded.ok);
+  EXPECT_NE(loaded.message.find("left out: BAD."), std::string::npos) << loaded.message;
+  ASSERT_EQ(store_.count(), 1u);
+  EXPECT_EQ(store_.waypoints()[0].identifier, "GOOD");
 }
 
 TEST_F(WaypointStoreTest, AddDeleteReplaceSaveAtOnce) {
@@ -223,6 +260,22 @@ TEST(WaypointEditor, ChecksInOrder) {
        "You must enter a latitude for this waypoint."},
       {[](WaypointEditorFields& f) { f.longitude_seconds = 0; },
        "You must enter a longitude for this waypoint."},
+      // Magnitudes beyond the globe, the most negative integer among them (it has no positive
+      // counterpart to negate to).
+      {[](WaypointEditorFields& f) { f.latitude_seconds = 90 * 3600 + 1; },
+       "Error:\nThe latitude must not be more than 90°."},
+      {[](WaypointEditorFields& f) {
+         f.latitude_seconds = INT32_MIN;
+         f.south = true;
+       },
+       "Error:\nThe latitude must not be more than 90°."},
+      {[](WaypointEditorFields& f) { f.longitude_seconds = 180 * 3600 + 1; },
+       "Error:\nThe longitude must not be more than 180°."},
+      {[](WaypointEditorFields& f) {
+         f.longitude_seconds = INT32_MIN;
+         f.east = true;
+       },
+       "Error:\nThe longitude must not be more than 180°."},
   };
   for (const Case& c : cases) {
     WaypointEditorFields f = ok;
@@ -249,6 +302,20 @@ TEST(WaypointEditor, SignsFollowTheHemispheresAndEast) {
   EXPECT_EQ(r.waypoint, Wp("SYD", "Sydney", -122000, -544000, -12));
   EXPECT_EQ(r.seconds_setting, "Yes");
   EXPECT_EQ(WaypointEditorFieldsFrom(r.waypoint, true), f);
+}
+
+TEST(WaypointEditor, ThePolesAndTheAntimeridianAreAccepted) {
+  WaypointEditorFields f;
+  f.id = "POLE";
+  f.name = "South pole";
+  f.latitude_seconds = 324000;   // 90 degrees
+  f.longitude_seconds = 648000;  // 180 degrees
+  f.south = true;
+  f.east = true;
+  const WaypointEditorResult r = AcceptWaypointEditor(f);
+  ASSERT_TRUE(r.status.ok) << r.status.message;
+  EXPECT_EQ(r.waypoint.latitude, -324000);
+  EXPECT_EQ(r.waypoint.longitude, -648000);
 }
 
 TEST(WaypointEditor, FormatChoiceAndListHelpers) {

@@ -185,6 +185,31 @@ TEST(NimbrelDoc, FailedSaveIsReportedAndTheDatabaseInMemoryStays) {
   EXPECT_EQ(doc->aircraft_db().FindType(id)->name, "C182");
 }
 
+TEST(NimbrelDoc, AddsBeyondTheLastIdAreRefusedWithAMessage) {
+  DocFixture f;
+  AircraftDatabase db = MakeSampleDatabase();
+  db.next_type_id = kMaxRecordId;
+  db.next_aircraft_id = kMaxRecordId;
+  ASSERT_TRUE(SaveAircraftDb(f.DataDb(), db).ok);
+  auto doc = f.Open();
+  int32_t id = 0;
+  ASSERT_TRUE(doc->AddType(doc->aircraft_db().types[0], &id).ok);
+  EXPECT_EQ(id, kMaxRecordId);
+  ASSERT_TRUE(doc->AddAircraft(doc->aircraft_db().aircraft[0], &id).ok);
+  EXPECT_EQ(id, kMaxRecordId);
+  const std::vector<uint8_t> saved = ReadWholeFile(f.DataDb()).bytes;
+
+  Status status = doc->AddType(doc->aircraft_db().types[0], &id);
+  EXPECT_EQ(status.message, "Error: No more aircraft types can be added.");
+  EXPECT_EQ(id, 0);
+  status = doc->AddAircraft(doc->aircraft_db().aircraft[0], &id);
+  EXPECT_EQ(status.message, "Error: No more aircraft can be added.");
+  EXPECT_EQ(id, 0);
+  EXPECT_EQ(doc->aircraft_db().types.size(), 3u);
+  EXPECT_EQ(doc->aircraft_db().aircraft.size(), 3u);
+  EXPECT_EQ(ReadWholeFile(f.DataDb()).bytes, saved);
+}
+
 TEST(NimbrelDoc, UnchangedOperationsWriteNothing) {
   DocFixture f;
   auto doc = f.Open();
