@@ -39,19 +39,26 @@ int UsageError(const std::string& message) {
   return 2;
 }
 
-static void PrintHelp() {
-  std::printf("Usage: nimbrel-tool COMMAND ...\n\nCommands:\n");
+// The usage and every command's lines, to standard output when asked for, else (no command) to
+// standard error.
+static void PrintHelp(FILE* out) {
+  std::fprintf(out, "Usage: nimbrel-tool COMMAND ...\n\nCommands:\n");
   auto commands = ToolCommands();
   std::sort(commands.begin(), commands.end(), [](const ToolCommand& a, const ToolCommand& b) {
     return std::strcmp(a.name, b.name) < 0;
   });
-  for (const auto& c : commands) std::printf("%s\n", c.usage);
+  for (const auto& c : commands) std::fprintf(out, "%s\n", c.usage);
 }
 
 int main(int argc, char** argv) {
-  if (argc < 2 || !std::strcmp(argv[1], "help") || !std::strcmp(argv[1], "--help")) {
-    PrintHelp();
-    return argc < 2 ? 2 : 0;
+  if (argc < 2) {
+    PrintHelp(stderr);
+    return 2;
+  }
+  if (!std::strcmp(argv[1], "help") || !std::strcmp(argv[1], "--help") ||
+      !std::strcmp(argv[1], "-h")) {
+    PrintHelp(stdout);
+    return 0;
   }
   const ToolArgs args(argv + 2, argv + argc);
   for (const auto& c : ToolCommands()) {

@@ -22,9 +22,14 @@ void PrintRows(const std::vector<InfoRow>& rows) {
   for (const InfoRow& r : rows) std::printf("%-6s %s\n", r.label.c_str(), r.value.c_str());
 }
 
-void PrintSearchRows(const std::vector<SearchRow>& rows) {
+std::string PositionText(int32_t lat, int32_t lon, bool seconds) {
+  return FormatLatitude(lat, seconds) + "  " + FormatLongitude(lon, seconds);
+}
+
+void PrintSearchRows(const std::vector<SearchRow>& rows, bool seconds) {
   for (const SearchRow& r : rows) {
-    std::printf("%-4s  %s  (%s)\n", r.ident.c_str(), r.name.c_str(), r.detail.c_str());
+    std::printf("%-4s  %s  (%s)  %s\n", r.ident.c_str(), r.name.c_str(), r.detail.c_str(),
+                PositionText(r.latitude, r.longitude, seconds).c_str());
   }
 }
 
@@ -96,37 +101,52 @@ int ShowAirport(const AirportFile& file, const std::string& ident, bool json, bo
   return 0;
 }
 
-int ShowNavAid(const AirportFile& file, const std::string& ident, bool json, bool seconds) {
-  NavAid n;
-  std::string name;
-  if (!file.ReadNavAid(ident, &n, &name)) {
+// Every navigation aid with the identifier, in table order.
+int ShowNavAids(const AirportFile& file, const std::string& ident, bool json, bool seconds) {
+  const std::vector<NavAidEntry> found = file.ReadNavAids(ident);
+  if (found.empty()) {
     std::fprintf(stderr, "Nav aid not found.\n");
     return 1;
   }
   if (json) {
-    ordered_json j = {{"ident", n.ident()},
-                      {"name", name},
-                      {"type", n.type},
-                      {"type_text", NavAidTypeText(n.type)}};
-    j.update(Position(n.latitude, n.longitude, seconds));
-    j["variation"] = n.variation;
-    j["frequency"] = n.frequency;
+    ordered_json j = ordered_json::array();
+    for (const NavAidEntry& n : found) {
+      ordered_json e = {{"ident", n.record.ident()},
+                        {"name", n.name},
+                        {"type", n.record.type},
+                        {"type_text", NavAidTypeText(n.record.type)}};
+      e.update(Position(n.record.latitude, n.record.longitude, seconds));
+      e["variation"] = n.record.variation;
+      e["frequency"] = n.record.frequency;
+      j.push_back(e);
+    }
     std::printf("%s\n", j.dump(2).c_str());
     return 0;
   }
-  PrintRows(NavAidInfoRows(n, name, seconds));
+  if (found.size() > 1) {
+    std::printf("%zu navigation aids share the identifier %s:\n", found.size(),
+                found.front().record.ident().c_str());
+  }
+  for (size_t i = 0; i < found.size(); ++i) {
+    if (i > 0) std::printf("\n");
+    PrintRows(NavAidInfoRows(found[i].record, found[i].name, seconds));
+  }
   return 0;
 }
 
-int Search(const std::vector<SearchRow>& rows, bool json) {
+// Search rows, or the search dialog's message when there are none.
+int Search(const std::vector<SearchRow>& rows, const char* none_found, bool json, bool seconds) {
+  if (rows.empty()) std::fprintf(stderr, "%s\n", none_found);
   if (json) {
     ordered_json j = ordered_json::array();
     for (const SearchRow& r : rows) {
-      j.push_back({{"ident", r.ident}, {"name", r.name}, {"detail", r.detail}});
+      ordered_json e = {{"ident", r.ident}, {"name", r.name}, {"detail", r.detail}};
+      e.update(Position(r.latitude, r.longitude, seconds));
+      j.push_back(e);
     }
     std::printf("%s\n", j.dump(2).c_str());
   } else {
-    PrintSearchRows(rows);
+    PrintSearchRows(rows, seconds);
   }
   return rows.empty() ? 1 : 0;
 }
@@ -152,18 +172,19 @@ int RunNav(const ToolArgs& args) {
   if (action == "info") return Info(file, json);
   if (action == "airport")
     return ShowAirport(file, pos[2], json, seconds, HasFlag(args, "--metric"));
-  if (action == "navaid") return ShowNavAid(file, pos[2], json, seconds);
-  if (action == "search") return Search(file.SearchAirports(pos[2]), json);
-  return Search(file.SearchNavAids(pos[2]), json);
+  if (action == "navaid") return ShowNavAids(file, pos[2], json, seconds);
+  if (action == "search")
+    return Search(file.SearchAirports(pos[2]), "No airports found.", json, seconds);
+  return Search(file.SearchNavAids(pos[2]), "No nav aids found.", json, seconds);
 }
 
 const ToolCommandRegistrar kRegister({
     "nav",
     "nav info FILE [--json]\n"
     "nav airport FILE IDENT [--seconds] [--metric] [--json]\n"
-    "nav navaid FILE IDENT [--seconds] [--json]\n"
-    "nav search FILE TEXT [--json]      airports whose name or city contains TEXT\n"
-    "nav navaids FILE TEXT [--json]     navigation aids whose name contains TEXT\n"
+    "nav navaid FILE IDENT [--seconds] [--json]   every navigation aid with the identifier\n"
+    "nav search FILE TEXT [--seconds] [--json]   airports whose name or city contains TEXT\n"
+    "nav navaids FILE TEXT [--seconds] [--json]  navigation aids whose name contains TEXT\n"
     "    Inspects an airport file",
     RunNav,
 });

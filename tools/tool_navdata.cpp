@@ -86,7 +86,7 @@ int RunBuild(const ToolArgs& args) {
                   {"other_country", s.navaids_other_country},
                   {"other_type", s.navaids_other_type},
                   {"bad_identifier", s.navaids_bad_identifier},
-                  {"duplicate", s.navaids_duplicate}};
+                  {"sharing_identifier", s.navaids_sharing_identifier}};
   if (HasFlag(args, "--quiet")) return 0;
   if (HasFlag(args, "--json")) {
     std::printf("%s\n", j.dump(2).c_str());
@@ -95,7 +95,8 @@ int RunBuild(const ToolArgs& args) {
   std::printf("Wrote %s: %zu bytes in %.2f s\n", output.c_str(), bytes.size(), seconds);
   std::printf(
       "Airports: %zu kept of %zu rows (%zu other kind, %zu other country, %zu without a 3-4 "
-      "character identifier, %zu identifier taken, %zu bad position); %zu without a variation "
+      "character identifier or IATA code, %zu identifier taken, %zu bad position); %zu without a "
+      "variation "
       "source\n",
       s.airports_kept, s.airport_rows, s.airports_other_kind, s.airports_other_country,
       s.airports_without_identifier, s.airports_identifier_taken, s.airports_bad_position,
@@ -104,9 +105,9 @@ int RunBuild(const ToolArgs& args) {
               s.runways_kept, s.runways_closed, s.runways_beyond_ten, s.frequencies_kept);
   std::printf(
       "Navigation aids: %zu kept of %zu rows (%zu other country, %zu other type, %zu bad "
-      "identifier, %zu sharing an identifier)\n",
+      "identifier); %zu share their identifier with another\n",
       s.navaids_kept, s.navaid_rows, s.navaids_other_country, s.navaids_other_type,
-      s.navaids_bad_identifier, s.navaids_duplicate);
+      s.navaids_bad_identifier, s.navaids_sharing_identifier);
   return 0;
 }
 

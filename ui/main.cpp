@@ -23,6 +23,15 @@ bool WantsOffscreen(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The usage needs no display: answer it before Qt starts.
+  QStringList raw_args;
+  for (int i = 0; i < argc; ++i) raw_args << QString::fromLocal8Bit(argv[i]);
+  QString error;
+  if (const auto early = ParseStartOptions(raw_args, &error); early && early->help) {
+    QTextStream(stdout) << StartUsage();
+    return 0;
+  }
+
   // The window is a pocket screen of 240 x 320 logical pixels: draw it at twice that on a
   // desktop unless the user chose a scale.
   if (!std::getenv("QT_SCALE_FACTOR") && !WantsOffscreen(argc, argv)) {
@@ -33,12 +42,9 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Nimbrel"));
   QApplication::setOrganizationName(QStringLiteral("Harvelt Technologies"));
 
-  QString error;
   const auto options = ParseStartOptions(QApplication::arguments(), &error);
   if (!options) {
-    QTextStream(stderr) << "nimbrel: " << error
-                        << "\nUsage: nimbrel [--data-dir DIR] [--settings FILE] [--size WxH]"
-                           " [Qt options such as -platform offscreen]\n";
+    QTextStream(stderr) << "nimbrel: " << error << "\n" << StartUsage();
     return 2;
   }
   CNimbrelApp app(*options);

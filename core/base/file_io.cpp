@@ -21,6 +21,11 @@ FileBytes ReadWholeFile(const std::string& path) {
     out.error = std::strerror(err ? err : ENOENT);
     return out;
   }
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {  // opens on some systems, with a size of no meaning
+    out.error = std::strerror(EISDIR);
+    return out;
+  }
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   if (size < 0) {

@@ -170,21 +170,14 @@ const AirportFile::IndexEntry* AirportFile::FindIndex(uint32_t key) const {
   return nullptr;
 }
 
-const NavAid* AirportFile::FindNavAidRecord(uint32_t key) const {
+std::span<const NavAid> AirportFile::FindNavAidRecords(uint32_t key) const {
   const uint32_t order = KeyOrder(key);
-  size_t lo = 0;
-  size_t hi = navaids_.size();
-  while (lo < hi) {
-    const size_t mid = lo + (hi - lo) / 2;
-    const uint32_t o = KeyOrder(navaids_[mid].key);
-    if (o == order) return &navaids_[mid];
-    if (o < order) {
-      lo = mid + 1;
-    } else {
-      hi = mid;
-    }
-  }
-  return nullptr;
+  const auto first =
+      std::lower_bound(navaids_.begin(), navaids_.end(), order,
+                       [](const NavAid& n, uint32_t o) { return KeyOrder(n.key) < o; });
+  auto last = first;
+  while (last != navaids_.end() && last->key == key) ++last;
+  return {first, last};
 }
 
 bool AirportFile::ParseRecord(const IndexEntry& entry, RawRecord* raw) const {
@@ -281,10 +274,21 @@ bool AirportFile::NavAidName(const NavAid& record, std::string* name) const {
 bool AirportFile::ReadNavAid(std::string_view ident, NavAid* record, std::string* name) const {
   *record = NavAid();
   name->clear();
-  const NavAid* n = FindNavAidRecord(MakeNavAidKey(ident));
-  if (!n || !NavAidName(*n, name)) return false;
-  *record = *n;
-  return true;
+  for (const NavAid& n : FindNavAidRecords(MakeNavAidKey(ident))) {
+    if (!NavAidName(n, name)) continue;
+    *record = n;
+    return true;
+  }
+  return false;
+}
+
+std::vector<NavAidEntry> AirportFile::ReadNavAids(std::string_view ident) const {
+  std::vector<NavAidEntry> out;
+  for (const NavAid& n : FindNavAidRecords(MakeNavAidKey(ident))) {
+    NavAidEntry entry{n, {}};
+    if (NavAidName(n, &entry.name)) out.push_back(std::move(entry));
+  }
+  return out;
 }
 
 std::vector<SearchRow> AirportFile::SearchAirports(std::string_view text) const {
@@ -295,7 +299,8 @@ std::vector<SearchRow> AirportFile::SearchAirports(std::string_view text) const 
     if (!ParseRecord(e, &raw)) continue;
     if (ContainsUpper(raw.name, needle) || ContainsUpper(raw.city, needle)) {
       rows.push_back({KeyText(e.key), Decode(raw.name, kNameTextCapacity),
-                      Decode(raw.city, kNameTextCapacity)});
+                      Decode(raw.city, kNameTextCapacity), raw.header.latitude,
+                      raw.header.longitude});
     }
   }
   std::reverse(rows.begin(), rows.end());
@@ -313,7 +318,8 @@ std::vector<SearchRow> AirportFile::SearchNavAids(std::string_view text) const {
       continue;
     }
     if (ContainsUpper(name, needle)) {
-      rows.push_back({KeyText(n.key), Decode(name, kNameTextCapacity), NavAidTypeText(n.type)});
+      rows.push_back({KeyText(n.key), Decode(name, kNameTextCapacity), NavAidTypeText(n.type),
+                      n.latitude, n.longitude});
     }
   }
   std::reverse(rows.begin(), rows.end());

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,11 @@ class AirportFile {
   uint32_t ReadAirport(std::string_view ident, Airport* out) const;
   // Header and name only.
   bool ReadAirportSummary(std::string_view ident, AirportHeader* header, std::string* name) const;
-  // The navigation-aid record and its name (empty when it has none).
+  // The navigation-aid record and its name (empty when it has none). Of navigation aids sharing
+  // the identifier, the first in the table whose name is not damaged.
   bool ReadNavAid(std::string_view ident, NavAid* record, std::string* name) const;
+  // Every navigation aid with the identifier, in table order (those with a damaged name left out).
+  std::vector<NavAidEntry> ReadNavAids(std::string_view ident) const;
 
   // Airports whose name or city contains `text`, ignoring letter case, last index entry first.
   std::vector<SearchRow> SearchAirports(std::string_view text) const;
@@ -63,7 +67,8 @@ class AirportFile {
   struct RawRecord;
 
   const IndexEntry* FindIndex(uint32_t key) const;
-  const NavAid* FindNavAidRecord(uint32_t key) const;
+  // The records with the key: the first of equal keys and the end of their run.
+  std::span<const NavAid> FindNavAidRecords(uint32_t key) const;
   bool ParseRecord(const IndexEntry& entry, RawRecord* raw) const;
   bool RawText(uint32_t offset, std::string_view* text) const;
   uint32_t DecodeAirport(const IndexEntry& entry, Airport* out) const;

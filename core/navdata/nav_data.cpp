@@ -31,9 +31,39 @@ bool NavData::GetAirportSummary(std::string_view ident, AirportHeader* header,
 
 bool NavData::FindNavAid(std::string_view ident, NavAid* record, std::string* name) {
   if (!file_.ReadNavAid(ident, record, name)) return false;
+  TouchRecentNavAid(ident);
+  return true;
+}
+
+std::vector<NavAidEntry> NavData::FindNavAids(std::string_view ident) {
+  std::vector<NavAidEntry> found = file_.ReadNavAids(ident);
+  if (!found.empty()) TouchRecentNavAid(ident);
+  return found;
+}
+
+bool NavData::FindNavAidAt(std::string_view ident, int32_t latitude, int32_t longitude,
+                           NavAid* record, std::string* name) {
+  const std::vector<NavAidEntry> found = FindNavAids(ident);
+  if (found.empty()) {
+    *record = NavAid();
+    name->clear();
+    return false;
+  }
+  const NavAidEntry* pick = &found.front();
+  for (const NavAidEntry& n : found) {
+    if (n.record.latitude == latitude && n.record.longitude == longitude) {
+      pick = &n;
+      break;
+    }
+  }
+  *record = pick->record;
+  *name = pick->name;
+  return true;
+}
+
+void NavData::TouchRecentNavAid(std::string_view ident) {
   PushRecent(recent_navaids_, ident);
   settings_.SetString(keys::kNav, FormatRecentList(recent_navaids_));
-  return true;
 }
 
 void NavData::TouchRecentAirport(std::string_view ident) { PushRecent(recent_airports_, ident); }

@@ -32,8 +32,15 @@ class NavData {
   // Header and name, without touching the current airport or the recent list.
   bool GetAirportSummary(std::string_view ident, AirportHeader* header, std::string* name) const;
   // Record and name; moves the identifier to the front of the recent navigation aids (written to
-  // "Nav").
+  // "Nav"). Of navigation aids sharing the identifier, the first in the table.
   bool FindNavAid(std::string_view ident, NavAid* record, std::string* name);
+  // Every navigation aid with the identifier, in table order; moves the identifier to the front
+  // of the recent navigation aids when any is found.
+  std::vector<NavAidEntry> FindNavAids(std::string_view ident);
+  // The navigation aid with the identifier at a position (arc-seconds, as a search row gives it),
+  // else the first with the identifier; updates the recent navigation aids as FindNavAid does.
+  bool FindNavAidAt(std::string_view ident, int32_t latitude, int32_t longitude, NavAid* record,
+                    std::string* name);
 
   std::vector<SearchRow> SearchAirports(std::string_view text) const {
     return file_.SearchAirports(text);
@@ -53,4 +60,6 @@ class NavData {
   Airport current_;
   std::vector<std::string> recent_airports_;
   std::vector<std::string> recent_navaids_;
+
+  void TouchRecentNavAid(std::string_view ident);
 };

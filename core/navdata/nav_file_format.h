@@ -115,14 +115,25 @@ struct NavAid {
   bool operator==(const NavAid&) const = default;
 };
 
+// A navigation aid with its name (UTF-8).
+struct NavAidEntry {
+  NavAid record;
+  std::string name;
+
+  bool operator==(const NavAidEntry&) const = default;
+};
+
 // "VOR", "VORTAC", "TACAN", "VOR/DME", "NDB", "NDB/DME", "DME", else the code as "%i".
 std::string NavAidTypeText(int32_t type);
 
-// One row of a name search: identifier, name and the city (airports) or type text (navaids).
+// One row of a name search: identifier, name and the city (airports) or type text (navaids), and
+// the place's position (arc-seconds, north and west positive).
 struct SearchRow {
   std::string ident;
   std::string name;
   std::string detail;
+  int32_t latitude = 0;
+  int32_t longitude = 0;
 
   bool operator==(const SearchRow&) const = default;
 };

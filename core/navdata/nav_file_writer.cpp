@@ -59,17 +59,20 @@ void WriteAirport(ByteWriter& w, const Airport& a) {
   WriteText(w, a.city, kNameTextCapacity);
 }
 
+// Items in key order; equal keys keep their order in `items`. A zero key fails, and so does a
+// repeated one unless `repeats_allowed`.
 template <typename T, typename KeyOf>
 Status SortedByKey(const std::vector<T>& items, KeyOf key_of, const char* what,
-                   std::vector<const T*>* sorted) {
+                   bool repeats_allowed, std::vector<const T*>* sorted) {
   sorted->clear();
   for (const T& item : items) sorted->push_back(&item);
-  std::sort(sorted->begin(), sorted->end(),
-            [&](const T* a, const T* b) { return KeyOrder(key_of(*a)) < KeyOrder(key_of(*b)); });
+  std::stable_sort(sorted->begin(), sorted->end(), [&](const T* a, const T* b) {
+    return KeyOrder(key_of(*a)) < KeyOrder(key_of(*b));
+  });
   for (size_t i = 0; i < sorted->size(); ++i) {
     const uint32_t key = key_of(*(*sorted)[i]);
     if (key == 0) return Status::Fail(Format("%s with an empty identifier", what));
-    if (i > 0 && key == key_of(*(*sorted)[i - 1])) {
+    if (!repeats_allowed && i > 0 && key == key_of(*(*sorted)[i - 1])) {
       return Status::Fail(Format("%s %s appears twice", what, KeyText(key).c_str()));
     }
   }
@@ -82,11 +85,11 @@ Status BuildNavFile(const NavFileContent& content, std::vector<uint8_t>* bytes) 
   bytes->clear();
   std::vector<const Airport*> airports;
   Status s = SortedByKey(
-      content.airports, [](const Airport& a) { return a.header.key; }, "Airport", &airports);
+      content.airports, [](const Airport& a) { return a.header.key; }, "Airport", false, &airports);
   if (!s) return s;
   std::vector<const NavAidEntry*> navaids;
   s = SortedByKey(
-      content.navaids, [](const NavAidEntry& n) { return n.record.key; }, "Navigation aid",
+      content.navaids, [](const NavAidEntry& n) { return n.record.key; }, "Navigation aid", true,
       &navaids);
   if (!s) return s;
   for (const Airport* a : airports) {

@@ -207,10 +207,15 @@ class VariationLookup {
   std::vector<Point> points_;
 };
 
+// Identifier choices of an airport are granted in rounds: round k for its k-th choice, and the
+// IATA code, a last resort, after every other choice of every airport.
+constexpr size_t kIataRound = 4;
+
 struct AirportRow {
   int64_t id = 0;
   int kind_rank = 0;
   std::vector<std::string> choices;
+  bool last_choice_is_iata = false;
   double lat = 0;
   double lon = 0;
   int32_t elevation = 0;
@@ -282,12 +287,26 @@ Status ReadNavaids(const OurAirportsOptions& o, VariationLookup* variations,
 }
 
 Status ReadAirports(const OurAirportsOptions& o, std::vector<AirportRow>* rows, ImportSummary* s) {
-  enum { kId, kIdent, kType, kName, kLat, kLon, kElev, kCountry, kCity, kIcao, kGps, kLocal };
+  enum {
+    kId,
+    kIdent,
+    kType,
+    kName,
+    kLat,
+    kLon,
+    kElev,
+    kCountry,
+    kCity,
+    kIcao,
+    kGps,
+    kLocal,
+    kIata
+  };
   CsvInput in;
   Status st =
       in.Open(o.folder, "airports.csv",
               {"id", "ident", "type", "name", "latitude_deg", "longitude_deg", "elevation_ft",
-               "iso_country", "municipality", "icao_code", "gps_code", "local_code"});
+               "iso_country", "municipality", "icao_code", "gps_code", "local_code", "iata_code"});
   if (!st) return st;
   while (in.Next(&st)) {
     ++s->airport_rows;
@@ -306,11 +325,12 @@ Status ReadAirports(const OurAirportsOptions& o, std::vector<AirportRow>* rows, 
       continue;
     }
     AirportRow row;
-    for (const int field : {kIcao, kGps, kIdent, kLocal}) {
+    for (const int field : {kIcao, kGps, kIdent, kLocal, kIata}) {
       const std::string_view choice = in[field];
       if (IsIdentifier(choice, 3, 4) &&
           std::find(row.choices.begin(), row.choices.end(), choice) == row.choices.end()) {
         row.choices.emplace_back(choice);
+        row.last_choice_is_iata = field == kIata;
       }
     }
     if (row.choices.empty()) {
@@ -336,11 +356,14 @@ void AssignIdentifiers(std::vector<AirportRow>* rows, ImportSummary* s) {
     int kind_rank;
     int64_t id;
     size_t row;
+    size_t choice;
   };
   std::vector<Claim> claims;
   for (size_t i = 0; i < rows->size(); ++i) {
-    for (size_t k = 0; k < (*rows)[i].choices.size(); ++k) {
-      claims.push_back({k, (*rows)[i].kind_rank, (*rows)[i].id, i});
+    const AirportRow& row = (*rows)[i];
+    for (size_t k = 0; k < row.choices.size(); ++k) {
+      const bool iata = row.last_choice_is_iata && k + 1 == row.choices.size();
+      claims.push_back({iata ? kIataRound : k, row.kind_rank, row.id, i, k});
     }
   }
   std::sort(claims.begin(), claims.end(), [](const Claim& a, const Claim& b) {
@@ -354,7 +377,7 @@ void AssignIdentifiers(std::vector<AirportRow>* rows, ImportSummary* s) {
   for (const Claim& c : claims) {
     AirportRow& row = (*rows)[c.row];
     if (row.key != 0) continue;
-    const uint32_t key = MakeAirportKey(row.choices[c.round]);
+    const uint32_t key = MakeAirportKey(row.choices[c.choice]);
     if (taken.insert(key).second) row.key = key;
   }
   const size_t before = rows->size();
@@ -488,7 +511,7 @@ Status ImportOurAirports(const OurAirportsOptions& options, NavFileContent* cont
     a.header.frequency_count = static_cast<uint16_t>(a.frequencies.size());
   }
 
-  // One navaid per identifier.
+  // Navaids sharing an identifier side by side, the preferred one first.
   std::sort(navaids.begin(), navaids.end(), [](const NavRow& a, const NavRow& b) {
     if (a.entry.record.key != b.entry.record.key) {
       return KeyOrder(a.entry.record.key) < KeyOrder(b.entry.record.key);
@@ -498,9 +521,10 @@ Status ImportOurAirports(const OurAirportsOptions& options, NavFileContent* cont
     return a.id < b.id;
   });
   for (size_t i = 0; i < navaids.size(); ++i) {
-    if (i > 0 && navaids[i].entry.record.key == navaids[i - 1].entry.record.key) {
-      ++summary->navaids_duplicate;
-      continue;
+    const uint32_t key = navaids[i].entry.record.key;
+    if ((i > 0 && key == navaids[i - 1].entry.record.key) ||
+        (i + 1 < navaids.size() && key == navaids[i + 1].entry.record.key)) {
+      ++summary->navaids_sharing_identifier;
     }
     NavRow& n = navaids[i];
     if (n.variation_west) {

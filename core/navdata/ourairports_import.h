@@ -14,10 +14,11 @@
 // - Airports of the chosen kinds (default: large, medium and small airports, seaplane bases and
 //   heliports; closed airports and balloonports are left out) and countries (iso_country).
 // - Identifier: the first of icao_code, gps_code, ident, local_code that has 3 or 4 characters,
-//   all A-Z or 0-9. Airports with none (such as "US-1234") are left out. Colliding identifiers
-//   are granted in rounds: first every airport's first choice, then the second, and so on;
-//   within a round larger airport kinds come first, then the lower OurAirports id. An airport
-//   whose choices are all taken is left out.
+//   all A-Z or 0-9, else the iata_code. Airports with none (such as "US-1234" without an IATA
+//   code) are left out. Colliding identifiers are granted in rounds: first every airport's first
+//   choice, then the second, and so on, and IATA codes last of all; within a round larger airport
+//   kinds come first, then the lower OurAirports id. An airport whose choices are all taken is
+//   left out.
 // - Positions in arc-seconds (rounded), longitude west-positive (the CSV is east-positive);
 //   elevation in feet (empty = 0); city = municipality; UTC offset 0 (unknown).
 // - Magnetic variation: OurAirports airports carry none. Each airport takes the
@@ -32,7 +33,8 @@
 // - Navigation aids of the chosen countries with an identifier of 1 to 4 characters A-Z or 0-9:
 //   VOR 1, VORTAC 2, TACAN 3, VOR-DME 4, NDB 5, NDB-DME 7, DME 9 (other types left out).
 //   Frequency in kHz for NDB and NDB-DME, in MHz for the others. Variation from the navaid's own
-//   magnetic_variation_deg, else as for airports. Of navaids sharing an identifier one is kept:
+//   magnetic_variation_deg, else as for airports. Navaids sharing an identifier are all kept, side
+//   by side in the table, the preferred first (the one a lookup without a position finds):
 //   VORTAC, VOR-DME, VOR, TACAN, DME, NDB-DME, NDB in that order, then HIGH, MEDIUM, LOW power,
 //   then the lower id.
 // - Texts are stored as Windows-1252 (characters outside it become '?'), cut to their fields.
@@ -64,7 +66,7 @@ struct ImportSummary {
   size_t navaids_other_country = 0;
   size_t navaids_other_type = 0;
   size_t navaids_bad_identifier = 0;
-  size_t navaids_duplicate = 0;
+  size_t navaids_sharing_identifier = 0;  // kept navaids whose identifier another one has
 };
 
 // Fails with a message naming the file (and line) that cannot be read or parsed.

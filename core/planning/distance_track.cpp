@@ -1,7 +1,5 @@
 #include "core/planning/distance_track.h"
 
-#include <optional>
-
 #include "core/base/format.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/nav_math.h"
@@ -65,27 +63,31 @@ DistanceTrackResult CalculateDistanceTrack(const DistanceTrackPlaces& places,
     r.message = "Please enter a From location.";
     return r;
   }
-  const std::optional<Location> from = lookup.Find(places.from_kind, places.from);
-  if (!from) {
+  const std::vector<Location> from_candidates = lookup.FindAll(places.from_kind, places.from);
+  if (from_candidates.empty()) {
     r.message = NotFoundMessage(places.from_kind, places.from);
     return r;
   }
-  r.from_name = from->name;
+  r.from_name = from_candidates.front().name;
   if (places.to.empty()) {
     r.message = "Please enter a To location.";
     return r;
   }
-  const std::optional<Location> to = lookup.Find(places.to_kind, places.to);
-  if (!to) {
+  const std::vector<Location> to_candidates = lookup.FindAll(places.to_kind, places.to);
+  if (to_candidates.empty()) {
     r.message = NotFoundMessage(places.to_kind, places.to);
     return r;
   }
-  r.to_name = to->name;
+  const std::vector<Location> chosen = ChooseNearest({from_candidates, to_candidates});
+  const Location& from = chosen[0];
+  const Location& to = chosen[1];
+  r.from_name = from.name;
+  r.to_name = to.name;
   RememberedDistanceTrack().from = places.from;
   RememberedDistanceTrack().to = places.to;
 
-  const LatLon a = Degrees(*from);
-  const LatLon b = Degrees(*to);
+  const LatLon a = Degrees(from);
+  const LatLon b = Degrees(to);
   r.distance_nm = GreatCircleDistance(a, b);
   r.track_degrees = InitialCourse(a, b);
   r.return_degrees = InitialCourse(b, a);

@@ -54,9 +54,11 @@ struct DistanceTrackResult {
   int return_degrees = 0;
 };
 
-// Calculate. On success LastTrackDistance becomes (track, distance) and the remembered texts
-// become these. Messages: "Please enter a From location.", "Please enter a To location.",
-// "Airport X not found.", "Nav aid X not found.", "User location X not found.".
+// Calculate. A navigation aid whose identifier several share is the one nearest the other side
+// (ChooseNearest with From as the first point). On success LastTrackDistance becomes (track,
+// distance) and the remembered texts become these. Messages: "Please enter a From location.",
+// "Please enter a To location.", "Airport X not found.", "Nav aid X not found.", "User location X
+// not found.".
 DistanceTrackResult CalculateDistanceTrack(const DistanceTrackPlaces& places,
                                            LocationLookup& lookup);
 

@@ -145,21 +145,24 @@ FlightPlanResult ComputeFlightPlan(const FlightPlanInputs& inputs, LocationLooku
     return result;
   }
 
-  std::vector<PlanLeg>& legs = result.legs;
+  std::vector<std::vector<Location>> candidates;
   for (const std::string& word : words) {
-    const std::optional<Location> place = lookup.Resolve(word);
-    if (!place) {
-      legs.clear();
+    candidates.push_back(lookup.ResolveAll(word));
+    if (candidates.back().empty()) {
       result.message = UserMessage{UserMessage::Icon::Exclamation, IdentifierNotFoundMessage(word)};
       return result;
     }
+  }
+  const std::vector<Location> places = ChooseNearest(candidates);
+  std::vector<PlanLeg>& legs = result.legs;
+  for (size_t i = 0; i < words.size(); ++i) {
     PlanLeg entry;
-    entry.identifier = word;
-    entry.kind = place->kind;
-    entry.name = place->name;
-    entry.latitude = place->latitude;
-    entry.longitude = place->longitude;
-    entry.variation = place->variation;
+    entry.identifier = words[i];
+    entry.kind = places[i].kind;
+    entry.name = places[i].name;
+    entry.latitude = places[i].latitude;
+    entry.longitude = places[i].longitude;
+    entry.variation = places[i].variation;
     legs.push_back(std::move(entry));
   }
 

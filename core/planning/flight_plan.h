@@ -91,6 +91,9 @@ struct FlightPlanResult {
 
 // The computation run by "Calc" and the other triggers of the planning view.
 //
+// A word that names several navigation aids takes the one ChooseNearest picks: the one nearest
+// its neighbour in the route.
+//
 // The route is upper-cased (ASCII) and trimmed of blanks; words are separated by runs of spaces
 // or tabs. Beyond the table's capacity nothing is cut: a route of more than 25 words or a word of
 // more than 11 characters is refused with a message before any lookup, and the table is emptied

@@ -30,6 +30,9 @@ struct Location {
 // navigation aids are found by the first four characters of the identifier; user waypoints by
 // the whole identifier, ignoring letter case, first in list order. A navigation aid found moves
 // to the front of the recent navigation aids (setting "Nav").
+//
+// Several navigation aids may share an identifier. The lookups without a neighbour take the first
+// in the table; the `...All` lookups give every one, for ChooseNearest to pick from.
 class LocationLookup {
  public:
   LocationLookup(NavData& nav, const std::vector<UserWaypoint>& waypoints)
@@ -40,10 +43,23 @@ class LocationLookup {
   std::optional<Location> FindNavAid(std::string_view identifier);
   std::optional<Location> Find(LocationKind kind, std::string_view identifier);
 
-  // A route word: a user waypoint first, then an airport, then a navigation aid.
-  std::optional<Location> Resolve(std::string_view identifier);
+  // Every navigation aid with the identifier, in table order.
+  std::vector<Location> FindNavAids(std::string_view identifier);
+  // The places an identifier names for a kind: the user waypoint or the airport, or every
+  // navigation aid with the identifier. Empty when not found.
+  std::vector<Location> FindAll(LocationKind kind, std::string_view identifier);
+  // A route word: a user waypoint first, then an airport, then every navigation aid with the
+  // identifier. Empty when not found.
+  std::vector<Location> ResolveAll(std::string_view identifier);
 
  private:
   NavData& nav_;
   const std::vector<UserWaypoint>& waypoints_;
 };
+
+// One place for each point of a route, from each point's candidates (none of them empty), in
+// route order. A single candidate is taken as it is. Of several, a point takes the one nearest the
+// point chosen before it; the first point takes the one nearest the first later point that has a
+// single candidate, or, when no later point has one, the one nearest any candidate of the second
+// point. A route of one point takes its first candidate. Ties go to the earlier candidate.
+std::vector<Location> ChooseNearest(const std::vector<std::vector<Location>>& candidates);

@@ -209,7 +209,7 @@ TEST_F(AirportFileTest, NameSearchIgnoresCaseAndListsLastEntriesFirst) {
   for (const Airport& a : sorted) {
     if (lower(a.name).find("ton") != std::string::npos ||
         lower(a.city).find("ton") != std::string::npos) {
-      expected.push_back({a.ident(), a.name, a.city});
+      expected.push_back({a.ident(), a.name, a.city, a.header.latitude, a.header.longitude});
     }
   }
   ASSERT_GE(expected.size(), 3u);
@@ -222,7 +222,9 @@ TEST_F(AirportFileTest, NameSearchIgnoresCaseAndListsLastEntriesFirst) {
 TEST_F(AirportFileTest, NavAidSearchShowsTypeTexts) {
   AirportFile file;
   ASSERT_TRUE(file.Open(path_).ok);
-  const std::vector<SearchRow> expected = {{"XX6", "Sixton", "6"}, {"BOS", "Boston", "VOR/DME"}};
+  // Every navigation aid of SampleContent lies at (170000, 440000).
+  const std::vector<SearchRow> expected = {{"XX6", "Sixton", "6", 170000, 440000},
+                                           {"BOS", "Boston", "VOR/DME", 170000, 440000}};
   EXPECT_EQ(file.SearchNavAids("ton"), expected);
   EXPECT_EQ(NavAidTypeText(6), "6");
   EXPECT_EQ(NavAidTypeText(kNavVortac), "VORTAC");

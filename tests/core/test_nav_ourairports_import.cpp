@@ -5,9 +5,12 @@
 #include <fstream>
 
 #include "core/base/format.h"
+#include "core/base/settings_store.h"
 #include "core/navdata/airport_file.h"
 #include "core/navdata/csv_reader.h"
+#include "core/navdata/nav_data.h"
 #include "core/navdata/ourairports_import.h"
+#include "core/planning/flight_plan.h"
 #include "nav_test_util.h"
 
 namespace {
@@ -31,14 +34,15 @@ const char* kNavaidsHeader =
     "\"dme_latitude_deg\",\"dme_longitude_deg\",\"dme_elevation_ft\",\"slaved_variation_deg\","
     "\"magnetic_variation_deg\",\"usageType\",\"power\",\"associated_airport\"\n";
 
-// id, ident, type, name, lat, lon, elev, country, city, icao, gps, local
+// id, ident, type, name, lat, lon, elev, country, city, icao, gps, local, iata
 std::string AirportRow(int id, const char* ident, const char* type, const char* name, double lat,
                        double lon, const char* elev, const char* country, const char* city,
-                       const char* icao, const char* gps, const char* local) {
+                       const char* icao, const char* gps, const char* local,
+                       const char* iata = "") {
   return Format(
       "%d,\"%s\",\"%s\",\"%s\",%.6f,%.6f,%s,\"NA\",\"%s\",\"%s-X\",\"%s\",\"no\","
-      "\"%s\",,\"%s\",\"%s\",,,\n",
-      id, ident, type, name, lat, lon, elev, country, country, city, icao, gps, local);
+      "\"%s\",\"%s\",\"%s\",\"%s\",,,\n",
+      id, ident, type, name, lat, lon, elev, country, country, city, icao, iata, gps, local);
 }
 
 // id, ref, length, width, closed, le, le lat, le lon, he, he lat, he lon
@@ -77,7 +81,16 @@ class ImportTest : public ::testing::Test {
               AirportRow(8, "CYYZ", "large_airport", "Toronto Pearson", 43.677, -79.630, "569",
                          "CA", "Toronto", "CYYZ", "CYYZ", "") +
               AirportRow(9, "US-0009", "small_airport", "All Taken", 12, 12, "0", "US", "", "",
-                         "XONE", "KSEA"));
+                         "XONE", "KSEA") +
+              // Only an IATA code: kept under it.
+              AirportRow(10, "CN-0249", "medium_airport", "Leshan Airport", 29.54, 103.68, "1230",
+                         "CN", "Leshan", "", "", "", "LSG") +
+              // IATA codes come after every other choice: the small airport's local code QQQ
+              // wins over the large airport's IATA code QQQ.
+              AirportRow(11, "AO-0011", "large_airport", "Iata Loser", 13, 13, "0", "AO", "", "",
+                         "", "", "QQQ") +
+              AirportRow(12, "US-0012", "small_airport", "Local Winner", 14, 14, "0", "US", "", "",
+                         "XONE", "QQQ"));
     std::string runways = kRunwaysHeader;
     runways += RunwayRow(100, 1, "11901", 0, "16L", "47.4638", "-122.308", "34R");
     runways += RunwayRow(101, 1, "8500", 0, "16R", "47.4638", "-122.318", "34L");
@@ -159,12 +172,16 @@ TEST_F(ImportTest, IdentifiersKindsAndCollisions) {
   for (const Airport& a : content_.airports) idents.push_back(a.ident());
   std::sort(idents.begin(), idents.end());
   // 3: no 3-4 character identifier; 4: closed; 6 wins XONE over 5 (medium before small);
-  // 5 falls back to its next choice; 9's choices are all taken.
-  EXPECT_EQ(idents, (std::vector<std::string>{"CYYZ", "FYWH", "K00A", "KSEA", "X1AB", "XONE"}));
+  // 5 falls back to its next choice; 9's choices are all taken; 10 has only its IATA code; 11's
+  // IATA code goes to 12's local code.
+  EXPECT_EQ(idents, (std::vector<std::string>{"CYYZ", "FYWH", "K00A", "KSEA", "LSG", "QQQ", "X1AB",
+                                              "XONE"}));
   EXPECT_EQ(Find(content_, "XONE")->name, "Medium Claimant");
+  EXPECT_EQ(Find(content_, "LSG")->name, "Leshan Airport");
+  EXPECT_EQ(Find(content_, "QQQ")->name, "Local Winner");
   EXPECT_EQ(summary_.airports_without_identifier, 1u);
   EXPECT_EQ(summary_.airports_other_kind, 1u);
-  EXPECT_EQ(summary_.airports_identifier_taken, 1u);
+  EXPECT_EQ(summary_.airports_identifier_taken, 2u);
 }
 
 TEST_F(ImportTest, CountryFilterKeepsNamibiaAsNA) {
@@ -218,7 +235,7 @@ TEST_F(ImportTest, NavaidTypesUnitsAndSharedIdentifiers) {
   ASSERT_TRUE(Run().ok);
   const NavAidEntry* sea = FindNav(content_, "SEA");
   ASSERT_NE(sea, nullptr);
-  EXPECT_EQ(sea->name, "Seattle");  // the VORTAC wins over the NDB
+  EXPECT_EQ(sea->name, "Seattle");  // the VORTAC comes before the NDB
   EXPECT_EQ(sea->record.type, kNavVortac);
   EXPECT_FLOAT_EQ(sea->record.frequency, 116.8f);
   EXPECT_FLOAT_EQ(sea->record.variation, -17.369f);
@@ -231,7 +248,15 @@ TEST_F(ImportTest, NavaidTypesUnitsAndSharedIdentifiers) {
   EXPECT_FLOAT_EQ(FindNav(content_, "FR")->record.variation, 0.0f);  // nothing within 500 nm
   EXPECT_EQ(FindNav(content_, "YYZ")->record.type, kNavVorDme);
   EXPECT_EQ(FindNav(content_, "LOC"), nullptr);
-  EXPECT_EQ(summary_.navaids_duplicate, 1u);
+  // Both SEA are kept, side by side, the VORTAC first.
+  const auto sea_vortac = std::find_if(content_.navaids.begin(), content_.navaids.end(),
+                                       [](const NavAidEntry& n) { return n.name == "Seattle"; });
+  ASSERT_NE(sea_vortac + 1, content_.navaids.end());
+  EXPECT_EQ((sea_vortac + 1)->name, "Sea NDB");
+  EXPECT_EQ((sea_vortac + 1)->record.type, kNavNdb);
+  EXPECT_EQ(content_.navaids.size(), 6u);
+  EXPECT_EQ(summary_.navaids_kept, 6u);
+  EXPECT_EQ(summary_.navaids_sharing_identifier, 2u);
   EXPECT_EQ(summary_.navaids_other_type, 1u);
   EXPECT_EQ(summary_.navaids_bad_identifier, 1u);
 }
@@ -301,26 +326,39 @@ TEST_F(ImportTest, MissingFilesAndColumnsAndBadRowsAreNamed) {
   EXPECT_EQ(s.message, "navaids.csv line 2: a quoted field has no closing quote");
 }
 
-// The world file from the real OurAirports data, checked against the CSV rows.
-TEST(ImportWorld, WellKnownAirportsMatchTheCsv) {
-  const char* env = std::getenv("NIMBREL_SHARED_DATA");
-  const std::string folder = std::string(env && *env ? env : NIMBREL_SHARED_DATA) + "/ourairports";
-  if (!FileExists(folder + "/airports.csv")) {
-    GTEST_SKIP() << "OurAirports data not found in " << folder
-                 << " (set NIMBREL_SHARED_DATA to the shared data folder)";
+// The world file built from the real OurAirports data in NIMBREL_SHARED_DATA; the tests skip
+// when the data is absent.
+class ImportWorld : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* env = std::getenv("NIMBREL_SHARED_DATA");
+    folder_ = std::string(env && *env ? env : NIMBREL_SHARED_DATA) + "/ourairports";
+    if (!FileExists(folder_ + "/airports.csv")) {
+      GTEST_SKIP() << "OurAirports data not found in " << folder_
+                   << " (set NIMBREL_SHARED_DATA to the shared data folder)";
+    }
+    OurAirportsOptions o;
+    o.folder = folder_;
+    NavFileContent content;
+    ASSERT_TRUE(ImportOurAirports(o, &content, &summary_).ok);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(BuildNavFile(content, &bytes).ok);
+    path_ = dir_.File("world.nav");
+    ASSERT_TRUE(WriteRaw(path_, bytes));
   }
-  OurAirportsOptions o;
-  o.folder = folder;
-  NavFileContent content;
-  ImportSummary summary;
-  ASSERT_TRUE(ImportOurAirports(o, &content, &summary).ok);
-  std::vector<uint8_t> bytes;
-  ASSERT_TRUE(BuildNavFile(content, &bytes).ok);
-  TempDir dir;
-  ASSERT_TRUE(WriteRaw(dir.File("world.nav"), bytes));
+
+  std::string folder_;
+  ImportSummary summary_;
+  TempDir dir_;
+  std::string path_;
+};
+
+// The world file checked against the CSV rows.
+TEST_F(ImportWorld, WellKnownAirportsMatchTheCsv) {
+  const std::string& folder = folder_;
   AirportFile file;
-  ASSERT_TRUE(file.Open(dir.File("world.nav")).ok);
-  EXPECT_EQ(file.airport_count(), summary.airports_kept);
+  ASSERT_TRUE(file.Open(path_).ok);
+  EXPECT_EQ(file.airport_count(), summary_.airports_kept);
 
   // The CSV rows of the airports to check.
   const FileBytes csv = ReadWholeFile(folder + "/airports.csv");
@@ -356,4 +394,53 @@ TEST(ImportWorld, WellKnownAirportsMatchTheCsv) {
   EXPECT_EQ(name, "Seattle");
   EXPECT_EQ(NavAidTypeText(sea.type), "VORTAC");
   EXPECT_FALSE(file.SearchAirports("heathrow").empty());
+}
+
+// Every navigation aid row of a known type with a usable identifier is in the file, and a route
+// word takes the one nearest its neighbour: Aberdeen's ADN beside EGPD, not Monterrey's.
+TEST_F(ImportWorld, NoNavAidIsDroppedAndAberdeenIsNearEgpd) {
+  const FileBytes csv = ReadWholeFile(folder_ + "/navaids.csv");
+  ASSERT_TRUE(csv.ok);
+  CsvReader reader(
+      std::string_view(reinterpret_cast<const char*>(csv.bytes.data()), csv.bytes.size()));
+  ASSERT_TRUE(reader.Next());
+  const CsvColumns cols(reader.fields());
+  const std::vector<std::string> types = {"VOR", "VORTAC",  "TACAN", "VOR-DME",
+                                          "NDB", "NDB-DME", "DME"};
+  size_t rows = 0;
+  size_t usable = 0;
+  size_t adn = 0;
+  while (reader.Next()) {
+    ++rows;
+    const std::string ident(reader.fields()[cols.Find("ident")]);
+    const std::string type(reader.fields()[cols.Find("type")]);
+    const bool letters =
+        !ident.empty() && ident.size() <= 4 && std::all_of(ident.begin(), ident.end(), [](char c) {
+          return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+    if (!letters || std::find(types.begin(), types.end(), type) == types.end()) continue;
+    ++usable;
+    if (ident == "ADN") ++adn;
+  }
+  ASSERT_GT(rows, 10000u);
+  ASSERT_GE(adn, 2u);
+
+  MemorySettingsStore settings;
+  NavData nav(settings);
+  ASSERT_TRUE(nav.OpenAirportFile(path_).ok);
+  EXPECT_EQ(summary_.navaid_rows, rows);
+  EXPECT_EQ(summary_.navaids_kept, usable);
+  EXPECT_EQ(nav.file().navaids().size(), usable);
+  EXPECT_EQ(nav.file().ReadNavAids("ADN").size(), adn);
+
+  // EGPD (57.2019 N, 2.19778 W) to the Aberdeen VOR-DME (57.3106 N, 2.26722 W): 6.9 nm by the
+  // haversine formula; the Monterrey ADN lies 4,358 nm away.
+  std::vector<UserWaypoint> waypoints;
+  for (const char* route : {"EGPD ADN", "ADN EGPD"}) {
+    LocationLookup lookup(nav, waypoints);
+    const FlightPlanResult r = ComputeFlightPlan({route, "100", "", "", false, 10.0}, lookup);
+    ASSERT_FALSE(r.message) << route << ": " << r.message->text;
+    ASSERT_EQ(r.legs.size(), 2u) << route;
+    EXPECT_EQ(r.legs[0].distance, 7) << route;
+  }
 }

@@ -95,9 +95,9 @@ TEST(NavTool, BuildsWithCountriesDateAndDescription) {
   // The smallest useful set of the four files.
   std::ofstream(dir.File("airports.csv"))
       << "id,ident,type,name,latitude_deg,longitude_deg,elevation_ft,iso_country,municipality,"
-         "icao_code,gps_code,local_code\n"
-         "1,\"KAAA\",\"small_airport\",\"Alpha\",45,-120,100,\"US\",\"A\",,,\n"
-         "2,\"CBBB\",\"small_airport\",\"Bravo\",50,-100,200,\"CA\",\"B\",,,\n";
+         "icao_code,gps_code,local_code,iata_code\n"
+         "1,\"KAAA\",\"small_airport\",\"Alpha\",45,-120,100,\"US\",\"A\",,,,\n"
+         "2,\"CBBB\",\"small_airport\",\"Bravo\",50,-100,200,\"CA\",\"B\",,,,\n";
   std::ofstream(dir.File("runways.csv"))
       << "airport_ref,length_ft,width_ft,closed,le_ident,le_latitude_deg,le_longitude_deg,"
          "he_ident,he_latitude_deg,he_longitude_deg\n";

@@ -3,11 +3,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
+#include "core/base/file_io.h"
 #include "core/navdata/airport_rows.h"
 #include "core/navdata/lat_lon.h"
+#include "core/navdata/nav_file_writer.h"
 #include "ui/app/main_frame.h"
 #include "ui/navdata/search_location_dialog.h"
 #include "ui/navdata/view_nav_aid_dialog.h"
@@ -37,11 +40,17 @@ QList<QStringList> Rows(const QTreeWidget* tree) {
   return out;
 }
 
-QList<QStringList> Expected(const std::vector<SearchRow>& rows) {
+// The rows a search shows: navigation aids also show their position.
+QList<QStringList> Expected(const std::vector<SearchRow>& rows, bool navaids = false) {
   QList<QStringList> out;
   for (const SearchRow& r : rows) {
-    out << QStringList{QString::fromStdString(r.ident), QString::fromStdString(r.name),
-                       QString::fromStdString(r.detail)};
+    QStringList cells{QString::fromStdString(r.ident), QString::fromStdString(r.name),
+                      QString::fromStdString(r.detail)};
+    if (navaids) {
+      cells << QString::fromStdString(FormatLatitude(r.latitude, false) + " " +
+                                      FormatLongitude(r.longitude, false));
+    }
+    out << cells;
   }
   return out;
 }
@@ -135,8 +144,8 @@ class SearchLocationTest : public QObject {
     QVERIFY(d.results()->topLevelItemCount() > 0);
     d.kind_list()->setCurrentIndex(1);
     QCOMPARE(d.results()->topLevelItemCount(), 0);
-    QCOMPARE(Headings(d.results()), (QStringList{"Ident", "Name", "Type"}));
-    QCOMPARE(Widths(d.results()), (QList<int>{40, 100, 60}));
+    QCOMPARE(Headings(d.results()), (QStringList{"Ident", "Name", "Type", "Position"}));
+    QCOMPARE(Widths(d.results()), (QList<int>{40, 100, 60, 150}));
     QVERIFY(d.view_button()->isEnabled());
     d.kind_list()->setCurrentIndex(0);
     QVERIFY(!d.view_button()->isEnabled());
@@ -144,7 +153,7 @@ class SearchLocationTest : public QObject {
 
     CSearchLocationDialog navaids(t.app(), SearchKind::kNavAids, t.app().frame());
     QCOMPARE(navaids.kind_list()->currentText(), QStringLiteral("NAV Aids"));
-    QCOMPARE(Headings(navaids.results()), (QStringList{"Ident", "Name", "Type"}));
+    QCOMPARE(Headings(navaids.results()), (QStringList{"Ident", "Name", "Type", "Position"}));
     QVERIFY(navaids.view_button()->isEnabled());
   }
 
@@ -156,7 +165,7 @@ class SearchLocationTest : public QObject {
     d.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&d));
     QCOMPARE(Search(d, "olymp"), QStringList());
-    QCOMPARE(Rows(d.results()), Expected(t.app().doc().nav_data().SearchNavAids("olymp")));
+    QCOMPARE(Rows(d.results()), Expected(t.app().doc().nav_data().SearchNavAids("olymp"), true));
     const int olm = RowOf(d.results(), "OLM");
     QVERIFY(olm >= 0);
     QCOMPARE(d.results()->topLevelItem(olm)->text(2), QStringLiteral("VORTAC"));
@@ -203,6 +212,57 @@ class SearchLocationTest : public QObject {
     QCOMPARE(d.result(), int(QDialog::Accepted));
     QCOMPARE(d.identifier(), QStringLiteral("OLM"));
     QCOMPARE(d.kind(), SearchKind::kNavAids);
+  }
+
+  // Two navigation aids named ADN, 4,358 nm apart: both are listed with their positions, and
+  // "View" shows the one of the selected row.
+  void navAidsSharingAnIdentifierAreListedAndViewedEach() {
+    QTemporaryDir dir;
+    NavFileContent content;
+    auto navaid = [](const char* name, int32_t lat, int32_t lon, float frequency) {
+      NavAidEntry n;
+      n.record.key = MakeNavAidKey("ADN");
+      n.record.type = kNavVorDme;
+      n.record.latitude = lat;
+      n.record.longitude = lon;
+      n.record.frequency = frequency;
+      n.name = name;
+      return n;
+    };
+    // 25:51.92 N 100:14.33 W and 57:18.63 N 02:16.03 W, in arc-seconds.
+    content.navaids = {navaid("Roberto", 93115, 360860, 115.4f),
+                       navaid("Aberdeen", 206318, 8162, 114.3f)};
+    std::vector<uint8_t> bytes;
+    QVERIFY(BuildNavFile(content, &bytes).ok);
+    const QString path = dir.filePath(QStringLiteral("shared.nav"));
+    QVERIFY(WriteFileAtomic(path.toStdString(), bytes).ok);
+
+    TestApp t;
+    t.PresetSetting(QStringLiteral("AirportFile"), path);
+    QVERIFY(t.Start());
+    CSearchLocationDialog d(t.app(), SearchKind::kNavAids, t.app().frame());
+    d.show();
+    QCOMPARE(Search(d, "e"), QStringList());
+    QCOMPARE(Rows(d.results()),
+             (QList<QStringList>{{"ADN", "Aberdeen", "VOR/DME", "57:18.63 N 02:16.03 W"},
+                                 {"ADN", "Roberto", "VOR/DME", "25:51.92 N 100:14.33 W"}}));
+
+    for (int row = 0; row < 2; ++row) {
+      const QRect rect = d.results()->visualItemRect(d.results()->topLevelItem(row));
+      QTest::mouseClick(d.results()->viewport(), Qt::LeftButton, {}, rect.center());
+      QList<QStringList> shown;
+      WhileModal([&] { QTest::mouseClick(d.view_button(), Qt::LeftButton); },
+                 [&](QWidget* m) {
+                   auto* v = qobject_cast<CViewNavAidDialog*>(m);
+                   QVERIFY(v);
+                   shown = Rows(v->rows());
+                   v->reject();
+                 });
+      QVERIFY(shown.size() >= 6);
+      QCOMPARE(shown[1][1], row == 0 ? QStringLiteral("Aberdeen") : QStringLiteral("Roberto"));
+      QCOMPARE(shown[3][1], row == 0 ? QStringLiteral("57:18.63 N") : QStringLiteral("25:51.92 N"));
+      QCOMPARE(shown[5][1], row == 0 ? QStringLiteral("114.3") : QStringLiteral("115.4"));
+    }
   }
 
   void viewUsesTheSecondsPreference() {

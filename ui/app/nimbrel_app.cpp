@@ -9,8 +9,25 @@
 #include "ui/app/main_frame.h"
 #include "ui/base/message_box.h"
 
+QString StartUsage() {
+  return QStringLiteral(
+      "Usage: nimbrel [--data-dir DIR] [--settings FILE] [--size WxH] [Qt options such as "
+      "-platform offscreen]\n"
+      "  --data-dir DIR   the data folder (aircraft.db, waypoints.db, ...) instead of "
+      "<Documents>/Harvelt/Nimbrel\n"
+      "  --settings FILE  an INI settings file instead of the user's settings\n"
+      "  --size WxH       the window size in logical pixels, for example 240x320\n"
+      "  --help, -h       this text\n");
+}
+
 std::optional<StartOptions> ParseStartOptions(const QStringList& args, QString* error) {
   StartOptions out;
+  for (qsizetype i = 1; i < args.size(); ++i) {
+    if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
+      out.help = true;
+      return out;
+    }
+  }
   for (qsizetype i = 1; i < args.size(); ++i) {
     const QString& arg = args[i];
     auto value = [&](QString* into) {

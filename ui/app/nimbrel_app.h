@@ -16,10 +16,15 @@ struct StartOptions {
   QString data_dir;       // --data-dir DIR: the data folder instead of <Documents>/Harvelt/Nimbrel
   QString settings_file;  // --settings FILE: INI file instead of the user's settings
   QSize size;             // --size WxH: window size in logical pixels
+  bool help = false;      // --help or -h: print the usage and end
 };
 
-// Parses the options; on a bad option returns nullopt and sets `error`.
+// Parses the options; on a bad option returns nullopt and sets `error`. "--help" or "-h" anywhere
+// gives options with `help` set and nothing else, whatever the other arguments are.
 std::optional<StartOptions> ParseStartOptions(const QStringList& args, QString* error);
+
+// The usage text of the nimbrel program, ending in a line break.
+QString StartUsage();
 
 // The application object: the settings store, the document and the main frame.
 class CNimbrelApp {

@@ -9,7 +9,9 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <span>
 
+#include "core/navdata/lat_lon.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/navdata/view_nav_aid_dialog.h"
 
@@ -22,7 +24,21 @@ struct Column {
   int width;
 };
 constexpr Column kAirportColumns[] = {{"Ident", 40}, {"Name", 100}, {"City", 80}};
-constexpr Column kNavAidColumns[] = {{"Ident", 40}, {"Name", 100}, {"Type", 60}};
+// Navigation aids may share an identifier: their position tells them apart.
+constexpr Column kNavAidColumns[] = {{"Ident", 40}, {"Name", 100}, {"Type", 60}, {"Position", 150}};
+// Item data of a navigation-aid row: its position in arc-seconds.
+constexpr int kLatitudeRole = Qt::UserRole;
+constexpr int kLongitudeRole = Qt::UserRole + 1;
+
+std::span<const Column> ColumnsFor(bool navaids) {
+  if (navaids) return kNavAidColumns;
+  return kAirportColumns;
+}
+
+QString PositionText(int32_t latitude, int32_t longitude, bool seconds) {
+  return QString::fromStdString(FormatLatitude(latitude, seconds) + " " +
+                                FormatLongitude(longitude, seconds));
+}
 
 }  // namespace
 
@@ -104,7 +120,7 @@ QLayout* CSearchLocationDialog::CreateFieldsLayout(ScreenShape) {
 void CSearchLocationDialog::ApplyKind() {
   const bool navaids = kind() == SearchKind::kNavAids;
   results_->clear();
-  const auto& columns = navaids ? kNavAidColumns : kAirportColumns;
+  const std::span<const Column> columns = ColumnsFor(navaids);
   QStringList headings;
   for (const Column& c : columns) headings << QString::fromUtf8(c.heading);
   results_->setColumnCount(static_cast<int>(headings.size()));
@@ -124,15 +140,18 @@ void CSearchLocationDialog::Search() {
   const std::vector<SearchRow> rows = navaids ? nav.SearchNavAids(text) : nav.SearchAirports(text);
   results_->clear();
   for (const SearchRow& row : rows) {
-    auto* item = new QTreeWidgetItem(QStringList{QString::fromStdString(row.ident),
-                                                 QString::fromStdString(row.name),
-                                                 QString::fromStdString(row.detail)});
+    QStringList cells{QString::fromStdString(row.ident), QString::fromStdString(row.name),
+                      QString::fromStdString(row.detail)};
+    if (navaids) cells << PositionText(row.latitude, row.longitude, app().settings().seconds);
+    auto* item = new QTreeWidgetItem(cells);
     item->setToolTip(1, item->text(1));  // long names are cut in the column
+    item->setData(0, kLatitudeRole, row.latitude);
+    item->setData(0, kLongitudeRole, row.longitude);
     results_->addTopLevelItem(item);
   }
-  // Identifiers and types are short: their columns widen when the font needs more.
-  const auto& columns = navaids ? kNavAidColumns : kAirportColumns;
-  for (int c = 0; c < 3; ++c) {
+  // Identifiers, types and positions are short: their columns widen when the font needs more.
+  const std::span<const Column> columns = ColumnsFor(navaids);
+  for (int c = 0; c < results_->columnCount(); ++c) {
     if (c == 1 || (c == 2 && !navaids)) continue;
     results_->resizeColumnToContents(c);
     results_->setColumnWidth(c, std::max(columns[c].width, results_->columnWidth(c)));
@@ -149,7 +168,10 @@ void CSearchLocationDialog::View() {
   if (!item || !item->isSelected()) return;
   NavAid record;
   std::string name;
-  if (app().doc().nav_data().FindNavAid(item->text(0).toStdString(), &record, &name)) {
+  // The row's own navigation aid, found by its identifier and position.
+  if (app().doc().nav_data().FindNavAidAt(item->text(0).toStdString(),
+                                          item->data(0, kLatitudeRole).toInt(),
+                                          item->data(0, kLongitudeRole).toInt(), &record, &name)) {
     CViewNavAidDialog details(app(), record, name, this);
     details.exec();
   }
