@@ -80,8 +80,7 @@ class LongPressTest : public QObject {
     poll.start(20);
     TouchAndHold(area, area->rect().center());
     poll.stop();
-    QCOMPARE(seen,
-             (QStringList{"Lines", "Lateral", "-", "Ramp", "Takeoff", "Zero fuel", "Landing"}));
+    QCOMPARE(seen, (QStringList{"Lateral", "Lines", "Ramp", "Takeoff", "Zero fuel", "Landing"}));
     QCOMPARE(taps.count(), 0);
 
     QTest::mouseClick(area->current_graph(), Qt::LeftButton, {}, QPoint(30, 40));
