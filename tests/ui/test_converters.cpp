@@ -148,8 +148,7 @@ class ConvertersTest : public QObject {
       QCOMPARE(c.row(0).from_unit->text(), QStringLiteral("Pounds"));
       QCOMPARE(c.row(0).to_unit->text(), QStringLiteral("Kilograms"));
       QVERIFY(c.row(0).input->isVisible() && c.row(0).result->isVisible());
-      QTest::mouseClick(c.row(0).input, Qt::LeftButton);
-      QTest::keyClicks(QApplication::focusWidget(), "100");
+      TapAndType(c.row(0).input, "100");
       QTest::mouseClick(c.row(0).convert, Qt::LeftButton);
       QCOMPARE(c.row(0).result->text(), QStringLiteral("45.4"));  // 100 x 0.4536 = 45.36
       SaveShot(&c, "convert_weight_" + suffix);
@@ -159,8 +158,7 @@ class ConvertersTest : public QObject {
       CUnitListConverterDialog d(t.app(), ID_CONVERT_DISTANCE, t.app().frame());
       d.show();
       QCOMPARE(d.units()->currentText(), QStringLiteral("Statute Miles"));
-      QTest::mouseClick(d.input(), Qt::LeftButton);
-      QTest::keyClicks(QApplication::focusWidget(), "100");
+      TapAndType(d.input(), "100");
       QTest::mouseClick(d.findChild<QPushButton*>("convert"), Qt::LeftButton);
       QVERIFY(d.first_result()->isVisible() && d.second_result()->isVisible());
       QCOMPARE(d.first_label()->text(), QStringLiteral("Nautical Miles"));

@@ -153,9 +153,11 @@ class PlanningViewTest : public QObject {
                   {{240, 240}, "planning_view_square"}};
     for (const auto& shape : shapes) {
       t.app().frame()->resize(shape.size);
+      t.SetChosenSize(shape.size);
       QTest::qWait(50);
       QCOMPARE(t.app().frame()->size(), shape.size);  // nothing forces a wider window
       SaveShot(t.app().frame(), shape.name);
+      t.CheckFit();
     }
     // Every column is wide enough for its texts.
     const QFontMetrics fm(list->font());

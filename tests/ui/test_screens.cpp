@@ -2,14 +2,19 @@
 // window keeps its shape, dialogs lie within it, no text is cut), and each is pictured when
 // NIMBREL_SHOTS names a folder.
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 #include "core/app/commands.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/view_base.h"
+#include "ui/navdata/airport_view.h"
+#include "ui/planning/planning_view.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -62,6 +67,19 @@ QMenu* OpenMenuHolding(QAction* item) {
   return nullptr;
 }
 
+// Fills a view as a user would before the picture: an airport shown, a route computed.
+void FillView(CView* view) {
+  if (auto* airports = qobject_cast<CAirportView*>(view)) {
+    TapAndType(airports->ident_box(), QStringLiteral("KSEA"));
+    QTest::mouseClick(airports->show_button(), Qt::LeftButton);
+  } else if (auto* plan = qobject_cast<CPlanningView*>(view)) {
+    TapAndType(plan->route_field(), QStringLiteral("KSEA KPDX"));
+    TapAndType(plan->wind_direction_field(), QStringLiteral("270"));
+    TapAndType(plan->wind_speed_field(), QStringLiteral("15"));
+    QTest::mouseClick(plan->calc_button(), Qt::LeftButton);
+  }
+}
+
 }  // namespace
 
 class ScreensTest : public QObject {
@@ -94,6 +112,9 @@ class ScreensTest : public QObject {
         [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
     QVERIFY(started);
     QCOMPARE(t.app().frame()->current_command(), command);
+    const QStringList seen = WhileModal([&] { FillView(t.app().frame()->current_view()); },
+                                        [](QWidget* m) { PressMessageButton(m, "OK"); });
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join('|')));
     SaveShot(t.app().frame(), QStringLiteral("view_") + QString::fromUtf8(QTest::currentDataTag()));
     t.CheckFit();
   }

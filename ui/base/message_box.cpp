@@ -10,6 +10,15 @@
 
 namespace {
 
+// The first shown window from `widget` up (a dialog driven before it is shown has none).
+QWidget* VisibleWindowOf(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    if (w->window()->isVisible()) return w->window();
+    w = w->window();
+  }
+  return nullptr;
+}
+
 // A message box no wider than the screen: Qt sizes a box for a desktop (up to half its width),
 // which is wider than the pocket window; there the text wraps to the window's width instead.
 class FittedMessageBox : public QMessageBox {
@@ -26,14 +35,15 @@ class FittedMessageBox : public QMessageBox {
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     Fit();
-    if (QWidget* screen = parentWidget() ? parentWidget()->window() : nullptr) {
-      // Centred over the window, and never past its top or left edge.
-      const QRect area = screen->frameGeometry();
-      QRect box = frameGeometry();
+    if (QWidget* screen = VisibleWindowOf(parentWidget())) {
+      // Centred over the window, never past its top or left edge (client areas: the window
+      // system adds the same frame to both).
+      const QRect area = screen->geometry();
+      QRect box = geometry();
       box.moveCenter(area.center());
       box.moveLeft(std::max(box.left(), area.left()));
       box.moveTop(std::max(box.top(), area.top()));
-      move(box.topLeft());
+      setGeometry(box);
     }
   }
 

@@ -138,7 +138,7 @@ bool ChooseComboItem(QComboBox* combo, const QString& text) {
   QTest::mouseMove(list->viewport(), at);
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
   QApplication::processEvents();
-  return combo->currentIndex() == index;
+  return combo->currentText() == text;  // a list may reorder itself on the choice
 }
 
 void TouchAndHold(QWidget* widget, QPoint pos) {
