@@ -38,6 +38,20 @@ QStringList TreeTexts(const CAircraftListDialog& list) {
   return out;
 }
 
+// Clicks a button as the user does.
+void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// Taps the tree's item with this text; false when there is none.
+bool ClickItem(CAircraftListDialog& list, const QString& text) {
+  const QList<QTreeWidgetItem*> found =
+      list.tree()->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+  if (found.isEmpty()) return false;
+  list.tree()->scrollToItem(found.first());
+  const QPoint at = list.tree()->visualItemRect(found.first()).center();
+  QTest::mouseClick(list.tree()->viewport(), Qt::LeftButton, {}, at);
+  return list.tree()->currentItem() == found.first();
+}
+
 QString Selected(const CAircraftListDialog& list) {
   return QString::fromStdString(list.SelectedItem().text);
 }
@@ -60,13 +74,13 @@ class AircraftListTest : public QObject {
     TestApp t;
     QVERIFY(t.Start());
     CAircraftListDialog list(t.app(), QStringLiteral("N123A"), t.app().frame());
+    list.show();
     QCOMPARE(TreeTexts(list), (QStringList{"C172", "  N123A", "R22", "  N22R"}));
     QCOMPARE(Selected(list), QStringLiteral("N123A"));
     QCOMPARE(list.tree()->currentItem()->parent()->text(0), QStringLiteral("C172"));
     QCOMPARE(list.selected_type_id(), 1);
     QCOMPARE(list.selected_aircraft_id(), 1);
     // A double tap on an item edits it.
-    list.show();
     QTreeWidgetItem* n22r = list.tree()->topLevelItem(1)->child(0);
     const QPoint at = list.tree()->visualItemRect(n22r).center();
     QString opened;
@@ -90,10 +104,11 @@ class AircraftListTest : public QObject {
     QVERIFY(t.Start());
     QVERIFY(!QFile::exists(DbPath(t)));
     CAircraftListDialog list(t.app(), QStringLiteral("R22"), t.app().frame());
+    list.show();
     int32_t type_shown = 0;
     bool lateral_shown = false;
     const QStringList seen = AnswerModals(
-        [&] { list.NewAircraft(); },
+        [&] { Click(list.new_aircraft_button()); },
         {FillAndOk<CAircraftDialog>([&](CAircraftDialog& d) {
            type_shown = d.type_list()->currentData().toInt();
            lateral_shown = !d.lateral()->isHidden();
@@ -120,10 +135,11 @@ class AircraftListTest : public QObject {
     QVERIFY(t.Start());
     const AircraftDatabase before = InMemory(t);
     CAircraftListDialog list(t.app(), QStringLiteral("N123A"), t.app().frame());
-    AnswerModals([&] { list.NewAircraft(); }, {Cancel<CAircraftDialog>()});
-    AnswerModals([&] { list.NewType(); }, {Cancel<CAircraftTypeDialog>()});
-    AnswerModals([&] { list.CopyItem(); }, {Cancel<CAircraftDialog>()});
-    AnswerModals([&] { list.DeleteItem(); }, {PressCancel()});
+    list.show();
+    AnswerModals([&] { Click(list.new_aircraft_button()); }, {Cancel<CAircraftDialog>()});
+    AnswerModals([&] { Click(list.new_type_button()); }, {Cancel<CAircraftTypeDialog>()});
+    AnswerModals([&] { Click(list.copy_button()); }, {Cancel<CAircraftDialog>()});
+    AnswerModals([&] { Click(list.delete_button()); }, {PressCancel()});
     QCOMPARE(InMemory(t), before);
     QVERIFY(!list.database_changed());
     QVERIFY(!QFile::exists(DbPath(t)));
@@ -133,19 +149,20 @@ class AircraftListTest : public QObject {
     TestApp t;
     QVERIFY(t.Start());
     CAircraftListDialog list(t.app(), QStringLiteral("N123A"), t.app().frame());
+    list.show();
     // A real change writes the file.
-    AnswerModals([&] { list.EditItem(); }, {FillAircraft({}, "1600")});
+    AnswerModals([&] { Click(list.edit_button()); }, {FillAircraft({}, "1600")});
     QVERIFY(QFile::exists(DbPath(t)));
     QCOMPARE(OnDisk(t).aircraft[0].empty_weight, 1600.0);
     // With the file gone, OK without changes (aircraft and type) must not write it again.
     QVERIFY(QFile::remove(DbPath(t)));
-    AnswerModals([&] { list.EditItem(); }, {FillAndOk<CAircraftDialog>({})});
-    QVERIFY(list.SelectItem({true, 1, "C172"}));
-    AnswerModals([&] { list.EditItem(); }, {FillAndOk<CAircraftTypeDialog>({})});
+    AnswerModals([&] { Click(list.edit_button()); }, {FillAndOk<CAircraftDialog>({})});
+    QVERIFY(ClickItem(list, "C172"));
+    AnswerModals([&] { Click(list.edit_button()); }, {FillAndOk<CAircraftTypeDialog>({})});
     QVERIFY(!QFile::exists(DbPath(t)));
     QCOMPARE(InMemory(t).types[0].modified_time, 0);
     // A changed type is replaced with a new modified time and written.
-    AnswerModals([&] { list.EditItem(); },
+    AnswerModals([&] { Click(list.edit_button()); },
                  {FillAndOk<CAircraftTypeDialog>(
                      [](CAircraftTypeDialog& d) { d.name()->setText("C172S"); })});
     QCOMPARE(TreeTexts(list).first(), QStringLiteral("C172S"));
@@ -158,11 +175,12 @@ class AircraftListTest : public QObject {
     TestApp t;
     QVERIFY(t.Start());
     CAircraftListDialog list(t.app(), QStringLiteral("N123A"), t.app().frame());
-    const QStringList seen = AnswerModals([&] { list.EditItem(); },
+    list.show();
+    const QStringList seen = AnswerModals([&] { Click(list.edit_button()); },
                                           {FillAircraft("N22R"), PressOk(), FillAircraft("N123A")});
     QCOMPARE(seen, QStringList{"An aircraft with this ident already exists."});
     QVERIFY(!QFile::exists(DbPath(t)));  // renamed to its own ident: nothing changed
-    AnswerModals([&] { list.EditItem(); }, {FillAircraft("N123B")});
+    AnswerModals([&] { Click(list.edit_button()); }, {FillAircraft("N123B")});
     QCOMPARE(Selected(list), QStringLiteral("N123B"));
     QCOMPARE(OnDisk(t).aircraft[0].ident, std::string("N123B"));
   }
@@ -171,15 +189,17 @@ class AircraftListTest : public QObject {
     TestApp t;
     QVERIFY(t.Start());
     CAircraftListDialog list(t.app(), QStringLiteral("N123A"), t.app().frame());
-    QStringList seen = AnswerModals([&] { list.CopyItem(); }, {FillAndOk<CAircraftDialog>({}),
-                                                               PressOk(), FillAircraft("N124A")});
+    list.show();
+    QStringList seen =
+        AnswerModals([&] { Click(list.copy_button()); },
+                     {FillAndOk<CAircraftDialog>({}), PressOk(), FillAircraft("N124A")});
     QCOMPARE(seen, QStringList{"An aircraft with this ident already exists."});
     QCOMPARE(TreeTexts(list), (QStringList{"C172", "  N123A", "  N124A", "R22", "  N22R"}));
     QCOMPARE(InMemory(t).aircraft.back().empty_weight, 1550.0);
     QCOMPARE(InMemory(t).aircraft.back().id, 3);
 
-    QVERIFY(list.SelectItem({true, 2, "R22"}));
-    seen = AnswerModals([&] { list.CopyItem(); },
+    QVERIFY(ClickItem(list, "R22"));
+    seen = AnswerModals([&] { Click(list.copy_button()); },
                         {FillAndOk<CAircraftTypeDialog>({}), PressOk(),
                          FillAndOk<CAircraftTypeDialog>([](CAircraftTypeDialog& d) {
                            d.name()->setText("r22");  // letter case does not make it new
@@ -202,7 +222,8 @@ class AircraftListTest : public QObject {
     QVERIFY(t.Start());
     t.app().settings().metric = true;
     CAircraftListDialog list(t.app(), {}, t.app().frame());
-    AnswerModals([&] { list.NewType(); },
+    list.show();
+    AnswerModals([&] { Click(list.new_type_button()); },
                  {FillAndOk<CAircraftTypeDialog>([](CAircraftTypeDialog& d) {
                     QCOMPARE(d.name()->text(), QString());
                     QCOMPARE(d.weight_units()->currentText(), QStringLiteral("Kilograms"));
@@ -224,26 +245,28 @@ class AircraftListTest : public QObject {
     TestApp t;
     QVERIFY(t.Start());
     CAircraftListDialog list(t.app(), QStringLiteral("N22R"), t.app().frame());
-    QCOMPARE(AnswerModals([&] { list.DeleteItem(); }, {PressOk()}), QStringList{"Delete N22R?"});
+    list.show();
+    QCOMPARE(AnswerModals([&] { Click(list.delete_button()); }, {PressOk()}),
+             QStringList{"Delete N22R?"});
     QCOMPARE(TreeTexts(list), (QStringList{"C172", "  N123A", "R22"}));
     QCOMPARE(Selected(list), QStringLiteral("R22"));
     QCOMPARE(OnDisk(t).aircraft.size(), size_t(1));
 
-    AnswerModals([&] { list.NewAircraft(); }, {FillAircraft("N1", "900", "100")});
-    AnswerModals([&] { list.NewAircraft(); }, {FillAircraft("N2", "900", "100")});
-    QVERIFY(list.SelectItem({true, 2, "R22"}));
-    QCOMPARE(AnswerModals([&] { list.DeleteItem(); }, {PressOk()}),
+    AnswerModals([&] { Click(list.new_aircraft_button()); }, {FillAircraft("N1", "900", "100")});
+    AnswerModals([&] { Click(list.new_aircraft_button()); }, {FillAircraft("N2", "900", "100")});
+    QVERIFY(ClickItem(list, "R22"));
+    QCOMPARE(AnswerModals([&] { Click(list.delete_button()); }, {PressOk()}),
              QStringList{"Delete the R22 type and all the related aircraft?"});
     QCOMPARE(TreeTexts(list), (QStringList{"C172", "  N123A"}));
     QCOMPARE(OnDisk(t), InMemory(t));
 
-    QVERIFY(list.SelectItem({true, 1, "C172"}));
-    QCOMPARE(AnswerModals([&] { list.DeleteItem(); }, {}),
+    QVERIFY(ClickItem(list, "C172"));
+    QCOMPARE(AnswerModals([&] { Click(list.delete_button()); }, {}),
              QStringList{"This aircraft type can not be deleted - at least one type must be "
                          "defined."});
     QCOMPARE(InMemory(t).types.size(), size_t(1));
-    QVERIFY(list.SelectItem({false, 1, "N123A"}));
-    AnswerModals([&] { list.DeleteItem(); }, {PressOk()});  // the last aircraft may go
+    QVERIFY(ClickItem(list, "N123A"));
+    AnswerModals([&] { Click(list.delete_button()); }, {PressOk()});  // the last aircraft may go
     QCOMPARE(TreeTexts(list), QStringList{"C172"});
     QCOMPARE(OnDisk(t), InMemory(t));
   }
@@ -253,12 +276,13 @@ class AircraftListTest : public QObject {
     QVERIFY(t.Start());
     QVERIFY(QDir().mkpath(DbPath(t) + "/blocked"));  // a folder where the file should go
     CAircraftListDialog list(t.app(), QStringLiteral("N123A"), t.app().frame());
+    list.show();
     QString caption;
     const QStringList seen =
-        AnswerModals([&] { list.CopyItem(); }, {FillAircraft("N9"), [&](QWidget* m) {
-                                                  caption = m->windowTitle();
-                                                  PressMessageButton(m, "OK");
-                                                }});
+        AnswerModals([&] { Click(list.copy_button()); }, {FillAircraft("N9"), [&](QWidget* m) {
+                                                            caption = m->windowTitle();
+                                                            PressMessageButton(m, "OK");
+                                                          }});
     QCOMPARE(seen.size(), 1);
     QVERIFY2(seen[0].startsWith("Unable to save " + DbPath(t)), qPrintable(seen[0]));
     QCOMPARE(caption, QStringLiteral("Aircraft List"));
@@ -288,7 +312,7 @@ class AircraftListTest : public QObject {
            auto* list = qobject_cast<CAircraftListDialog*>(m);
            QVERIFY(list);
            QVERIFY(!list->database_changed());
-           QMetaObject::invokeMethod(list, "CopyItem", Qt::QueuedConnection);
+           PostClick(list->copy_button());
          },
          FillAircraft("N23R"), [](QWidget* m) { PostClick(DialogButton(m, "closeButton")); }});
     QVERIFY(outcome.changed);
@@ -313,16 +337,16 @@ class AircraftListTest : public QObject {
     list.show();
     QCOMPARE(list.size(), size);
     SaveShot(&list, "aircraft_list_" + suffix);
-    const bool wide = size.width() > size.height();
-    QCOMPARE(list.edit_button()->text(),
-             wide ? QStringLiteral("Edit Item") : QStringLiteral("Edit"));
-    QCOMPARE(list.delete_button()->text(),
-             wide ? QStringLiteral("Delete Item") : QStringLiteral("Delete"));
+    // The buttons read the same in every shape.
+    QCOMPARE(list.edit_button()->text(), QStringLiteral("Edit"));
+    QCOMPARE(list.delete_button()->text(), QStringLiteral("Delete"));
+    t.CheckFit();
     for (const Aircraft& a : InMemory(t).aircraft) {
       CAircraftDialog d(t.app(), a, EditMode::Edit, t.app().frame());
       d.show();
       QCOMPARE(d.size(), size);
       SaveShot(&d, QStringLiteral("aircraft_%1_%2").arg(QString::fromStdString(a.ident), suffix));
+      t.CheckFit();
     }
   }
 };

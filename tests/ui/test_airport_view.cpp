@@ -243,9 +243,7 @@ class AirportViewTest : public QObject {
       QCOMPARE(stored, QStringLiteral("KPDX,CYYZ,KSEA,"));
 
       // A selection in the list shows that airport at once.
-      const int index = a.view->ident_box()->findText(QStringLiteral("KSEA"));
-      a.view->ident_box()->setCurrentIndex(index);
-      emit a.view->ident_box()->activated(index);
+      QVERIFY(ChooseComboItem(a.view->ident_box(), QStringLiteral("KSEA")));
       QCOMPARE(a.nav().current_airport().ident(), std::string("KSEA"));
       QCOMPARE(ComboItems(a.view->ident_box()), (QStringList{"KSEA", "KPDX", "CYYZ"}));
     }

@@ -36,6 +36,7 @@ class ConvertersTest : public QObject {
     QCOMPARE(d.row(1).result->text(), QStringLiteral("212.0"));
     QCOMPARE(d.row(0).input->maxLength(), 5);
     SaveShot(&d, "convert_temperature");
+    t.CheckFit();
   }
 
   void emptyInputLeavesResultAndLastValue() {
@@ -55,11 +56,14 @@ class ConvertersTest : public QObject {
   void everyConvertMenuItemOpensItsDialog() {
     TestApp t;
     QVERIFY(t.Start());
-    const std::pair<int, QString> items[] = {
-        {ID_CONVERT_FAHRENHEIT_CELSIUS, "Convert"},  {ID_CONVERT_POUNDS_KILOGRAMS, "Convert"},
-        {ID_CONVERT_MILLIBARS_INCHES, "Convert"},    {ID_CONVERT_FEET_METRES, "Convert"},
-        {ID_CONVERT_INCHES_CENTIMETRES, "Convert"},  {ID_CONVERT_INCHES_MILLIMETRES, "Convert"},
-        {ID_CONVERT_DISTANCE, "Distance Conversion"}, {ID_CONVERT_GALLONS_LITRES, "Gallons-Litres"}};
+    const std::pair<int, QString> items[] = {{ID_CONVERT_FAHRENHEIT_CELSIUS, "Convert"},
+                                             {ID_CONVERT_POUNDS_KILOGRAMS, "Convert"},
+                                             {ID_CONVERT_MILLIBARS_INCHES, "Convert"},
+                                             {ID_CONVERT_FEET_METRES, "Convert"},
+                                             {ID_CONVERT_INCHES_CENTIMETRES, "Convert"},
+                                             {ID_CONVERT_INCHES_MILLIMETRES, "Convert"},
+                                             {ID_CONVERT_DISTANCE, "Distance Conversion"},
+                                             {ID_CONVERT_GALLONS_LITRES, "Gallons-Litres"}};
     for (const auto& [command, title] : items) {
       QString seen;
       WhileModal([&] { t.app().frame()->ActionFor(command)->trigger(); },
@@ -84,6 +88,7 @@ class ConvertersTest : public QObject {
     QCOMPARE(d.first_result()->text(), QStringLiteral("87.0"));
     QCOMPARE(d.second_result()->text(), QStringLiteral("161.0"));
     SaveShot(&d, "convert_distance");
+    t.CheckFit();
 
     d.units()->setCurrentIndex(2);  // choosing a unit converts at once
     QCOMPARE(d.first_label()->text(), QStringLiteral("Nautical Miles"));
@@ -108,6 +113,7 @@ class ConvertersTest : public QObject {
     QCOMPARE(d.first_result()->text(), QStringLiteral("8.3"));
     QCOMPARE(d.second_result()->text(), QStringLiteral("37.9"));
     SaveShot(&d, "convert_volume");
+    t.CheckFit();
   }
 
   void dialogsFitEveryScreenShape() {
@@ -119,36 +125,58 @@ class ConvertersTest : public QObject {
         c.show();
         QApplication::processEvents();
         QCOMPARE(c.size(), size);
+        t.CheckFit();
       }
       for (const int command : {int(ID_CONVERT_DISTANCE), int(ID_CONVERT_GALLONS_LITRES)}) {
         CUnitListConverterDialog d(t.app(), command, t.app().frame());
         d.show();
         QApplication::processEvents();
         QCOMPARE(d.size(), size);
+        t.CheckFit();
       }
     }
   }
 
-  void shotsInLandscapeAndSquare() {
-    if (qEnvironmentVariableIsEmpty("NIMBREL_SHOTS")) QSKIP("pictures only when NIMBREL_SHOTS is set");
+  // The pictures of the other shapes show the fields and the results the user gets.
+  void convertersInLandscapeAndSquareShowTheirResults() {
     for (const QSize size : {QSize(320, 240), QSize(240, 240)}) {
       TestApp t(size);
       QVERIFY(t.Start());
       const QString suffix = size.width() == 320 ? "landscape" : "square";
       CConvertDialog c(t.app(), ID_CONVERT_POUNDS_KILOGRAMS, t.app().frame());
       c.show();
+      QCOMPARE(c.row(0).from_unit->text(), QStringLiteral("Pounds"));
+      QCOMPARE(c.row(0).to_unit->text(), QStringLiteral("Kilograms"));
+      QVERIFY(c.row(0).input->isVisible() && c.row(0).result->isVisible());
+      TapAndType(c.row(0).input, "100");
+      QTest::mouseClick(c.row(0).convert, Qt::LeftButton);
+      QCOMPARE(c.row(0).result->text(), QStringLiteral("45.4"));  // 100 x 0.4536 = 45.36
       SaveShot(&c, "convert_weight_" + suffix);
+      t.CheckFit();
+      c.close();
+
       CUnitListConverterDialog d(t.app(), ID_CONVERT_DISTANCE, t.app().frame());
       d.show();
+      QCOMPARE(d.units()->currentText(), QStringLiteral("Statute Miles"));
+      TapAndType(d.input(), "100");
+      QTest::mouseClick(d.findChild<QPushButton*>("convert"), Qt::LeftButton);
+      QVERIFY(d.first_result()->isVisible() && d.second_result()->isVisible());
+      QCOMPARE(d.first_label()->text(), QStringLiteral("Nautical Miles"));
+      QCOMPARE(d.first_result()->text(), QStringLiteral("87.0"));
+      QCOMPARE(d.second_result()->text(), QStringLiteral("161.0"));
       SaveShot(&d, "convert_distance_" + suffix);
+      t.CheckFit();
     }
     TestApp t;
     QVERIFY(t.Start());
+    QString about;
     WhileModal([&] { t.app().frame()->ActionFor(ID_FILE_ABOUT)->trigger(); },
                [&](QWidget* m) {
                  SaveShot(m, "about");
+                 if (auto* label = m->findChild<QLabel*>()) about = label->text();
                  if (auto* d = qobject_cast<QDialog*>(m)) d->accept();
                });
+    QVERIFY2(about.contains(QStringLiteral("Nimbrel")), qPrintable(about));
   }
 };
 

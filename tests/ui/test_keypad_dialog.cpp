@@ -147,6 +147,7 @@ class KeypadDialogTest : public QObject {
     SampleDialog square(t.app(), "Weight Shift", t.app().frame(),
                         CKeypadDialog::kOk | CKeypadDialog::kCancel);
     square.show();
+    t.CheckFit();
     QCOMPARE(square.shape(), ScreenShape::Square);
     QVERIFY(!square.keypad()->isVisible());
     QVERIFY(square.header_cancel()->isVisible());
@@ -164,6 +165,7 @@ class KeypadDialogTest : public QObject {
     QCOMPARE(only_ok.result(), int(QDialog::Accepted));
 
     t.app().frame()->resize(320, 240);
+    t.SetChosenSize(QSize(320, 240));
     SampleDialog landscape(t.app(), "Weight Shift", t.app().frame(), CKeypadDialog::kOk);
     landscape.show();
     QApplication::processEvents();
@@ -171,12 +173,15 @@ class KeypadDialogTest : public QObject {
     QVERIFY(landscape.keypad()->isVisible());
     QVERIFY(!landscape.header_cancel()->isVisible());
     QVERIFY(landscape.keypad()->geometry().left() > landscape.number->geometry().right());
+    t.CheckFit();
 
     t.app().frame()->resize(240, 320);
+    t.SetChosenSize(QSize(240, 320));
     SampleDialog portrait(t.app(), "Weight Shift", t.app().frame(), CKeypadDialog::kOk);
     portrait.show();
     QApplication::processEvents();
     QVERIFY(portrait.keypad()->geometry().top() > portrait.digits->geometry().bottom());
+    t.CheckFit();
   }
 };
 

@@ -1,14 +1,19 @@
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTest>
 
 #include "core/app/commands.h"
+#include "ui/aircraft/weight_balance_view.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/help_window.h"
 #include "ui/base/view_base.h"
+#include "ui/planning/planning_view.h"
 #include "ui_test_support.h"
 
 class MainFrameTest : public QObject {
@@ -18,6 +23,21 @@ class MainFrameTest : public QObject {
     QStringList titles;
     for (QAction* a : frame->menuBar()->actions()) titles << a->text();
     return titles;
+  }
+
+  // A top-level menu of the menu bar by its title.
+  static QMenu* BarMenu(CMainFrame* frame, const QString& title) {
+    for (QAction* a : frame->menuBar()->actions()) {
+      if (a->text() == title) return a->menu();
+    }
+    return nullptr;
+  }
+
+  static void ClickTab(QTabBar* bar, const QString& text) {
+    for (int i = 0; i < bar->count(); ++i) {
+      if (bar->tabText(i) == text)
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+    }
   }
 
   static QVariant StoredView(TestApp& t) {
@@ -101,6 +121,8 @@ class MainFrameTest : public QObject {
     CMainFrame* frame = t.app().frame();
     frame->ActionFor(ID_ORIENTATION_LANDSCAPE_RIGHT)->trigger();
     QCOMPARE(frame->size(), QSize(320, 240));
+    t.SetChosenSize(QSize(320, 240));
+    t.CheckFit();
     QVERIFY(frame->ActionFor(ID_ORIENTATION_LANDSCAPE_RIGHT)->isChecked());
     QVERIFY(!frame->ActionFor(ID_ORIENTATION_PORTRAIT)->isChecked());
     SaveShot(frame, "main_frame_landscape");
@@ -110,8 +132,11 @@ class MainFrameTest : public QObject {
     QVERIFY(!frame->ActionFor(ID_ORIENTATION_LANDSCAPE_RIGHT)->isChecked());
     frame->ActionFor(ID_ORIENTATION_PORTRAIT)->trigger();
     QCOMPARE(frame->size(), QSize(240, 320));
+    t.SetChosenSize(QSize(240, 320));
+    t.CheckFit();
 
     frame->resize(240, 240);
+    t.SetChosenSize(QSize(240, 240));
     QVERIFY(frame->ActionFor(ID_ORIENTATION_PORTRAIT) == nullptr);
     QVERIFY(frame->menuBar()->isVisible());
     SaveShot(frame, "main_frame_square");
@@ -208,6 +233,78 @@ class MainFrameTest : public QObject {
     QVERIFY(t.Start());
     t.app().frame()->OnTick();
     QCOMPARE(t.app().frame()->last_tick_elapsed(), qint64(1));
+  }
+
+  void choosingTheCurrentViewAgainKeepsItsTick() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CMainFrame* frame = t.app().frame();
+    QMenu* view = BarMenu(frame, "View");
+    ClickMenuItem(view, MenuItem(view, "Times"));
+    QCOMPARE(frame->current_command(), int(ID_VIEW_TIMES));
+    OpenMenu(view);
+    QVERIFY(MenuItem(view, "Times")->isChecked());
+    int checked = 0;
+    for (QAction* a : view->actions()) checked += a->isChecked() ? 1 : 0;
+    QCOMPARE(checked, 1);
+    view->close();
+    QVERIFY(!StoredView(t).isValid());
+  }
+
+  void exitWithTheHelpOpenEndsTheProgram() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CMainFrame* frame = t.app().frame();
+    frame->activateWindow();
+    QTest::keyClick(frame, Qt::Key_F1);
+    QVERIFY(CHelpWindow::Instance().isVisible());
+    QMenu* file = BarMenu(frame, "File");
+    ClickMenuItem(file, MenuItem(file, "Exit"));
+    QVERIFY(!frame->isVisible());
+    QVERIFY(!CHelpWindow::Instance().isVisible());
+    // The program quits when no visible window that keeps it running is left.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      QVERIFY2(!top->isVisible() || !top->testAttribute(Qt::WA_QuitOnClose),
+               qPrintable(top->objectName()));
+    }
+  }
+
+  // Content never resizes the main window, and the size saved at exit is the one chosen.
+  void theWindowKeepsItsShape() {
+    {
+      TestApp t;
+      t.PresetSetting("View", int(ID_VIEW_FLIGHT_PLANNING));
+      QVERIFY(t.Start());
+      auto* plan = qobject_cast<CPlanningView*>(t.app().frame()->current_view());
+      QVERIFY(plan);
+      plan->tas_field()->clear();
+      TapAndType(plan->tas_field(), "abcdefg");
+      QTest::mouseClick(plan->calc_button(), Qt::LeftButton);
+      t.CheckFit();
+      t.app().frame()->close();
+      QSettings s(t.settings_file(), QSettings::IniFormat);
+      QCOMPARE(s.value("Settings/WindowSize").toString(), QStringLiteral("240x320"));
+    }
+    {
+      TestApp t;
+      t.PresetSetting("View", int(ID_VIEW_WEIGHT_BALANCE));
+      QVERIFY(t.Start());
+      auto* wb = qobject_cast<CWeightBalanceView*>(t.app().frame()->current_view());
+      QVERIFY(wb);
+      ClickTab(wb->tabs(), "Fuel");
+      ClickTab(wb->tabs(), "Loading");
+      t.CheckFit();
+      QMenu* view = BarMenu(t.app().frame(), "View");
+      OpenMenu(view);
+      QMenu* orientation = MenuItem(view, "Orientation")->menu();
+      view->close();
+      ClickMenuItem(orientation, MenuItem(orientation, "Landscape (Right)"));
+      t.SetChosenSize(QSize(320, 240));
+      t.CheckFit();
+      t.app().frame()->close();
+      QSettings s(t.settings_file(), QSettings::IniFormat);
+      QCOMPARE(s.value("Settings/WindowSize").toString(), QStringLiteral("320x240"));
+    }
   }
 };
 

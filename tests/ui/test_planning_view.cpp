@@ -153,9 +153,11 @@ class PlanningViewTest : public QObject {
                   {{240, 240}, "planning_view_square"}};
     for (const auto& shape : shapes) {
       t.app().frame()->resize(shape.size);
+      t.SetChosenSize(shape.size);
       QTest::qWait(50);
       QCOMPARE(t.app().frame()->size(), shape.size);  // nothing forces a wider window
       SaveShot(t.app().frame(), shape.name);
+      t.CheckFit();
     }
     // Every column is wide enough for its texts.
     const QFontMetrics fm(list->font());
@@ -204,8 +206,7 @@ class PlanningViewTest : public QObject {
       TestApp t;
       CPlanningView* v = StartOnPlanning(t);
       QVERIFY(v);
-      v->aircraft_list()->setCurrentIndex(v->aircraft_list()->findText("R22"));
-      v->SelectType(v->aircraft_list()->currentData().toInt());
+      QVERIFY(ChooseComboItem(v->aircraft_list(), "R22"));
       Enter(v, "KSEA SEA KPDX", "95", "270", "15", true);
       t.app().frame()->SwitchView(ID_VIEW_TIMES);
       QSettings s(t.settings_file(), QSettings::IniFormat);
@@ -390,11 +391,16 @@ class PlanningViewTest : public QObject {
     slow.name = "GLIDER";
     int32_t id = 0;
     QVERIFY(t.app().doc().AddType(slow, &id).ok);
+    // The list offers the new type once the view opens again.
+    t.app().frame()->SwitchView(ID_VIEW_TIMES);
+    t.app().frame()->SwitchView(ID_VIEW_FLIGHT_PLANNING);
+    v = qobject_cast<CPlanningView*>(t.app().frame()->current_view());
+    QVERIFY(v);
     v->tas_field()->setText("77");
-    v->SelectType(id);
+    QVERIFY(ChooseComboItem(v->aircraft_list(), "GLIDER"));
     QCOMPARE(v->tas_field()->text(), QStringLiteral("77"));
     QCOMPARE(t.app().doc().current_type_id(), id);
-    v->SelectType(v->aircraft_list()->itemData(0).toInt());
+    QVERIFY(ChooseComboItem(v->aircraft_list(), v->aircraft_list()->itemText(0)));
     QCOMPARE(v->tas_field()->text(), QStringLiteral("100"));
   }
 };

@@ -392,21 +392,22 @@ class WbGraphsTest : public QObject {
       QVERIFY(item->isEnabled());
       QVERIFY(item->isChecked());
     }
-    FindItem(menu, "Zero fuel")->trigger();
+    ClickMenuItem(menu, FindItem(menu, "Zero fuel"));
     QCOMPARE(options, -1 & ~kGraphZeroFuel);
     QCOMPARE(redraws, 1);
     // Changes made elsewhere show when the menu opens again.
     options = kGraphLines;
     available = true;
-    emit menu->aboutToShow();
+    OpenMenu(menu);
     QVERIFY(FindItem(menu, "Lines")->isChecked());
     QVERIFY(!FindItem(menu, "Ramp")->isChecked());
     QVERIFY(FindItem(menu, "Lateral")->isEnabled());
-    FindItem(menu, "Lateral")->trigger();
+    ClickMenuItem(menu, FindItem(menu, "Lateral"));
     QVERIFY(lateral);
     QCOMPARE(options, kGraphLines);
-    emit menu->aboutToShow();
+    OpenMenu(menu);
     QVERIFY(FindItem(menu, "Lateral")->isChecked());
+    menu->close();
   }
 
   void dialogPopupMenuListsTheItemsForTheType() {

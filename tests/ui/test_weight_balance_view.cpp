@@ -652,20 +652,20 @@ class WeightBalanceViewTest : public QObject {
       }
       return static_cast<QAction*>(nullptr);
     };
-    emit menu->aboutToShow();
+    OpenMenu(menu);
     QVERIFY(!item("Lateral")->isEnabled());  // C172: no lateral limits
     QVERIFY(item("Lines")->isChecked());
-    item("Lines")->trigger();
+    ClickMenuItem(menu, item("Lines"));
     QCOMPARE(t.app().settings().graph_options, -1 & ~kGraphLines);
-    emit menu->aboutToShow();
+    OpenMenu(menu);
     QVERIFY(!item("Lines")->isChecked());
 
     view->type_combo()->setCurrentIndex(view->type_combo()->findText("R22"));
     view->tabs()->setCurrentIndex(3);
     QVERIFY(view->graph_area()->isVisible());
-    emit menu->aboutToShow();
+    OpenMenu(menu);
     QVERIFY(item("Lateral")->isEnabled() && !item("Lateral")->isChecked());
-    item("Lateral")->trigger();
+    ClickMenuItem(menu, item("Lateral"));
     QVERIFY(t.app().doc().lateral_switches().view);
     QVERIFY(view->graph_area()->lateral());
     SaveShot(t.app().frame(), "wb_square_graph_lateral");

@@ -86,9 +86,10 @@ QLayout* CAircraftListDialog::CreateFieldsLayout(ScreenShape shape) {
   const bool wide = shape == ScreenShape::Landscape;
   new_type_->setText(QStringLiteral("New Type"));
   new_aircraft_->setText(QStringLiteral("New Aircraft"));
-  edit_->setText(wide ? QStringLiteral("Edit Item") : QStringLiteral("Edit"));
+  // The buttons read the same in every shape.
+  edit_->setText(QStringLiteral("Edit"));
   copy_->setText(QStringLiteral("Copy"));
-  delete_->setText(wide ? QStringLiteral("Delete Item") : QStringLiteral("Delete"));
+  delete_->setText(QStringLiteral("Delete"));
   // Side by side in portrait the buttons share a small screen's width; in landscape they keep
   // their full width beside the tree.
   for (QPushButton* b : {new_type_, new_aircraft_, edit_, copy_, delete_}) {

@@ -1,11 +1,11 @@
 #include "ui/aircraft/wb_graph_widgets.h"
 
 #include <QContextMenuEvent>
-#include <QGestureEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStackedLayout>
-#include <QTapAndHoldGesture>
+
+#include "ui/base/long_press.h"
 
 CGraphWidget::CGraphWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -54,7 +54,7 @@ CGraphArea::CGraphArea(QWidget* parent) : QWidget(parent) {
   stack_->addWidget(lateral_graph_);
   stack_->setCurrentWidget(cg_);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-  grabGesture(Qt::TapAndHoldGesture);
+  EnableLongPressMenu(this);
 }
 
 void CGraphArea::SetType(const AircraftType* type) {
@@ -80,25 +80,10 @@ CGraphWidget* CGraphArea::current_graph() const {
 }
 
 void CGraphArea::RequestMenu(const QPoint& pos) {
-  if (menu_open_) return;  // a right press held long also makes a tap-and-hold gesture
+  if (menu_open_) return;
   menu_open_ = true;
   emit menuRequested(pos);
   menu_open_ = false;
-}
-
-bool CGraphArea::event(QEvent* event) {
-  if (event->type() == QEvent::Gesture) {
-    auto* gestures = static_cast<QGestureEvent*>(event);
-    if (auto* hold = static_cast<QTapAndHoldGesture*>(gestures->gesture(Qt::TapAndHoldGesture))) {
-      if (hold->state() == Qt::GestureFinished) {
-        held_ = true;  // the release that ends the hold is no tap
-        RequestMenu(mapFromGlobal(hold->position().toPoint()));
-      }
-      gestures->accept(hold);
-      return true;
-    }
-  }
-  return QWidget::event(event);
 }
 
 void CGraphArea::contextMenuEvent(QContextMenuEvent* event) {
@@ -107,14 +92,12 @@ void CGraphArea::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void CGraphArea::mousePressEvent(QMouseEvent* event) {
-  held_ = false;
   event->setAccepted(event->button() == Qt::LeftButton);
 }
 
 void CGraphArea::mouseReleaseEvent(QMouseEvent* event) {
-  const bool held = held_;
-  held_ = false;
-  if (!held && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+  // A held press opened the menu and its release never arrives here (long_press.h).
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
     emit tapped(event->position().toPoint());
   }
 }

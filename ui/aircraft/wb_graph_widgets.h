@@ -77,7 +77,6 @@ class CGraphArea : public QWidget {
   void tapped(const QPoint& pos);
 
  protected:
-  bool event(QEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -90,5 +89,4 @@ class CGraphArea : public QWidget {
   QStackedLayout* stack_ = nullptr;
   bool lateral_ = false;
   bool menu_open_ = false;
-  bool held_ = false;
 };

@@ -1,7 +1,9 @@
 #include "ui/app/main_frame.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <chrono>
 
@@ -43,6 +45,9 @@ CMainFrame::CMainFrame(CNimbrelApp& app) : app_(app) {
   QSize size = app_.options().size;
   if (!size.isValid()) size = ParseSize(app_.store().GetString(keys::kWindowSize, ""));
   if (!size.isValid()) size = DefaultWindowSize(ScreenShape::Portrait);
+  // The window keeps the shape the user chose: content never sets its minimum size (views wrap,
+  // elide and scroll inside).
+  layout()->setSizeConstraint(QLayout::SetNoConstraint);
   resize(size);
   orientation_angle_ = size.width() > size.height() ? 90 : 0;
 
@@ -124,6 +129,9 @@ QMenu* CMainFrame::BuildEditMenu() {
 
 QMenu* CMainFrame::BuildViewMenu() {
   auto* menu = new QMenu(QStringLiteral("View"), menuBar());
+  // One checked item: choosing the current view again keeps its tick.
+  auto* views = new QActionGroup(menu);
+  views->setExclusive(true);
   const int menu_order[] = {ID_VIEW_AIRPORT_DIRECTORY, ID_VIEW_CHECKLIST,
                             ID_VIEW_FLIGHT_PLANNING,   ID_VIEW_TIMES,
                             ID_VIEW_TIME_ZONES,        ID_VIEW_WEIGHT_BALANCE};
@@ -133,6 +141,7 @@ QMenu* CMainFrame::BuildViewMenu() {
     action->setData(v->command);
     action->setCheckable(true);
     action->setChecked(v->command == current_command_);
+    views->addAction(action);
     const int command = v->command;
     connect(action, &QAction::triggered, this, [this, command] { SwitchView(command); });
   }
@@ -284,6 +293,7 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
   }
   if (view_ && !view_closed_) view_->OnCloseView();
   view_closed_ = true;
+  CHelpWindow::CloseIfOpen();  // the help closes with the program
   app_.store().SetString(keys::kWindowSize,
                          QStringLiteral("%1x%2").arg(width()).arg(height()).toStdString());
   event->accept();

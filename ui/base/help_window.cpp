@@ -16,11 +16,23 @@ CHelpWindow::CHelpWindow() : QWidget(nullptr, Qt::Window) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   resize(360, 480);
+  // An open help window never keeps the program running once the main window closes.
+  setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+CHelpWindow*& CHelpWindow::Existing() {
+  static CHelpWindow* window = nullptr;
+  return window;
 }
 
 CHelpWindow& CHelpWindow::Instance() {
-  static CHelpWindow* window = new CHelpWindow();
+  CHelpWindow*& window = Existing();
+  if (!window) window = new CHelpWindow();
   return *window;
+}
+
+void CHelpWindow::CloseIfOpen() {
+  if (CHelpWindow* window = Existing()) window->close();
 }
 
 void CHelpWindow::ShowTopic(const QString& topic) {

@@ -10,6 +10,8 @@ class CHelpWindow : public QWidget {
   Q_OBJECT
  public:
   static CHelpWindow& Instance();
+  // Closes the help when it was ever opened (the main window closes).
+  static void CloseIfOpen();
   // Shows the help at `topic`, or at its top when the topic is empty.
   void ShowTopic(const QString& topic);
   QString current_topic() const { return topic_; }
@@ -17,6 +19,7 @@ class CHelpWindow : public QWidget {
 
  private:
   CHelpWindow();
+  static CHelpWindow*& Existing();
   QTextBrowser* browser_;
   QString topic_;
 };

@@ -22,6 +22,9 @@ namespace {
 const char* const kKeyRows[4][4] = {
     {"1", "2", "3", "CE"}, {"4", "5", "6", "C"}, {"7", "8", "9", ""}, {"0", ".", ":", "-"}};
 
+constexpr int kKeyWidth = 26;  // keypad keys' minimum size
+constexpr int kNarrowKeyWidth = 20;
+constexpr int kKeyHeight = 22;
 constexpr int kHeaderCancelWidth = 50;   // from 52 to 2 pixels left of the right edge
 constexpr int kHeaderCancelHeight = 18;  // from 1 to 19 pixels from the top
 
@@ -51,7 +54,7 @@ CKeypadDialog::CKeypadDialog(CNimbrelApp& app, SettingsStore& store, const QStri
   const QSize screen = ScreenSizeFor(parent);
   shape_ = ShapeOf(screen);
   resize(screen);
-  if (parent && parent->window()) move(parent->window()->geometry().topLeft());
+  if (parent && parent->window()) move(parent->window()->pos());  // covers the screen
 }
 
 void CKeypadDialog::InitDialog() {
@@ -95,7 +98,7 @@ QWidget* CKeypadDialog::BuildKeypad() {
                                           : QStringLiteral("key_") + key);
       button->setFocusPolicy(Qt::NoFocus);
       button->setAutoDefault(false);
-      button->setMinimumSize(26, 22);
+      button->setMinimumSize(kKeyWidth, kKeyHeight);
       button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
       connect(button, &QPushButton::clicked, this, [this, key] { PressKey(key); });
       grid->addWidget(button, r, c);
@@ -137,6 +140,12 @@ void CKeypadDialog::ApplyLayout() {
   if (header_ok_) header_ok_->setVisible(square && !suppress_square_cancel_);
   PlaceHeaderCancel();
 
+  // Beside the fields on the low landscape screen the keys are narrower, so that the fields
+  // keep the width they need within 320 pixels.
+  const int key_width = shape_ == ScreenShape::Landscape ? kNarrowKeyWidth : kKeyWidth;
+  for (QPushButton* key : keypad_->findChildren<QPushButton*>()) {
+    key->setMinimumSize(key_width, kKeyHeight);
+  }
   QLayout* fields = CreateFieldsLayout(shape_);
   // Fields that can grow downwards (a list) take the free height; others stand at the top.
   const bool fields_grow = fields && (fields->expandingDirections() & Qt::Vertical);

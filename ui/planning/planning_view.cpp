@@ -24,6 +24,7 @@
 #include "core/planning/plan_gpx.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/field_style.h"
+#include "ui/base/long_press.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/location_search.h"
 #include "ui/planning/quick_pick.h"
@@ -118,9 +119,11 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
   };
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("summary"));
+  summary_->setWordWrap(true);  // a long summary wraps: it never widens the window
 
   for (QWidget* w : std::initializer_list<QWidget*>{route_, tas_, wind_dir_, wind_speed_}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
+    EnableLongPressMenu(w);
     connect(w, &QWidget::customContextMenuRequested, this,
             [this, w](const QPoint& pos) { ShowContextMenu(w, pos); });
   }

@@ -1,22 +1,37 @@
 #include "ui_test_support.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
+#include <QStyleHints>
+#include <QTest>
 #include <QTimer>
 #include <clocale>
+
+#include "screen_fit.h"
+#include "ui/app/main_frame.h"
 
 TestApp::TestApp(QSize size) {
   std::setlocale(LC_NUMERIC, "C");
   options_.data_dir = data_dir();
   options_.settings_file = settings_file();
   options_.size = size;
+  chosen_ = size;
 }
 
-TestApp::~TestApp() { app_.reset(); }
+TestApp::~TestApp() {
+  if (app_ && app_->frame() && app_->frame()->isVisible()) CheckFit();
+  app_.reset();
+}
+
+void TestApp::CheckFit() { CheckScreenFit(app_->frame(), chosen_); }
 
 bool TestApp::Start() {
   app_ = std::make_unique<CNimbrelApp>(options_);
@@ -26,6 +41,13 @@ bool TestApp::Start() {
 void TestApp::PresetSetting(const QString& key, const QVariant& value) {
   QSettings settings(settings_file(), QSettings::IniFormat);
   settings.setValue(QStringLiteral("Settings/") + key, value);
+}
+
+QWidget* MainFrame() {
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->objectName() == QLatin1String("mainFrame") && top->isVisible()) return top;
+  }
+  return nullptr;
 }
 
 QStringList WhileModal(const std::function<void()>& action,
@@ -39,13 +61,16 @@ QStringList WhileModal(const std::function<void()>& action,
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
     if (waited > timeout_ms) {
-      if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
-      else modal->close();
+      if (auto* dialog = qobject_cast<QDialog*>(modal))
+        dialog->reject();
+      else
+        modal->close();
       return;
     }
     if (modal == last) return;
     last = modal;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) texts << box->text();
+    if (QWidget* screen = MainFrame()) CheckWindowFit(modal, screen);
     handler(modal);
     last = nullptr;
   });
@@ -67,9 +92,69 @@ void PressMessageButton(QWidget* modal, const QString& button_text) {
 }
 
 void SaveShot(QWidget* widget, const QString& name) {
+  // Every pictured screen is checked for fit, pictures or not.
+  if (QWidget* screen = MainFrame()) CheckWindowFit(widget->window(), screen);
   const QString folder = qEnvironmentVariable("NIMBREL_SHOTS");
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
-  QApplication::processEvents();  // pending layouts first
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // pending layouts first
   widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+}
+
+void OpenMenu(QMenu* menu) {
+  if (menu->isVisible()) menu->close();  // closed and opened again, as the user would
+  QWidget* owner = menu->parentWidget();
+  QPoint at = owner ? owner->mapToGlobal(QPoint(0, owner->height())) : QPoint(0, 0);
+  menu->popup(at);
+  QApplication::processEvents();
+}
+
+void ClickMenuItem(QMenu* menu, QAction* item) {
+  if (!menu->isVisible()) OpenMenu(menu);
+  const QRect place = menu->actionGeometry(item);
+  QTest::mouseMove(menu, place.center());
+  QTest::mouseClick(menu, Qt::LeftButton, {}, place.center());
+  QApplication::processEvents();
+}
+
+QAction* MenuItem(QMenu* menu, const QString& text) {
+  for (QAction* action : menu->actions()) {
+    if (action->text().remove(QLatin1Char('&')) == QString(text).remove(QLatin1Char('&'))) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+bool ChooseComboItem(QComboBox* combo, const QString& text) {
+  const int index = combo->findText(text);
+  if (index < 0) return false;
+  combo->showPopup();
+  QApplication::processEvents();
+  QAbstractItemView* list = combo->view();
+  const QModelIndex item = list->model()->index(index, combo->modelColumn(), list->rootIndex());
+  list->scrollTo(item);
+  const QPoint at = list->visualRect(item).center();
+  QTest::mouseMove(list->viewport(), at);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QApplication::processEvents();
+  return combo->currentText() == text;  // a list may reorder itself on the choice
+}
+
+void TouchAndHold(QWidget* widget, QPoint pos) {
+  static QPointingDevice* screen = QTest::createTouchDevice();
+  QTest::touchEvent(widget, screen).press(0, pos, widget);
+  QTest::qWait(QGuiApplication::styleHints()->mousePressAndHoldInterval() + 200);
+  QTest::touchEvent(widget, screen).release(0, pos, widget);
+  QApplication::processEvents();
+}
+
+void TapAndType(QWidget* field, const QString& text) {
+  QWidget* window = field->window();
+  window->activateWindow();
+  QApplication::setActiveWindow(window);
+  QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+  QWidget* focus = QApplication::focusWidget();
+  QVERIFY2(focus, "no widget has the focus");
+  QTest::keyClicks(focus, text);
 }

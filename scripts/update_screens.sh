@@ -1,0 +1,18 @@
+#!/bin/sh
+# Pictures of the screens for the README: runs the screen test with NIMBREL_SHOTS and copies
+# one portrait picture per view into docs/screens/. Usage: scripts/update_screens.sh [BUILD_DIR]
+set -eu
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$root/build}
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+
+cmake --build "$build" --target ui_test_screens >/dev/null
+(cd "$build" && QT_QPA_PLATFORM=offscreen NIMBREL_SHOTS="$shots" \
+  NIMBREL_SHARED_DATA="$root/../shared/data" ./ui_test_screens everyViewFits >/dev/null)
+
+mkdir -p "$root/docs/screens"
+for view in weight_balance times airport_directory flight_planning checklist time_zones; do
+  cp "$shots/view_${view}_portrait.png" "$root/docs/screens/$view.png"
+done
+echo "docs/screens/ updated from $shots"

@@ -1,0 +1,169 @@
+// Every view and every dialog of the menus, in the three shapes: each fits the screen (the main
+// window keeps its shape, dialogs lie within it, no text is cut), and each is pictured when
+// NIMBREL_SHOTS names a folder.
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "core/app/commands.h"
+#include "ui/app/main_frame.h"
+#include "ui/base/view_base.h"
+#include "ui/navdata/airport_view.h"
+#include "ui/planning/planning_view.h"
+#include "ui_test_support.h"
+
+namespace {
+
+struct Shape {
+  const char* name;
+  QSize size;
+};
+const Shape kShapes[] = {
+    {"portrait", {240, 320}}, {"landscape", {320, 240}}, {"square", {240, 240}}};
+
+struct Screen {
+  int command;
+  const char* name;
+};
+const Screen kViews[] = {{ID_VIEW_WEIGHT_BALANCE, "weight_balance"},
+                         {ID_VIEW_TIMES, "times"},
+                         {ID_VIEW_AIRPORT_DIRECTORY, "airport_directory"},
+                         {ID_VIEW_FLIGHT_PLANNING, "flight_planning"},
+                         {ID_VIEW_CHECKLIST, "checklist"},
+                         {ID_VIEW_TIME_ZONES, "time_zones"}};
+const Screen kDialogs[] = {{ID_FILE_ABOUT, "about"},
+                           {ID_EDIT_AIRCRAFT, "aircraft_list"},
+                           {ID_EDIT_WAYPOINTS, "user_waypoints"},
+                           {ID_CALC_DISTANCE_TRACK, "distance_track"},
+                           {ID_CALC_HEADING_TIME, "heading_time"},
+                           {ID_CALC_WEIGHT_SHIFT, "weight_shift"},
+                           {ID_CONVERT_FAHRENHEIT_CELSIUS, "convert_temperature"},
+                           {ID_CONVERT_POUNDS_KILOGRAMS, "convert_weight"},
+                           {ID_CONVERT_MILLIBARS_INCHES, "convert_pressure"},
+                           {ID_CONVERT_FEET_METRES, "convert_feet_metres"},
+                           {ID_CONVERT_INCHES_CENTIMETRES, "convert_inches_centimetres"},
+                           {ID_CONVERT_INCHES_MILLIMETRES, "convert_inches_millimetres"},
+                           {ID_CONVERT_DISTANCE, "convert_distance"},
+                           {ID_CONVERT_GALLONS_LITRES, "convert_volume"}};
+
+// The menu of the menu bar that holds `item` (directly or in a submenu), opened down to it.
+QMenu* OpenMenuHolding(QAction* item) {
+  for (QObject* owner : item->associatedObjects()) {
+    auto* menu = qobject_cast<QMenu*>(owner);
+    if (!menu) continue;
+    // Open the chain from the menu bar down, as the user does.
+    QList<QMenu*> chain{menu};
+    for (QWidget* up = menu->parentWidget(); qobject_cast<QMenu*>(up); up = up->parentWidget()) {
+      chain.prepend(static_cast<QMenu*>(up));
+    }
+    for (QMenu* m : chain) OpenMenu(m);
+    return menu;
+  }
+  return nullptr;
+}
+
+// Fills a view as a user would before the picture: an airport shown, a route computed.
+void FillView(CView* view) {
+  if (auto* airports = qobject_cast<CAirportView*>(view)) {
+    TapAndType(airports->ident_box(), QStringLiteral("KSEA"));
+    QTest::mouseClick(airports->show_button(), Qt::LeftButton);
+  } else if (auto* plan = qobject_cast<CPlanningView*>(view)) {
+    TapAndType(plan->route_field(), QStringLiteral("KSEA KPDX"));
+    TapAndType(plan->wind_direction_field(), QStringLiteral("270"));
+    TapAndType(plan->wind_speed_field(), QStringLiteral("15"));
+    QTest::mouseClick(plan->calc_button(), Qt::LeftButton);
+  }
+}
+
+}  // namespace
+
+class ScreensTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everyViewFits_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QSize>("size");
+    for (const Screen& view : kViews) {
+      for (const Shape& shape : kShapes) {
+        QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(view.name, shape.name)))
+            << view.command << shape.size;
+      }
+    }
+  }
+
+  void everyViewFits() {
+    QFETCH(int, command);
+    QFETCH(QSize, size);
+    TestApp t(size);
+    t.PresetSetting("View", command);
+    bool started = false;
+    // Start-up messages (the shipped sample airport file) are answered with OK.
+    WhileModal(
+        [&] {
+          started = t.Start();
+          QApplication::processEvents();
+        },
+        [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
+    QVERIFY(started);
+    QCOMPARE(t.app().frame()->current_command(), command);
+    const QStringList seen = WhileModal([&] { FillView(t.app().frame()->current_view()); },
+                                        [](QWidget* m) { PressMessageButton(m, "OK"); });
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join('|')));
+    SaveShot(t.app().frame(), QStringLiteral("view_") + QString::fromUtf8(QTest::currentDataTag()));
+    t.CheckFit();
+  }
+
+  void everyMenuDialogFits_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QSize>("size");
+    for (const Screen& dialog : kDialogs) {
+      for (const Shape& shape : kShapes) {
+        QTest::newRow(qPrintable(QStringLiteral("%1_%2").arg(dialog.name, shape.name)))
+            << dialog.command << shape.size;
+      }
+    }
+  }
+
+  void everyMenuDialogFits() {
+    QFETCH(int, command);
+    QFETCH(QSize, size);
+    const QString name = QString::fromUtf8(QTest::currentDataTag());
+    TestApp t(size);
+    bool started = false;
+    WhileModal(
+        [&] {
+          started = t.Start();
+          QApplication::processEvents();
+        },
+        [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
+    QVERIFY(started);
+    CMainFrame* frame = t.app().frame();
+    QAction* item = frame->ActionFor(command);
+    QVERIFY(item && item->isEnabled());
+    QMenu* menu = OpenMenuHolding(item);
+    QVERIFY(menu);
+    QString opened;
+    // WhileModal checks each dialog's fit before the handler sees it.
+    WhileModal([&] { ClickMenuItem(menu, item); },
+               [&](QWidget* modal) {
+                 if (opened.isEmpty()) {
+                   opened = modal->windowTitle();
+                   SaveShot(modal, QStringLiteral("dialog_") + name);
+                 }
+                 if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                   QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                 }
+               });
+    QVERIFY2(!opened.isEmpty(), qPrintable(name));
+    for (QMenu* open : frame->findChildren<QMenu*>()) open->close();
+  }
+};
+
+QTEST_MAIN(ScreensTest)
+#include "test_screens.moc"
