@@ -8,7 +8,9 @@ shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
 cmake --build "$build" --target ui_test_screens >/dev/null
-(cd "$build" && QT_QPA_PLATFORM=offscreen NIMBREL_SHOTS="$shots" \
+mkdir -m 700 "$shots/home"
+(cd "$build" && QT_QPA_PLATFORM=offscreen NIMBREL_SHOTS="$shots" HOME="$shots/home" \
+  XDG_CONFIG_HOME="$shots/home/.config" XDG_RUNTIME_DIR="$shots/home" \
   NIMBREL_SHARED_DATA="$root/../shared/data" ./ui_test_screens everyViewFits >/dev/null)
 
 mkdir -p "$root/docs/screens"

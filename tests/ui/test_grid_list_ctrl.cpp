@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 #include <memory>
 
+#include "screen_fit.h"
 #include "ui/aircraft/cell_edit.h"
 #include "ui/aircraft/grid_list_ctrl.h"
 #include "ui_test_support.h"
@@ -437,6 +438,7 @@ class GridListCtrlTest : public QObject {
     QTest::keyClick(loading->cell_edit(), Qt::Key_Return);
     SaveShot(&window, name);
     QCOMPARE(loading->ItemText(1, 1), QStringLiteral("162.5"));
+    CheckScreenFit(&window, size);  // the host window stands for the screen
   }
 };
 

@@ -175,6 +175,7 @@ class KeypadDialogTest : public QObject {
     QVERIFY(landscape.keypad()->geometry().left() > landscape.number->geometry().right());
     t.CheckFit();
 
+    landscape.close();
     t.app().frame()->resize(240, 320);
     t.SetChosenSize(QSize(240, 320));
     SampleDialog portrait(t.app(), "Weight Shift", t.app().frame(), CKeypadDialog::kOk);

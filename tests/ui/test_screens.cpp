@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include <QTest>
 
 #include "core/app/commands.h"
+#include "screen_fit.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/view_base.h"
 #include "ui/navdata/airport_view.h"
@@ -86,6 +88,46 @@ class ScreensTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // The check itself: it names what it finds.
+  void theFitCheckFindsCutTextsAndWindowsOffTheScreen() {
+    QWidget screen;
+    screen.setObjectName(QStringLiteral("mainFrame"));
+    screen.resize(240, 320);
+    auto* label = new QLabel(QStringLiteral("A label far too long for its place"), &screen);
+    label->setObjectName(QStringLiteral("narrowLabel"));
+    label->setGeometry(4, 4, 60, 20);
+    auto* button = new QPushButton(QStringLiteral("Calculate"), &screen);
+    button->setObjectName(QStringLiteral("narrowButton"));
+    button->setGeometry(4, 30, 30, 24);
+    auto* wide = new QLabel(QStringLiteral("ok"), &screen);
+    wide->setGeometry(200, 60, 80, 20);  // sticks out of the window
+    wide->setObjectName(QStringLiteral("cutLabel"));
+    screen.show();
+    QDialog dialog(&screen);
+    dialog.setWindowTitle(QStringLiteral("Too wide"));
+    dialog.resize(320, 100);
+    dialog.show();
+    dialog.move(screen.pos());
+    const QStringList found = ScreenFitProblems(&screen, QSize(240, 240));
+    const QString all = found.join(QLatin1Char('\n'));
+    QVERIFY2(
+        all.contains(QStringLiteral("the main window is 240x320, the chosen shape is 240x240")),
+        qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("narrowLabel")) && all.contains(QStringLiteral("clipped")),
+             qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("narrowButton")), qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("cutLabel")) && all.contains(QStringLiteral("cut by")),
+             qPrintable(all));
+    QVERIFY2(all.contains(QStringLiteral("\"Too wide\"")) &&
+                 all.contains(QStringLiteral("does not lie within the screen")),
+             qPrintable(all));
+    dialog.close();
+    label->setText(QStringLiteral("Fits"));
+    button->setGeometry(4, 30, 100, 24);
+    wide->setGeometry(100, 60, 80, 20);
+    QCOMPARE(ScreenFitProblems(&screen, QSize(240, 320)), QStringList());
+  }
+
   void everyViewFits_data() {
     QTest::addColumn<int>("command");
     QTest::addColumn<QSize>("size");
