@@ -432,7 +432,7 @@ void CWeightBalanceView::OnTypeChanged(int index) {
       aircraft_ = *aircraft;
     }
   }
-  text += AircraftLine(aircraft_.ident);
+  text.insert(0, AircraftLine(aircraft_.ident));
   ApplyText(text);
   RefreshLists();
   Recompute();
@@ -629,13 +629,13 @@ void CWeightBalanceView::ChooseAircraft() {
   text = WithoutAircraftKey(std::move(text));
   const AircraftDatabase& db = app().doc().aircraft_db();
   if (const Aircraft* same = db.FindAircraft(aircraft_id)) {
-    text += AircraftLine(same->ident);
+    text.insert(0, AircraftLine(same->ident));
   } else {
     bool found = false;
     if (db.FindType(type_id)) {
       const std::vector<const Aircraft*> of_type = db.AircraftOfType(type_id);
       if (!of_type.empty()) {
-        text += AircraftLine(of_type.front()->ident);
+        text.insert(0, AircraftLine(of_type.front()->ident));
         found = true;
       } else {
         ShowMessage(kNoAircraftForType);
@@ -643,7 +643,7 @@ void CWeightBalanceView::ChooseAircraft() {
     }
     if (!found) {
       if (!db.aircraft.empty()) {
-        text += AircraftLine(db.aircraft.front().ident);
+        text.insert(0, AircraftLine(db.aircraft.front().ident));
       } else {
         ShowMessage(kNoAircraftAtAll);
         aircraft_ = Aircraft{};
