@@ -106,3 +106,17 @@ bool ParseWholeNumber(std::string_view text, double* out) {
   *out = value;
   return true;
 }
+
+bool ParseWholeInt32(std::string_view text, int32_t* out) {
+  size_t i = SkipBlanks(text, 0);
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const size_t end = SkipDigits(text, i);
+  if (end == i || SkipBlanks(text, end) != text.size()) return false;
+  // More digits than any 32-bit value has (leading zeros aside) cannot fit.
+  const size_t first = text.find_first_not_of('0', i);
+  if (first != std::string_view::npos && first < end && end - first > 10) return false;
+  const long value = ParseLeadingInteger(text);
+  if (value < INT32_MIN || value > INT32_MAX) return false;
+  *out = static_cast<int32_t>(value);
+  return true;
+}

@@ -18,6 +18,10 @@ long ParseLeadingInteger(std::string_view text);
 // ParseLeadingInteger limited to the range of a 32-bit integer; outside it gives 0.
 int32_t ParseLeadingInt32(std::string_view text);
 
+// True when the whole text (blanks around it allowed) is one whole number in the range of a
+// 32-bit integer; the number goes to `out`.
+bool ParseWholeInt32(std::string_view text, int32_t* out);
+
 // True when the whole text (blanks around it allowed) is one decimal number as read by
 // ParseLeadingNumber and that number is finite; the number goes to `out`.
 bool ParseWholeNumber(std::string_view text, double* out);

@@ -10,6 +10,7 @@
 
 #include "core/base/file_io.h"
 #include "core/base/format.h"
+#include "core/base/number_text.h"
 #include "core/navdata/csv_reader.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/mapped_file.h"
@@ -68,11 +69,8 @@ class CsvInput {
 std::optional<double> Number(std::string_view t) {
   while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
   while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
-  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
-  if (t.empty()) return std::nullopt;
   double v = 0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(v)) return std::nullopt;
+  if (!ParseWholeNumber(t, &v)) return std::nullopt;
   return v;
 }
 

@@ -67,6 +67,19 @@ TEST(NumberText, WholeNumberTakesOnlyAWholeFiniteNumber) {
   }
 }
 
+TEST(NumberText, WholeInt32TakesOnlyAWholeNumberInRange) {
+  int32_t v = -1;
+  EXPECT_TRUE(ParseWholeInt32(" 240 ", &v));
+  EXPECT_EQ(v, 240);
+  EXPECT_TRUE(ParseWholeInt32("-2147483648", &v));
+  EXPECT_EQ(v, INT32_MIN);
+  EXPECT_TRUE(ParseWholeInt32("0000000000000000000012", &v));
+  EXPECT_EQ(v, 12);
+  for (const char* bad : {"", "12x", "2147483648", "1.5", "0x10", "nan", "99999999999999999999"}) {
+    EXPECT_FALSE(ParseWholeInt32(bad, &v)) << bad;
+  }
+}
+
 // Any text of number characters reads as a finite number, and a number written with "%.17g"
 // reads back exactly.
 TEST(NumberText, RandomTextsStayFiniteAndWrittenNumbersReadBack) {
