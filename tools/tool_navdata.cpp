@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/base/file_io.h"
+#include "core/base/number_text.h"
 #include "core/navdata/nav_file_writer.h"
 #include "core/navdata/ourairports_import.h"
 #include "tool_command.h"
@@ -26,9 +27,16 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 // "YYYY-MM-DD" to the file's date value; false when it is not a real date.
 bool ParseDate(const std::string& text, uint32_t* value) {
-  int y = 0, m = 0, d = 0;
-  char tail = 0;
-  if (std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3) return false;
+  int32_t y = 0, m = 0, d = 0;
+  const std::string_view t = text;
+  auto digits = [&](size_t from, size_t count) {
+    return t.substr(from, count).find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (t.size() != 10 || t[4] != '-' || t[7] != '-' || !digits(0, 4) || !digits(5, 2) ||
+      !digits(8, 2) || !ParseWholeInt32(t.substr(0, 4), &y) ||
+      !ParseWholeInt32(t.substr(5, 2), &m) || !ParseWholeInt32(t.substr(8, 2), &d)) {
+    return false;
+  }
   static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   if (y < 1 || m < 1 || m > 12 || d < 1 || d > kDays[m - 1]) return false;
   const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;

@@ -9,6 +9,7 @@
 #include "core/aircraft/loading_sheet.h"
 #include "core/aircraft/loading_text.h"
 #include "core/base/file_io.h"
+#include "core/base/number_text.h"
 #include "core/base/text_codec.h"
 #include "tool_command.h"
 
@@ -28,9 +29,7 @@ bool DensityOption(const ToolArgs& args, const char* option, double def, double&
     out = def;
     return true;
   }
-  char* end = nullptr;
-  out = std::strtod(text.c_str(), &end);
-  return end != text.c_str() && *end == '\0' && out > 0;
+  return ParseWholeNumber(text, &out) && out > 0;
 }
 
 void PrintTable(const DetailsTable& table) {

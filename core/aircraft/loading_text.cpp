@@ -8,7 +8,8 @@ namespace {
 
 constexpr const char* kFixedFuelWords[] = {"Full", "3/4", "1/2", "1/4"};
 constexpr const char* kCustomWord = "Custom";
-constexpr std::string_view kAircraftKey = "Aircraft=";
+constexpr std::string_view kAircraftWord = "Aircraft";
+constexpr std::string_view kFuelWord = "Fuel";
 constexpr const char* kLineEnd = "\r\n";
 
 }  // namespace
@@ -37,15 +38,23 @@ std::string BuildLoadingText(const AircraftType& type, const Aircraft& aircraft)
 }
 
 std::string WithoutAircraftKey(std::string text) {
-  for (size_t at = text.find(kAircraftKey); at != std::string::npos;
-       at = text.find(kAircraftKey, at)) {
-    text.erase(at, kAircraftKey.size());
+  // The whole "Aircraft" line goes: the first line with that key.
+  size_t start = 0;
+  for (const KeyValueLine& line : SplitKeyValueLines(text)) {
+    start = static_cast<size_t>(line.text.data() - text.data());
+    if (LineValue(line, kAircraftWord)) {
+      size_t end = start + line.text.size();
+      if (end < text.size() && text[end] == '\r') ++end;
+      if (end < text.size() && text[end] == '\n') ++end;
+      text.erase(start, end - start);
+      break;
+    }
   }
   return text;
 }
 
 std::string AircraftLine(std::string_view ident) {
-  return std::string(kAircraftKey) + std::string(ident) + kLineEnd;
+  return std::string(kAircraftWord) + "=" + std::string(ident) + kLineEnd;
 }
 
 AircraftType FreshTypeCopy(const AircraftType& type) {
@@ -60,9 +69,66 @@ AircraftType FreshTypeCopy(const AircraftType& type) {
   return copy;
 }
 
+namespace {
+
+// The lines of a loading text in the order the writer puts them: the "Aircraft" line, the
+// stations, the "Fuel" line, the tanks. Keys are found by that order, so a station named
+// "Aircraft" or "Fuel", or like a tank, reads its own line.
+class LoadingLines {
+ public:
+  explicit LoadingLines(std::string_view text) : lines_(SplitKeyValueLines(text)) {
+    const size_t n = lines_.size();
+    for (size_t i = 0; i < n && aircraft_ == n; ++i) {
+      if (LineValue(lines_[i], kAircraftWord)) aircraft_ = i;
+    }
+    // The last "Fuel" line whose value is not a tank's "quantity,burned".
+    for (size_t i = n; i-- > 0 && fuel_ == n;) {
+      const auto value = LineValue(lines_[i], kFuelWord);
+      if (value && !IsTankValue(*value)) fuel_ = i;
+    }
+  }
+
+  std::string Aircraft() const { return ValueAt(aircraft_, kAircraftWord); }
+  std::string Fuel() const { return ValueAt(fuel_, kFuelWord); }
+  // Stations come before the "Fuel" line, tanks after it.
+  std::string Station(std::string_view name) const { return First(name, 0, fuel_); }
+  std::string Tank(std::string_view name) const {
+    return First(name, fuel_ == lines_.size() ? 0 : fuel_ + 1, lines_.size());
+  }
+
+ private:
+  static bool IsTankValue(std::string_view value) {
+    const size_t comma = value.find(',');
+    if (comma == std::string_view::npos) return false;
+    double ignored = 0;
+    return ParseWholeNumber(value.substr(0, comma), &ignored) &&
+           ParseWholeNumber(value.substr(comma + 1), &ignored);
+  }
+
+  std::string ValueAt(size_t i, std::string_view key) const {
+    return i < lines_.size() ? LineValue(lines_[i], key).value_or(std::string()) : std::string();
+  }
+
+  // The first line in [from, to) other than the "Aircraft" line that has the key.
+  std::string First(std::string_view key, size_t from, size_t to) const {
+    for (size_t i = from; i < to && i < lines_.size(); ++i) {
+      if (i == aircraft_) continue;
+      if (auto value = LineValue(lines_[i], key)) return *value;
+    }
+    return {};
+  }
+
+  std::vector<KeyValueLine> lines_;
+  size_t aircraft_ = lines_.size();
+  size_t fuel_ = lines_.size();
+};
+
+}  // namespace
+
 LoadingApply ApplyLoadingText(std::string_view text, const AircraftDatabase& db,
                               AircraftType& type_copy, Aircraft& aircraft_copy) {
-  const std::string ident = FindKeyValue(text, "Aircraft");
+  const LoadingLines lines(text);
+  const std::string ident = lines.Aircraft();
   if (ident.empty()) return {};
   const Aircraft* aircraft = db.FindAircraftByIdent(ident);
   if (!aircraft) return {false, kUnknownAircraftMessage + ident};
@@ -71,10 +137,10 @@ LoadingApply ApplyLoadingText(std::string_view text, const AircraftDatabase& db,
 
   AircraftType t = FreshTypeCopy(*type);
   for (int i = 0; i < StationCount(t); ++i) {
-    t.stations[i].loaded_weight = ParseLeadingNumber(FindKeyValue(text, t.stations[i].name));
+    t.stations[i].loaded_weight = ParseLeadingNumber(lines.Station(t.stations[i].name));
   }
 
-  const std::string fuel = FindKeyValue(text, "Fuel");
+  const std::string fuel = lines.Fuel();
   t.fuel_selection = 0;
   if (fuel == kCustomWord) t.fuel_selection = -1;
   for (int k = 1; k < 4; ++k) {
@@ -89,7 +155,7 @@ LoadingApply ApplyLoadingText(std::string_view text, const AircraftDatabase& db,
 
   for (int i = 0; i < TankCount(t); ++i) {
     FuelTank& tank = t.tanks[i];
-    const std::string value = FindKeyValue(text, tank.name);
+    const std::string value = lines.Tank(tank.name);
     const size_t comma = value.find(',');
     if (value.empty() || comma == std::string::npos) continue;
     tank.loaded_quantity = ParseLeadingNumber(std::string_view(value).substr(0, comma));

@@ -19,7 +19,7 @@ std::string FuelSelectionWord(const AircraftType& type, int32_t selection);
 // tank's load and burn ("%.1f,%.1f"); every line ends in CR LF.
 std::string BuildLoadingText(const AircraftType& type, const Aircraft& aircraft);
 
-// The text with every "Aircraft=" removed (the old ident stays as a bare line).
+// The text without its "Aircraft" line (the first line with that key); a new one goes in front.
 std::string WithoutAircraftKey(std::string text);
 // "Aircraft=" + ident + CR LF.
 std::string AircraftLine(std::string_view ident);

@@ -1,6 +1,7 @@
 #include "core/aircraft/weight_balance.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -66,8 +67,10 @@ double PercentMac(const AircraftType& type, double cg) {
 
 CgLimits LongitudinalLimits(const AircraftType& t, double w) {
   const int n = EnvelopeLength(t);
-  auto p = [&](int k) { return k < n ? t.envelope[k] : EnvelopePoint{}; };
+  // The closed polygon the graph draws: after the last point comes the first.
+  auto p = [&](int k) { return t.envelope[k < n ? k : k - n]; };
   auto level = [&](int k) { return p(k).weight == p(k + 1).weight; };
+  if (n == 0) return {};
 
   // Forward edge: weights ascending.
   int i = 0;
@@ -88,7 +91,7 @@ CgLimits LongitudinalLimits(const AircraftType& t, double w) {
         a.arm == b.arm ? a.arm : b.arm + (a.arm - b.arm) * (w - b.weight) / (a.weight - b.weight);
   }
 
-  for (int k = 0; k + 1 < n; ++k) {
+  for (int k = 0; k < n; ++k) {
     if (level(k) && p(k).weight == w) {
       limits.forward = std::min({limits.forward, p(k).arm, p(k + 1).arm});
       limits.aft = std::max({limits.aft, p(k).arm, p(k + 1).arm});
@@ -99,9 +102,10 @@ CgLimits LongitudinalLimits(const AircraftType& t, double w) {
 
 LateralLimitPair LateralLimits(const AircraftType& t, double x) {
   const int n = LateralLength(t);
-  auto r = [&](int k) { return k < n ? t.lateral[k] : LateralPoint{}; };
+  // The closed polygon the graph draws: after the last point comes the first.
+  auto r = [&](int k) { return t.lateral[k < n ? k : k - n]; };
   auto upright = [&](int k) { return r(k).longitudinal_arm == r(k + 1).longitudinal_arm; };
-  if (!(r(0).lateral_arm > 0)) return {};
+  if (n == 0 || !(r(0).lateral_arm > 0)) return {};
 
   // Right boundary: longitudinal arms ascending, lateral arms positive.
   auto on_right = [&](int k) {
@@ -109,7 +113,7 @@ LateralLimitPair LateralLimits(const AircraftType& t, double x) {
   };
   int i = 0;
   while (!on_right(i)) {
-    if (r(i + 1).lateral_arm <= 0) return {};
+    if (i + 1 >= n || r(i + 1).lateral_arm <= 0) return {};
     ++i;
   }
   LateralLimitPair limits;
@@ -123,21 +127,19 @@ LateralLimitPair LateralLimits(const AircraftType& t, double x) {
   auto on_left = [&](int k) {
     return !upright(k) && r(k).longitudinal_arm >= x && r(k + 1).longitudinal_arm <= x;
   };
+  // The scan ends with the closing edge back to the first point.
   int j = 1;
-  while (r(j).lateral_arm > 0) ++j;
-  if (r(j).lateral_arm != 0) {
-    for (;; ++j) {
-      if (on_left(j)) {
-        const LateralPoint a = r(j), b = r(j + 1);
-        limits.left = a.lateral_arm + (b.lateral_arm - a.lateral_arm) * (a.longitudinal_arm - x) /
-                                          (a.longitudinal_arm - b.longitudinal_arm);
-        break;
-      }
-      if (r(j + 1).lateral_arm == 0) break;
+  while (j < n && r(j).lateral_arm > 0) ++j;
+  for (; j < n; ++j) {
+    if (on_left(j)) {
+      const LateralPoint a = r(j), b = r(j + 1);
+      limits.left = a.lateral_arm + (b.lateral_arm - a.lateral_arm) * (a.longitudinal_arm - x) /
+                                        (a.longitudinal_arm - b.longitudinal_arm);
+      break;
     }
   }
 
-  for (int k = 0; k + 1 < n; ++k) {
+  for (int k = 0; k < n; ++k) {
     if (!upright(k) || r(k).longitudinal_arm != x) continue;
     const double y0 = r(k).lateral_arm, y1 = r(k + 1).lateral_arm;
     if (y0 > 0 && y1 > 0) limits.right = std::max({limits.right, y0, y1});
@@ -196,6 +198,24 @@ LimitCheck CheckLimits(AircraftType& t) {
           &res.takeoff_ok);
   lateral(res.landing_cg, res.landing_lateral_cg, kLandingRightMessage, kLandingLeftMessage,
           &res.landing_ok);
+
+  // Comparisons with a value that is not a number are all false, so every check above passes it:
+  // such a condition fails here, last, so that its message is the one shown.
+  auto computable = [&](const char* condition, double weight, double cg, double lateral_cg,
+                        bool* flag) {
+    if (weight == 0) {
+      fail(std::string(condition) + kZeroWeightSuffix, flag);
+    } else if (!std::isfinite(weight) || !std::isfinite(cg) || !std::isfinite(lateral_cg)) {
+      fail(std::string(condition) + kNotANumberSuffix, flag);
+    }
+  };
+  computable("Zero fuel", res.zero_fuel_weight, res.zero_fuel_cg, res.zero_fuel_lateral_cg,
+             &res.zero_fuel_ok);
+  computable("Ramp", res.ramp_weight, res.ramp_cg, res.ramp_lateral_cg, &res.ramp_ok);
+  computable("Takeoff", res.takeoff_weight, res.takeoff_cg, res.takeoff_lateral_cg,
+             &res.takeoff_ok);
+  computable("Landing", res.landing_weight, res.landing_cg, res.landing_lateral_cg,
+             &res.landing_ok);
   return check;
 }
 

@@ -42,6 +42,10 @@ inline constexpr const char* kTakeoffRightMessage = "Takeoff lateral is too far 
 inline constexpr const char* kTakeoffLeftMessage = "Takeoff lateral is too far left.";
 inline constexpr const char* kLandingRightMessage = "Landing lateral is too far right.";
 inline constexpr const char* kLandingLeftMessage = "Landing lateral is too far left.";
+// After a condition's name ("Zero fuel", "Ramp", "Takeoff", "Landing").
+inline constexpr const char* kZeroWeightSuffix = " weight is 0: no CG can be computed.";
+inline constexpr const char* kNotANumberSuffix =
+    " weight or CG is not a number: check the loading.";
 
 // Weight per unit of the type's fuel quantity.
 double FuelDensity(const AircraftType& type, const FuelDensities& densities);
@@ -60,7 +64,8 @@ struct CgLimits {
 };
 
 // Forward and aft CG limits at a weight; both 0 when the weight lies on no envelope segment.
-// The envelope list ends at its first point with arm 0. An edge of constant weight (such as
+// The envelope list ends at its first point with arm 0 and is closed like the drawn polygon: after
+// the last point comes the first. An edge of constant weight (such as
 // (2400, 39)-(2400, 47)) is passed over by the scans, and at its weight its arms widen the limits,
 // so every CG inside the envelope at that weight passes (39 to 47 at 2400 for that edge).
 CgLimits LongitudinalLimits(const AircraftType& type, double weight);
@@ -72,8 +77,9 @@ struct LateralLimitPair {
 };
 
 // Left and right lateral limits at a longitudinal CG; both 0 when none apply. The list ends at
-// its first point with lateral arm 0. An edge of constant longitudinal arm on one side is passed
-// over by the scans, and at its arm its lateral arms widen that side's limit, as above.
+// its first point with lateral arm 0 and is closed like the drawn polygon. An edge of constant
+// longitudinal arm on one side is passed over by the scans, and at its arm its lateral arms widen
+// that side's limit, as above.
 LateralLimitPair LateralLimits(const AircraftType& type, double longitudinal_cg);
 
 struct LimitCheck {
@@ -83,7 +89,8 @@ struct LimitCheck {
 };
 
 // Checks the computed loading against the limits. Sets the four condition flags of the type's
-// results; the message is the text of the last failing check, or kWithinLimitsMessage.
+// results; the message is the text of the last failing check, or kWithinLimitsMessage. A
+// condition whose weight is 0 (no CG) or whose weight or CG is not finite fails, last.
 LimitCheck CheckLimits(AircraftType& type);
 
 // Fills the type's loading results from its station weights and tank loads, then runs

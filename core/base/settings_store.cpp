@@ -6,7 +6,7 @@ int32_t MemorySettingsStore::GetInt(std::string_view key, int32_t def) const {
   const auto it = values_.find(key);
   if (it == values_.end()) return def;
   if (const auto* v = std::get_if<int32_t>(&it->second)) return *v;
-  return static_cast<int32_t>(ParseLeadingInteger(std::get<std::string>(it->second)));
+  return ParseLeadingInt32(std::get<std::string>(it->second));
 }
 
 std::string MemorySettingsStore::GetString(std::string_view key, std::string_view def) const {

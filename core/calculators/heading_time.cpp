@@ -16,7 +16,8 @@ constexpr const char* kDegreeSign = "\xC2\xB0";
 constexpr const char* kNoWindSolutionNote =
     "No wind solution: the crosswind is stronger than the TAS.";
 constexpr const char* kNoGroundSpeedNote =
-    "No ground speed: the headwind is stronger than the TAS.";
+    "No ground speed: the headwind is as strong as the TAS or stronger.";
+constexpr const char* kTooLargeNote = "No result: the numbers are too large.";
 
 // Add 0.5 and truncate to unsigned (values beyond its range are held at its ends).
 unsigned RoundHalfUp(double value) {
@@ -75,26 +76,24 @@ HeadingTimeResult CalculateHeadingTime(const HeadingTimeInputs& inputs) {
   r.ground_speed = w.ground_speed;
   r.true_heading = w.heading;
   r.time = w.time;
-  const bool no_solution = w.crosswind_exceeds_tas || !std::isfinite(w.heading) ||
-                           !std::isfinite(w.ground_speed) || !std::isfinite(variation);
-  if (no_solution) {
-    r.note = kNoWindSolutionNote;
+  const bool too_large = !std::isfinite(w.heading) || !std::isfinite(w.ground_speed) ||
+                         !std::isfinite(variation) || !std::isfinite(w.time);
+  if (w.crosswind_exceeds_tas || too_large) {
+    r.note = too_large ? kTooLargeNote : kNoWindSolutionNote;
     r.texts = {kHeadingTimeNoValue, kHeadingTimeNoValue, kHeadingTimeNoValue, kHeadingTimeNoValue,
                kHeadingTimeNoValue};
     return r;
   }
   // A negative track turns the heading below 0: bring it into 0..360.
-  while (r.true_heading < 0) r.true_heading += 360;
-  // Magnetic heading: above 360 subtract 360, below 0 add 360 (repeated for a variation beyond a
-  // full turn).
-  double m = r.true_heading + variation;
-  while (m > 360) m -= 360;
-  while (m < 0) m += 360;
-  r.mag_heading = m;
+  if (r.true_heading < 0) r.true_heading = WrapDegrees(r.true_heading);
+  // Magnetic heading: above 360 subtract 360, below 0 add 360 (as often as a variation beyond a
+  // full turn needs).
+  r.mag_heading = WrapDegrees(r.true_heading + variation);
   r.texts.true_heading = Format("%u", RoundHalfUp(r.true_heading)) + kDegreeSign;
   r.texts.mag_heading = Format("%u", RoundHalfUp(r.mag_heading)) + kDegreeSign;
 
-  if (r.ground_speed < 0) {
+  // A ground speed that would show as 0 is none: no time, however long the leg.
+  if (!(r.ground_speed >= kLeastGroundSpeed)) {
     r.note = kNoGroundSpeedNote;
     r.time = 0;
     r.texts.ground_speed = r.texts.estimated_time = r.texts.arrival = kHeadingTimeNoValue;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/base/format.h"
+#include "core/base/number_text.h"
 
 double ArcSecondsToDegrees(int32_t seconds) {
   return static_cast<double>(seconds) * kDegreesPerArcSecond;
@@ -43,8 +44,7 @@ std::string_view Trim(std::string_view t) {
 std::optional<double> ParseUnsigned(std::string_view t) {
   if (t.empty() || !std::isdigit(static_cast<unsigned char>(t.front()))) return std::nullopt;
   double v = 0.0;
-  const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
-  if (ec != std::errc() || end != t.data() + t.size()) return std::nullopt;
+  if (!ParseWholeNumber(t, &v)) return std::nullopt;
   return v;
 }
 

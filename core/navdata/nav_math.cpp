@@ -6,14 +6,19 @@
 namespace {
 
 constexpr double kZeroCourseDivisor = 1e-12;
+// An arc below this (about half a metre) is identical points: the cosine sum of a point with
+// itself can round to the double just below 1, whose arc-cosine is about 1.5e-8.
+constexpr double kIdenticalPointsArc = 1e-7;
 
 double ClampUnit(double x) { return std::clamp(x, -1.0, 1.0); }
 
-// Central angle between two points in radians.
+// Central angle between two points in radians; 0 for identical points.
 double CentralAngle(double lat1, double lon1, double lat2, double lon2) {
   const double c =
       std::cos(lon2 - lon1) * std::cos(lat2) * std::cos(lat1) + std::sin(lat2) * std::sin(lat1);
-  return std::acos(ClampUnit(c));
+  const double d = std::acos(ClampUnit(c));
+  // Not-a-number coordinates count as identical points too.
+  return !(d >= kIdenticalPointsArc) ? 0.0 : d;
 }
 
 }  // namespace
@@ -34,6 +39,7 @@ int InitialCourse(double lat1, double lon1, double lat2, double lon2) {
   lat2 *= kDegreesToRadians;
   lon2 *= kDegreesToRadians;
   const double d = CentralAngle(lat1, lon1, lat2, lon2);
+  if (d == 0) return 0;
   const double divisor = std::cos(lat1) * std::sin(d);
   if (std::fabs(divisor) < kZeroCourseDivisor) return 0;
   const double x = ClampUnit((std::sin(lat2) - std::cos(d) * std::sin(lat1)) / divisor);
@@ -43,6 +49,18 @@ int InitialCourse(double lat1, double lon1, double lat2, double lon2) {
 
 int InitialCourse(const LatLon& from, const LatLon& to) {
   return InitialCourse(from.lat, from.lon, to.lat, to.lon);
+}
+
+double WrapDegrees(double degrees) {
+  if (degrees > 360) {
+    const double r = std::fmod(degrees, 360.0);
+    return r == 0 ? 360.0 : r;
+  }
+  if (degrees < 0) {
+    const double r = std::fmod(degrees, 360.0);
+    return (r < 0 ? r + 360.0 : r) + 0.0;
+  }
+  return degrees;
 }
 
 WindSolution WindTriangle(double course, double distance, double true_airspeed, double wind_speed,

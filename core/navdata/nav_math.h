@@ -4,8 +4,8 @@
 // Navigation computations on degrees (latitude north, longitude west positive).
 //
 // Arc-cosine and arc-sine arguments pushed outside -1..1 by rounding are clamped to that range,
-// and |cos(lat1) x sin(d)| below 1e-12 counts as 0, so identical points give 0 nm and course 0
-// and a start at a pole gives course 0.
+// |cos(lat1) x sin(d)| below 1e-12 counts as 0, and an arc below 1e-7 radians counts as identical
+// points, so identical points give 0 nm and course 0 and a start at a pole gives course 0.
 
 // Distance in whole nautical miles (rounded half up).
 int GreatCircleDistance(double lat1, double lon1, double lat2, double lon2);
@@ -14,6 +14,13 @@ int GreatCircleDistance(const LatLon& from, const LatLon& to);
 // Initial true course in whole degrees, 0..360: due north gives 360, identical points 0.
 int InitialCourse(double lat1, double lon1, double lat2, double lon2);
 int InitialCourse(const LatLon& from, const LatLon& to);
+
+// An angle brought into 0..360 as repeated steps would (above 360 subtract 360, below 0 add 360),
+// by arithmetic, so that any finite angle takes the same short time: 720 gives 360, -360 gives 0.
+double WrapDegrees(double degrees);
+
+// Ground speeds below this show as 0 ("%u" of the speed plus 0.5): there is no ground speed.
+inline constexpr double kLeastGroundSpeed = 0.5;
 
 struct WindSolution {
   double heading = 0.0;       // true heading, degrees (not rounded)

@@ -15,12 +15,8 @@ constexpr const char* kDegreeSign = "\xC2\xB0";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Above 360 subtract 360; then below 0 add 360.
-double NormalizeDegrees(double degrees) {
-  if (degrees > 360) degrees -= 360;
-  if (degrees < 0) degrees += 360;
-  return degrees;
-}
+// Above 360 subtract 360; then below 0 add 360 (as often as a stray variation needs).
+double NormalizeDegrees(double degrees) { return WrapDegrees(degrees); }
 
 // "%.0f"/"%.1f" without a negative zero.
 std::string Fixed(const char* format, double value) { return Format(format, value + 0.0); }
@@ -50,7 +46,8 @@ void ComputeLeg(PlanLeg& a, const PlanLeg& b, double tas, double wind_speed, dou
   leg.time = solution.time;
   if (solution.crosswind_exceeds_tas || !std::isfinite(leg.heading)) {
     leg.problem = LegProblem::NoWindSolution;
-  } else if (!std::isfinite(leg.ground_speed) || !(leg.ground_speed > 0)) {
+  } else if (!std::isfinite(leg.ground_speed) || !(leg.ground_speed > kLeastGroundSpeed)) {
+    // A ground speed that shows as 0 ("%.0f" gives 0 up to 0.5) is none.
     leg.problem = LegProblem::NoGroundSpeed;
   }
   if (leg.problem != LegProblem::None) leg.time = 0;

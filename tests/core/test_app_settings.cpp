@@ -71,6 +71,31 @@ TEST(KeyValueText, FindKeyValueNeedsATerminatingCarriageReturn) {
   EXPECT_EQ(FindKeyValue(text, "Wind"), "");
 }
 
+TEST(KeyValueText, KeyMatchesOnlyAtTheStartOfALine) {
+  const std::string text = "Co-Pilot=80.0\r\nPilot=75.0\r\nXTAS=1\r\n\nTAS=2\r\n";
+  EXPECT_EQ(FindKeyValue(text, "Pilot"), "75.0");
+  EXPECT_EQ(FindKeyValue(text, "Co-Pilot"), "80.0");
+  EXPECT_EQ(FindKeyValue(text, "TAS"), "2");
+  EXPECT_EQ(FindKeyValue(text, "Pilot=75.0"), "");
+}
+
+// Texts that make a substring search compare almost the whole key at every position (a key of
+// 200,000 "a" in a text of 1,000,000 "a": some 10^11 character comparisons). Walking line starts
+// compares each character about once. The result is checked; the time is not.
+TEST(KeyValueText, AdversarialTextsAreReadInOneWalk) {
+  const std::string key(200000, 'a');
+  const std::string text = std::string(1000000, 'a') + "\r\n" + key + "=found\r\n";
+  EXPECT_EQ(FindKeyValue(text, key), "found");
+  EXPECT_EQ(FindKeyValue(std::string(1000000, 'a'), key), "");
+  std::string lines;
+  for (int i = 0; i < 200000; ++i) lines += "a=\n";
+  EXPECT_EQ(FindKeyValue(lines + "b=1\r\n", "b"), "1");
+
+  const std::vector<std::string> many = ParseRecentList(std::string(1000000, ','));
+  EXPECT_EQ(many.size(), 1000000u);
+  EXPECT_TRUE(many.back().empty());
+}
+
 TEST(KeyValueText, RecentListKeepsOnlyCommaTerminatedEntries) {
   using L = std::vector<std::string>;
   EXPECT_EQ(ParseRecentList("KJFK,KBOS,"), (L{"KJFK", "KBOS"}));

@@ -95,13 +95,65 @@ TEST(LoadingText, PresetNamedLikeAFixedWordWins) {
   EXPECT_EQ(Apply("Aircraft=N123A\r\nFuel=3/4\r\n", db).type.fuel_selection, 4);
 }
 
-TEST(LoadingText, KeyLookupIsASubstringSearch) {
+// A key matches only at the start of a line: "Pilot" is not found inside "Co-Pilot=".
+TEST(LoadingText, KeyMatchesOnlyAtTheStartOfALine) {
   AircraftDatabase db = Database();
   db.types[0].stations[0].name = "Pilot";
   db.types[0].stations[1].name = "Co-Pilot";
   const Copies c = Apply("Aircraft=N123A\r\nCo-Pilot=80.0\r\nPilot=75.0\r\n", db);
-  EXPECT_EQ(c.type.stations[0].loaded_weight, 80);
+  EXPECT_EQ(c.type.stations[0].loaded_weight, 75);
   EXPECT_EQ(c.type.stations[1].loaded_weight, 80);
+}
+
+// Stations and tanks named like one another and like the words "Aircraft" and "Fuel": every
+// loading written reads back the same, whatever the order of the names.
+TEST(LoadingText, NamesThatContainOneAnotherRoundTrip) {
+  const std::vector<std::vector<std::string>> station_orders = {
+      {"Co-Pilot", "Pilot", "Fuel", "Aircraft", "Main"},
+      {"Pilot", "Co-Pilot", "Aircraft", "Fuel", "Pilot 2"},
+      {"Aircraft", "Fuel", "Co-Pilot", "Pilot", "Main fuel"}};
+  for (const auto& names : station_orders) {
+    for (int32_t selection : {0, 1, 2, 3, -1, 4}) {
+      AircraftDatabase db = Database();
+      AircraftType& type = db.types[0];
+      type.station_count = static_cast<int32_t>(names.size());
+      for (size_t i = 0; i < names.size(); ++i) {
+        type.stations[i].name = names[i];
+        type.stations[i].arm = 37;
+      }
+      type.tank_count = 2;
+      type.tanks[1] = type.tanks[0];
+      type.tanks[0].name = "Main";
+      type.tanks[1].name = "Fuel";
+      AircraftType t = FreshTypeCopy(type);
+      for (size_t i = 0; i < names.size(); ++i) t.stations[i].loaded_weight = 90 + 10.0 * i;
+      t.fuel_selection = selection;
+      t.tanks[0].loaded_quantity = 24;
+      t.tanks[0].fuel_burned = 10;
+      t.tanks[1].loaded_quantity = 12.5;
+      t.tanks[1].fuel_burned = 3;
+      const std::string text = BuildLoadingText(t, db.aircraft[0]);
+      const Copies c = Apply(text, db);
+      EXPECT_EQ(c.type, t) << text;
+      EXPECT_EQ(c.aircraft.ident, "N123A") << text;
+      // A station at 0 is not written: reading leaves it at 0, not at a value of another line.
+      t.stations[0].loaded_weight = 0;
+      t.stations[1].loaded_weight = 0;
+      EXPECT_EQ(Apply(BuildLoadingText(t, db.aircraft[0]), db).type, t) << text;
+    }
+  }
+}
+
+// Replacing the aircraft of a text keeps a station named "Aircraft".
+TEST(LoadingText, ReplacingTheAircraftLineKeepsAStationOfThatName) {
+  AircraftDatabase db = Database();
+  db.types[0].stations[0].name = "Aircraft";
+  AircraftType t = FreshTypeCopy(db.types[0]);
+  t.stations[0].loaded_weight = 170;
+  const std::string text = WithoutAircraftKey(BuildLoadingText(t, db.aircraft[0]));
+  EXPECT_EQ(text.rfind("Aircraft=170.0\r\n", 0), 0u) << text;
+  const Copies c = Apply(AircraftLine("N123A") + text, db);
+  EXPECT_EQ(c.type.stations[0].loaded_weight, 170);
 }
 
 TEST(LoadingText, LastLineWithoutLineEndReadsAsEmpty) {
@@ -147,9 +199,9 @@ TEST(LoadingText, ChangingTypeCarriesValuesByStationAndTankName) {
 
   const std::string text = WithoutAircraftKey(BuildLoadingText(t, db.aircraft[0]));
   EXPECT_EQ(text.find("Aircraft="), std::string::npos);
-  EXPECT_EQ(text.rfind("N123A\r\n", 0), 0u);
+  EXPECT_EQ(text.find("N123A"), std::string::npos);
 
-  const Copies c = Apply(text + AircraftLine("N22R"));
+  const Copies c = Apply(AircraftLine("N22R") + text);
   EXPECT_EQ(c.type.id, 2);
   EXPECT_EQ(c.aircraft.ident, "N22R");
   EXPECT_EQ(c.type.stations[0].loaded_weight, 170);

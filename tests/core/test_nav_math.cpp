@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "core/navdata/nav_math.h"
 
@@ -158,4 +159,83 @@ TEST(WindTriangle, CrosswindStrongerThanAirspeedIsFlaggedAndFinite) {
   EXPECT_TRUE(std::isfinite(w.ground_speed));
   EXPECT_TRUE(std::isfinite(w.time));
   EXPECT_NEAR(w.heading, 90, 1e-9);
+}
+
+// KBOS, EHAM and LEMD (arc-seconds of the OurAirports positions): the cosine sum of each with
+// itself rounds to the double just below 1, whose arc-cosine is about 1.5e-8.
+TEST(NavMath, AirportsWhoseCosineSumRoundsBelowOneAreIdenticalToThemselves) {
+  const double s = 1.0 / 3600;
+  for (const LatLon p : {LatLon{152503 * s, 255628 * s}, LatLon{188311 * s, -17150 * s},
+                         LatLon{145776 * s, 12860 * s}}) {
+    EXPECT_EQ(GreatCircleDistance(p, p), 0) << p.lat;
+    EXPECT_EQ(InitialCourse(p, p), 0) << p.lat;
+  }
+}
+
+// Random points: identical points give 0 and 0; distinct points a course in 0..360 that agrees
+// with the independent atan2 bearing, and a distance within a mile of the haversine.
+TEST(NavMath, SweepIdenticalPointsAndCourseRange) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<double> lat(-89.9, 89.9), lon(-180, 180);
+  int identical_failures = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const LatLon a{lat(rng), lon(rng)};
+    if (GreatCircleDistance(a, a) != 0 || InitialCourse(a, a) != 0) ++identical_failures;
+    const LatLon b{lat(rng), lon(rng)};
+    const int course = InitialCourse(a, b);
+    EXPECT_GE(course, 0);
+    EXPECT_LE(course, 360);
+    const double distance = HaversineNm(a.lat, a.lon, b.lat, b.lon);
+    EXPECT_NEAR(GreatCircleDistance(a, b), distance, 1.0);
+    // Near-antipodal pairs have no defined bearing, and a pair a few miles apart rounds
+    // coarsely; elsewhere the rounded course is within a degree of the bearing.
+    if (distance > 50 && distance < 10700) {
+      EXPECT_LE(AngleDiff(course, BearingDeg(a.lat, a.lon, b.lat, b.lon)), 1.0)
+          << a.lat << "," << a.lon << " -> " << b.lat << "," << b.lon;
+    }
+  }
+  EXPECT_EQ(identical_failures, 0);
+}
+
+TEST(NavMath, WrapDegreesAsRepeatedStepsWould) {
+  struct Case {
+    double in, out;
+  };
+  // Worked by hand: above 360 subtract 360 until not above; below 0 add 360 until not below.
+  for (const Case c : {Case{0, 0}, Case{360, 360}, Case{361, 1}, Case{720, 360}, Case{725, 5},
+                       Case{-1, 359}, Case{-360, 0}, Case{-361, 359}, Case{123.5, 123.5}}) {
+    EXPECT_DOUBLE_EQ(WrapDegrees(c.in), c.out) << c.in;
+  }
+  for (double huge : {1e300, -1e300, 6e20, -6e20, 1.7e308}) {
+    const double w = WrapDegrees(huge);
+    EXPECT_GE(w, 0) << huge;
+    EXPECT_LE(w, 360) << huge;
+  }
+}
+
+// Wind triangle over a grid: heading within 90 degrees of the course, the ground speed vector
+// plus the wind vector equals the air vector (TAS along the heading).
+TEST(NavMath, SweepWindTriangleClosesTheVectors) {
+  const double r = M_PI / 180;
+  for (int course = 0; course < 360; course += 13) {
+    for (int wind_dir = 0; wind_dir < 360; wind_dir += 17) {
+      for (double tas : {50.0, 120.0}) {
+        for (double wind : {0.0, 10.0, 45.0}) {
+          const WindSolution w = WindTriangle(course, 100, tas, wind, wind_dir);
+          ASSERT_FALSE(w.crosswind_exceeds_tas);
+          // Air vector = ground vector + wind vector (the wind blows towards wind_dir + 180).
+          const double gx = w.ground_speed * std::sin(course * r);
+          const double gy = w.ground_speed * std::cos(course * r);
+          const double wx = -wind * std::sin(wind_dir * r);
+          const double wy = -wind * std::cos(wind_dir * r);
+          EXPECT_NEAR(std::hypot(gx - wx, gy - wy), tas, 1e-6) << course << " " << wind_dir;
+          EXPECT_LE(AngleDiff(w.heading, course), 90.0);
+          EXPECT_NEAR(AngleDiff(std::atan2(gx - wx, gy - wy) / r, w.heading), 0.0, 1e-6);
+          if (w.ground_speed != 0) {
+            EXPECT_NEAR(w.time, 100 / w.ground_speed, 1e-9);
+          }
+        }
+      }
+    }
+  }
 }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "core/app/nimbrel_doc.h"
 #include "core/base/clock_text.h"
 #include "core/base/format.h"
@@ -85,6 +88,32 @@ TEST_F(PlanCompute, MixedKindsResolveAndRunningTotalsAddUp) {
   EXPECT_EQ(r.legs[2].variation, 20);
   EXPECT_EQ(r.display.summary,
             "Total time: " + FormatHoursMinutesSeconds(total) + Format("  Fuel: %.1f", fuel));
+
+  // The same legs worked independently: haversine distance (60 nm a degree) rounded, atan2
+  // bearing rounded, then the wind triangle as vectors with the wind from 200 at 15:
+  //   wca = asin(15 / 95 x sin(200 - course)), GS = 95 cos(wca) - 15 cos(200 - course),
+  //   heading = course + wca (+ the mean variation, west positive), time = distance / GS.
+  // WEST (1N 1W) - ORIG: 84.85 nm -> 85, bearing 135.00 -> 135, wca 8.227, GS 87.683
+  // ORIG - VARB (1N 0.1764W): 60.93 -> 61, 350.00 -> 350, var 10 W: course 360, heading
+  //   345.472 + 10 = 355.472, GS 107.694
+  // VARB - EAST (1N 1E): 70.57 -> 71, 89.99 -> 90, var 10 W: course 100, heading 108.533,
+  //   GS 99.079; total 2.25242 h = 02:15:08, fuel 16.893
+  struct Worked {
+    int distance;
+    double course, heading, ground_speed, total_time, fuel;
+  };
+  const Worked worked[] = {{85, 135, 143.2273, 87.6830, 0.969401, 7.270509},
+                           {61, 360, 355.4719, 107.6939, 1.535822, 11.518662},
+                           {71, 100, 108.5326, 99.0788, 2.252423, 16.893172}};
+  for (size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(r.legs[i].distance, worked[i].distance) << i;
+    EXPECT_NEAR(r.legs[i].course, worked[i].course, 1e-9) << i;
+    EXPECT_NEAR(r.legs[i].heading, worked[i].heading, 1e-3) << i;
+    EXPECT_NEAR(r.legs[i].ground_speed, worked[i].ground_speed, 1e-3) << i;
+    EXPECT_NEAR(r.legs[i].total_time, worked[i].total_time, 1e-5) << i;
+    EXPECT_NEAR(r.legs[i].fuel, worked[i].fuel, 1e-5) << i;
+  }
+  EXPECT_EQ(r.display.summary, "Total time: 02:15:08  Fuel: 16.9");
 }
 
 // Variation 20 W at both ends and a true course of 350: the magnetic course is 10. A wind on the
@@ -311,4 +340,99 @@ TEST(PlanComputeOnDocument, SampleRoutesResolveThroughTheDocument) {
   const FlightPlanResult user = ComputeFlightPlan({"KPDX", "100", "", "", false, 9}, lookup);
   ASSERT_EQ(user.legs.size(), 1u);
   EXPECT_EQ(user.legs[0].name, "Not the airport");
+}
+
+// A wind as strong as the TAS a few degrees off the nose leaves a ground speed of about 1e-14:
+// it shows as 0, so the leg has no time or fuel. TAS 60, wind 005 at 60, course 001 (hand
+// check: 60 cos(asin(sin 4 deg)) - 60 cos 4 deg = 0).
+TEST_F(PlanCompute, GroundSpeedThatShowsAsZeroIsNoGroundSpeed) {
+  const FlightPlanResult r = Compute(Inputs("ORIG NRTH", "60", "5", "60"));
+  ASSERT_EQ(r.legs.size(), 2u);
+  // ORIG - NRTH is due north: course 360, so put the wind 4 degrees off the nose explicitly.
+  const FlightPlanResult off = Compute(Inputs("ORIG NRTH", "60", "4", "60"));
+  for (const FlightPlanResult* p : {&r, &off}) {
+    EXPECT_NEAR(p->legs[0].ground_speed, 0.0, 0.5);
+    EXPECT_EQ(p->legs[0].problem, LegProblem::NoGroundSpeed);
+    EXPECT_EQ(p->legs[0].time, 0);
+    EXPECT_EQ(p->display.rows[0][4], kPlanNoValue);
+    EXPECT_EQ(p->display.summary, "Leg ORIG-NRTH: no ground speed, no time or fuel.");
+  }
+}
+
+namespace {
+
+// Three airports whose cosine sum with themselves rounds to just below 1 (arc-seconds from the
+// OurAirports positions, longitude west positive).
+class IdenticalPointsPlan : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NavFileContent c;
+    c.description = "Identical points";
+    c.airports = {MakeAirport("KBOS", "Boston", "Boston", 152503, 255628),
+                  MakeAirport("EHAM", "Schiphol", "Amsterdam", 188311, -17150),
+                  MakeAirport("LEMD", "Barajas", "Madrid", 145776, 12860)};
+    for (Airport& a : c.airports) a.header.variation = 0;
+    path_ = dir_.File("three.nav");
+    ASSERT_TRUE(WriteRaw(path_, BuildOrDie(c)));
+    ASSERT_TRUE(nav_.OpenAirportFile(path_).ok);
+  }
+  FlightPlanResult Compute(const std::string& route) {
+    LocationLookup l(nav_, waypoints_);
+    return ComputeFlightPlan(Inputs(route, "450"), l);
+  }
+  TempDir dir_;
+  std::string path_;
+  MemorySettingsStore settings_;
+  NavData nav_{settings_};
+  std::vector<UserWaypoint> waypoints_;
+};
+
+}  // namespace
+
+// Worked independently (haversine and atan2 on a sphere of 60 nm a degree): KBOS - EHAM 2993.49
+// nm, initial bearing 50.79; EHAM - LEMD 787.15 nm, bearing 209.06.
+TEST_F(IdenticalPointsPlan, ZeroLengthLegHasCourseZero) {
+  const FlightPlanResult r = Compute("KBOS KBOS EHAM LEMD LEMD");
+  ASSERT_FALSE(r.message);
+  ASSERT_EQ(r.legs.size(), 5u);
+  EXPECT_EQ(r.legs[0].distance, 0);
+  EXPECT_EQ(r.legs[0].course, 0);
+  EXPECT_EQ(r.legs[1].distance, 2993);
+  EXPECT_EQ(r.legs[1].course, 51);
+  EXPECT_EQ(r.legs[2].distance, 787);
+  EXPECT_EQ(r.legs[2].course, 209);
+  EXPECT_EQ(r.legs[3].distance, 0);
+  EXPECT_EQ(r.legs[3].course, 0);
+}
+
+// Random TAS, winds and routes over the test points: whenever the ground speed shows above 0
+// (rounds to 1 or more) the time and fuel are finite and the time is distance / ground speed.
+TEST_F(PlanCompute, SweepFiniteTimeWheneverGroundSpeedShows) {
+  std::mt19937 rng(3);
+  const char* words[] = {"ORIG", "NRTH", "VARA", "VARB", "NV", "EAST", "WEST"};
+  std::uniform_int_distribution<int> word(0, 6), dir(0, 360), speed(0, 90), tas(0, 200);
+  int timed = 0;
+  for (int i = 0; i < 400; ++i) {
+    std::string route;
+    for (int k = 0; k < 4; ++k) route += std::string(words[word(rng)]) + " ";
+    const FlightPlanResult r =
+        Compute(Inputs(route, std::to_string(tas(rng)), std::to_string(dir(rng)),
+                       std::to_string(speed(rng)), i % 2 == 0));
+    ASSERT_FALSE(r.message) << route;
+    for (size_t k = 0; k + 1 < r.legs.size(); ++k) {
+      const PlanLeg& leg = r.legs[k];
+      EXPECT_GE(leg.course, 0);
+      EXPECT_LE(leg.course, 360);
+      if (leg.problem == LegProblem::None) {
+        ++timed;
+        EXPECT_GT(leg.ground_speed, 0.5);
+        ASSERT_TRUE(std::isfinite(leg.time) && std::isfinite(leg.fuel));
+        EXPECT_NEAR(leg.time, leg.distance / leg.ground_speed, 1e-9);
+      } else {
+        EXPECT_EQ(leg.time, 0);
+        EXPECT_EQ(r.display.rows[k][5], kPlanNoValue);
+      }
+    }
+  }
+  EXPECT_GT(timed, 300);
 }

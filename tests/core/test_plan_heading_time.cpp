@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/base/settings_keys.h"
 #include "core/calculators/heading_time.h"
 #include "core/planning/distance_track.h"
@@ -22,7 +24,8 @@ HeadingTimeInputs In(const char* track, const char* distance, const char* tas, c
 
 }  // namespace
 
-TEST_F(HeadingTime, FirstOpeningWithoutSettingsShowsTheDepartureAsArrival) {
+// TAS 0 gives no ground speed: no time and no arrival, as for a headwind above the TAS.
+TEST_F(HeadingTime, FirstOpeningWithoutSettingsHasNoGroundSpeed) {
   MemorySettingsStore store;
   HeadingTimeInputs in = LoadHeadingTimeInputs(store);
   EXPECT_EQ(in, HeadingTimeInputs());
@@ -30,8 +33,8 @@ TEST_F(HeadingTime, FirstOpeningWithoutSettingsShowsTheDepartureAsArrival) {
   in.departure_minutes = 45;
   const HeadingTimeResult r = CalculateHeadingTime(in);
   ASSERT_TRUE(r.ok) << r.message;
-  EXPECT_EQ(r.texts, (HeadingTimeTexts{"0", "360" + kDeg, "360" + kDeg, "00:00:00", "07:45:00"}));
-  EXPECT_EQ(r.note, "");
+  EXPECT_EQ(r.texts, (HeadingTimeTexts{"---", "360" + kDeg, "360" + kDeg, "---", "---"}));
+  EXPECT_EQ(r.note, "No ground speed: the headwind is as strong as the TAS or stronger.");
 }
 
 TEST_F(HeadingTime, WindOnTheNose) {
@@ -109,7 +112,77 @@ TEST_F(HeadingTime, WindTooStrongShowsDashesAndSaysWhy) {
   const HeadingTimeResult head = CalculateHeadingTime(In("360", "100", "50", "360", "60"));
   ASSERT_TRUE(head.ok);
   EXPECT_EQ(head.texts, (HeadingTimeTexts{"---", "360" + kDeg, "360" + kDeg, "---", "---"}));
-  EXPECT_EQ(head.note, "No ground speed: the headwind is stronger than the TAS.");
+  EXPECT_EQ(head.note, "No ground speed: the headwind is as strong as the TAS or stronger.");
+}
+
+// TAS 60, wind 005 at 60, track 001: ground speed 60 cos(4°)... worked by hand:
+// swc = sin(4°) = 0.069756, GS = 60 sqrt(1 - swc^2) - 60 cos(4°) = 0 up to rounding (+7e-15).
+TEST_F(HeadingTime, GroundSpeedThatShowsAsZeroIsNone) {
+  const HeadingTimeResult r = CalculateHeadingTime(In("1", "100", "60", "5", "60"));
+  ASSERT_TRUE(r.ok);
+  EXPECT_NEAR(r.ground_speed, 0.0, 1e-9);
+  EXPECT_EQ(r.texts.ground_speed, "---");
+  EXPECT_EQ(r.texts.estimated_time, "---");
+  EXPECT_EQ(r.texts.arrival, "---");
+  EXPECT_EQ(r.time, 0);
+  EXPECT_EQ(r.note, "No ground speed: the headwind is as strong as the TAS or stronger.");
+}
+
+// Angles far beyond a turn are brought into range by arithmetic: the calculation ends.
+TEST_F(HeadingTime, HugeTrackOrVariationEndsWithAHeadingInRange) {
+  struct Case {
+    const char *track, *var;
+  };
+  for (const Case c :
+       {Case{"-1e300", ""}, Case{"360", "6e20"}, Case{"-1e300", "-6e20"}, Case{"-720", "1e308"}}) {
+    const HeadingTimeResult r = CalculateHeadingTime(In(c.track, "100", "100", "360", "10", c.var));
+    ASSERT_TRUE(r.ok) << c.track << " " << c.var;
+    EXPECT_GE(r.mag_heading, 0) << c.track << " " << c.var;
+    EXPECT_LE(r.mag_heading, 360) << c.track << " " << c.var;
+    EXPECT_GE(r.true_heading, 0) << c.track;
+  }
+  // Variation 720 W on a true heading of 10: 730 wraps to 10 (730 - 360 - 360).
+  EXPECT_EQ(CalculateHeadingTime(In("10", "100", "100", "10", "0", "720")).texts.mag_heading,
+            "10" + kDeg);
+  // A wind far stronger than any number: no result rather than a wrong one.
+  const HeadingTimeResult huge = CalculateHeadingTime(In("90", "1e308", "1e308", "270", "1e308"));
+  ASSERT_TRUE(huge.ok);
+  EXPECT_EQ(huge.note, "No result: the numbers are too large.");
+}
+
+// Over a grid of tracks, winds and speeds: the headings lie in 0..360, and whenever the ground
+// speed shows above 0 the time is finite and equals distance / ground speed.
+TEST_F(HeadingTime, SweepHeadingsInRangeAndFiniteTimeWheneverGroundSpeedShows) {
+  int shown = 0;
+  for (int track = 1; track <= 360; track += 7) {
+    for (int wind_dir = 1; wind_dir <= 360; wind_dir += 11) {
+      for (int tas : {0, 40, 60, 150}) {
+        for (int wind : {0, 20, 59, 60, 61, 200}) {
+          const std::string t = std::to_string(track), wd = std::to_string(wind_dir);
+          const std::string ts = std::to_string(tas), ws = std::to_string(wind);
+          const HeadingTimeResult r = CalculateHeadingTime(
+              In(t.c_str(), "250", ts.c_str(), wd.c_str(), ws.c_str(), "7", true));
+          ASSERT_TRUE(r.ok);
+          if (r.texts.true_heading == "---") continue;
+          EXPECT_GE(r.mag_heading, 0);
+          EXPECT_LE(r.mag_heading, 360);
+          EXPECT_GE(r.true_heading, 0);
+          EXPECT_LE(r.true_heading, 360);
+          if (r.texts.ground_speed != "---") {
+            ++shown;
+            EXPECT_NE(r.texts.ground_speed, "0");
+            ASSERT_TRUE(std::isfinite(r.time));
+            EXPECT_NEAR(r.time, 250 / r.ground_speed, 1e-9);
+            EXPECT_NE(r.texts.estimated_time, "---");
+          } else {
+            EXPECT_LT(r.ground_speed, 0.5);
+            EXPECT_EQ(r.time, 0);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(shown, 1000);
 }
 
 TEST_F(HeadingTime, SettingsRoundTripAndTheirReadingRules) {

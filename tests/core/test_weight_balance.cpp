@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
 #include "aircraft_test_support.h"
 #include "core/aircraft/sample_aircraft.h"
 #include "core/aircraft/weight_balance.h"
+#include "core/base/number_text.h"
 
 namespace {
 
@@ -413,7 +418,7 @@ TEST(LateralLimits, LeftEdgeOfConstantArmAcceptsLateralCgsInside) {
   EXPECT_DOUBLE_EQ(LateralLimits(after, 99.5).left, -0.75);
 
   AircraftType t = after;
-  t.results.ramp_weight = t.results.zero_fuel_weight = 0;
+  t.results.ramp_weight = t.results.zero_fuel_weight = 1;
   t.results.ramp_cg = 97;
   t.results.ramp_lateral_cg = -1.6;
   t.max_ramp_weight = t.max_takeoff_weight = t.max_landing_weight = 1;
@@ -427,4 +432,231 @@ TEST(LateralLimits, RightEdgeOfConstantArmAcceptsLateralCgsInside) {
   const LateralLimitPair limits = LateralLimits(t, 95.5);
   EXPECT_DOUBLE_EQ(limits.left, -0.8);
   EXPECT_DOUBLE_EQ(limits.right, 2.0);
+}
+
+namespace {
+
+// The former reading of the envelopes, kept as the reference for envelopes that close: a point
+// beyond the last counts as weight 0 and arm 0 (lateral: (0, 0)).
+CgLimits FormerLongitudinalLimits(const AircraftType& t, double w) {
+  int n = 0;
+  while (n < EnvelopeCount(t) && t.envelope[n].arm != 0) ++n;
+  auto p = [&](int k) { return k < n ? t.envelope[k] : EnvelopePoint{}; };
+  auto level = [&](int k) { return p(k).weight == p(k + 1).weight; };
+  int i = 0;
+  while (i < n && (level(i) || !(p(i).weight <= w && p(i + 1).weight >= w))) ++i;
+  if (i == n) return {};
+  CgLimits limits;
+  limits.forward =
+      p(i).arm + (p(i + 1).arm - p(i).arm) * (w - p(i).weight) / (p(i + 1).weight - p(i).weight);
+  int j = 0;
+  while (j < n && (level(j) || !(p(j).weight >= w && p(j + 1).weight <= w))) ++j;
+  if (j < n) {
+    const EnvelopePoint a = p(j), b = p(j + 1);
+    limits.aft =
+        a.arm == b.arm ? a.arm : b.arm + (a.arm - b.arm) * (w - b.weight) / (a.weight - b.weight);
+  }
+  for (int k = 0; k + 1 < n; ++k) {
+    if (level(k) && p(k).weight == w) {
+      limits.forward = std::min({limits.forward, p(k).arm, p(k + 1).arm});
+      limits.aft = std::max({limits.aft, p(k).arm, p(k + 1).arm});
+    }
+  }
+  return limits;
+}
+
+LateralLimitPair FormerLateralLimits(const AircraftType& t, double x) {
+  int n = 0;
+  while (n < LateralCount(t) && t.lateral[n].lateral_arm != 0) ++n;
+  auto r = [&](int k) { return k < n ? t.lateral[k] : LateralPoint{}; };
+  auto upright = [&](int k) { return r(k).longitudinal_arm == r(k + 1).longitudinal_arm; };
+  if (!(r(0).lateral_arm > 0)) return {};
+  auto on_right = [&](int k) {
+    return !upright(k) && r(k).longitudinal_arm <= x && r(k + 1).longitudinal_arm >= x;
+  };
+  int i = 0;
+  while (!on_right(i)) {
+    if (r(i + 1).lateral_arm <= 0) return {};
+    ++i;
+  }
+  LateralLimitPair limits;
+  const LateralPoint a = r(i), b = r(i + 1);
+  limits.right = a.lateral_arm + (b.lateral_arm - a.lateral_arm) * (x - a.longitudinal_arm) /
+                                     (b.longitudinal_arm - a.longitudinal_arm);
+  auto on_left = [&](int k) {
+    return !upright(k) && r(k).longitudinal_arm >= x && r(k + 1).longitudinal_arm <= x;
+  };
+  int j = 1;
+  while (r(j).lateral_arm > 0) ++j;
+  if (r(j).lateral_arm != 0) {
+    for (;; ++j) {
+      if (on_left(j)) {
+        const LateralPoint c = r(j), d = r(j + 1);
+        limits.left = c.lateral_arm + (d.lateral_arm - c.lateral_arm) * (c.longitudinal_arm - x) /
+                                          (c.longitudinal_arm - d.longitudinal_arm);
+        break;
+      }
+      if (r(j + 1).lateral_arm == 0) break;
+    }
+  }
+  for (int k = 0; k + 1 < n; ++k) {
+    if (!upright(k) || r(k).longitudinal_arm != x) continue;
+    const double y0 = r(k).lateral_arm, y1 = r(k + 1).lateral_arm;
+    if (y0 > 0 && y1 > 0) limits.right = std::max({limits.right, y0, y1});
+    if (y0 < 0 && y1 < 0) limits.left = std::min({limits.left, y0, y1});
+  }
+  return limits;
+}
+
+}  // namespace
+
+// Envelopes whose last point lies at the first point's weight (lateral: at its longitudinal
+// arm) read as before, at every weight and arm of a fine grid.
+TEST(EnvelopeClosing, ClosedEnvelopesGiveTheFormerLimitsOverAGrid) {
+  const std::vector<AircraftType> longitudinal = {
+      C172(),
+      R22(),
+      EnvelopeType({{1500, 40}, {2000, 36}, {2000, 48}, {1500, 48}}),
+      EnvelopeType({{1500, 35}, {2000, 35}, {2000, 37}, {2400, 37}, {2400, 47}, {1500, 47}}),
+      EnvelopeType({{1500, 35},
+                    {2000, 37},
+                    {2000, 35},
+                    {2400, 39},
+                    {2400, 47},
+                    {1800, 47},
+                    {1800, 45},
+                    {1500, 45}}),
+      EnvelopeType({{1500, 35}, {2400, 39}, {2400, 47}, {1500, 47}, {1000, 0}, {900, 60}})};
+  for (const AircraftType& t : longitudinal) {
+    for (double w = 800; w <= 2600; w += 0.5) {
+      EXPECT_EQ(LongitudinalLimits(t, w), FormerLongitudinalLimits(t, w))
+          << t.envelope[0].weight << " at " << w;
+    }
+  }
+  const std::vector<AircraftType> lateral = {
+      R22(),
+      LateralType(
+          {{95.5, 1.0}, {98, 2.6}, {102, 1.2}, {102, -0.5}, {102, -1.5}, {98, -2.2}, {95.5, -0.8}}),
+      LateralType(
+          {{95.5, 1.0}, {98, 2.6}, {102, 1.2}, {102, -0.5}, {97, -1.0}, {97, -2.2}, {95.5, -0.8}}),
+      LateralType({{95.5, 1.0}, {95.5, 2.0}, {102, 1.2}, {102, -0.5}, {95.5, -0.8}})};
+  for (const AircraftType& t : lateral) {
+    for (double x = 94; x <= 104; x += 0.01) {
+      EXPECT_EQ(LateralLimits(t, x), FormerLateralLimits(t, x)) << x;
+    }
+  }
+}
+
+// A C172-like envelope whose last point (1600, 47) is not at the first point's weight: the
+// graph draws the edge (1600, 47)-(1500, 35), and the aft limit lies on it. By hand, at 1536:
+// 35 + (47 - 35) x (1536 - 1500) / (1600 - 1500) = 39.32 (the former reading, towards (0, 0):
+// 47 x 1536 / 1600 = 45.12).
+TEST(EnvelopeClosing, OpenEnvelopeClosesBackToItsFirstPoint) {
+  AircraftType t = EnvelopeType({{1500, 35}, {1950, 35}, {2400, 39}, {2400, 47}, {1600, 47}});
+  struct Case {
+    double weight, forward, aft;
+  };
+  for (const Case c : {Case{1536, 35, 39.32}, Case{1550, 35, 41}, Case{1600, 35, 47},
+                       Case{1500, 35, 35}, Case{2175, 37, 47}}) {
+    const CgLimits limits = LongitudinalLimits(t, c.weight);
+    EXPECT_NEAR(limits.forward, c.forward, 1e-9) << c.weight;
+    EXPECT_NEAR(limits.aft, c.aft, 1e-9) << c.weight;
+  }
+  t.max_ramp_weight = t.max_takeoff_weight = t.max_landing_weight = 2400;
+  auto& r = t.results;
+  r.zero_fuel_weight = r.ramp_weight = r.takeoff_weight = r.landing_weight = 1536;
+  r.zero_fuel_cg = r.ramp_cg = r.takeoff_cg = r.landing_cg = 44.5;
+  const LimitCheck check = CheckLimits(t);
+  EXPECT_FALSE(check.ok);
+  EXPECT_EQ(check.message, kLandingRearMessage);
+  r.takeoff_cg = r.landing_cg = 39.3;
+  EXPECT_TRUE(CheckLimits(t).ok);
+
+  // Lateral: the last point (97, -2.2) closes back to (95.5, 1.0); at 96.25, halfway, the left
+  // limit is (-2.2 + 1.0) / 2 = -0.6.
+  const AircraftType lat =
+      LateralType({{95.5, 1.0}, {98, 2.6}, {102, 1.2}, {102, -0.5}, {98, -2.2}, {97, -2.2}});
+  EXPECT_NEAR(LateralLimits(lat, 96.25).left, -0.6, 1e-9);
+}
+
+// "nan" typed as a weight reads as no number, 0: the loading fails exactly as with 0.
+TEST(CheckLimits, NanWeightFailsAsZeroDoes) {
+  auto loaded = [](const char* pilot) {
+    AircraftType t = C172();
+    t.stations[0].loaded_weight = ParseLeadingNumber(pilot);
+    t.stations[2].loaded_weight = 450;
+    t.stations[3].loaded_weight = 450;
+    t.tanks[0].loaded_quantity = 40;
+    t.tanks[0].fuel_burned = 20;
+    ComputeLoading(t, N123A(), kDefaultDensities);
+    const LimitCheck check = CheckLimits(t);
+    return std::make_pair(check, FlagsOf(t));
+  };
+  const auto zero = loaded("0");
+  EXPECT_FALSE(zero.first.ok);
+  for (const char* text : {"nan", "NaN", "inf", "-inf", "Nancy", "1e400"}) {
+    const auto r = loaded(text);
+    EXPECT_EQ(r.first, zero.first) << text;
+    EXPECT_EQ(r.second, zero.second) << text;
+  }
+}
+
+// Values that are not finite never pass: a weight of 0 has no CG (0/0), and a CG that is not a
+// number fails every comparison, so it gets its own check.
+TEST(CheckLimits, ZeroWeightOrNotANumberFailsWithAClearMessage) {
+  AircraftType empty = C172();
+  empty.tanks[0].startup_fuel = 0;
+  ComputeLoading(empty, 0, 0, 0, kDefaultDensities);
+  const LimitCheck check = CheckLimits(empty);
+  EXPECT_FALSE(check.ok);
+  EXPECT_EQ(check.message, "Landing weight is 0: no CG can be computed.");
+  EXPECT_EQ(FlagsOf(empty), (Flags{false, false, false, false}));
+
+  AircraftType nan_cg = C172WithResults(2000, std::nan(""));
+  const LimitCheck nan_check = CheckLimits(nan_cg);
+  EXPECT_FALSE(nan_check.ok);
+  EXPECT_EQ(nan_check.message, "Landing weight or CG is not a number: check the loading.");
+
+  AircraftType inf_lateral = C172WithResults(2000, 40);
+  inf_lateral.results.ramp_lateral_cg = INFINITY;
+  EXPECT_FALSE(CheckLimits(inf_lateral).ok);
+  EXPECT_FALSE(inf_lateral.results.ramp_ok);
+  AircraftType fine = C172WithResults(2000, 40);
+  EXPECT_TRUE(CheckLimits(fine).ok);
+}
+
+// Random loadings of the two samples: every verdict of "within limits" comes with finite
+// results inside the weight limits and the envelope at the takeoff and landing weights.
+TEST(CheckLimits, SweepWithinLimitsMeansInsideTheEnvelope) {
+  std::mt19937 rng(11);
+  std::uniform_real_distribution<double> weight(0, 250), fuel(0, 60), burn(0, 40);
+  int within = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const bool rotary = i % 2 == 1;
+    AircraftType t = rotary ? R22() : C172();
+    for (int s = 0; s < StationCount(t); ++s) {
+      t.stations[s].loaded_weight = (rng() % 3 == 0) ? 0 : weight(rng);
+    }
+    for (int k = 0; k < TankCount(t); ++k) {
+      t.tanks[k].loaded_quantity = fuel(rng);
+      t.tanks[k].fuel_burned = burn(rng);
+    }
+    ComputeLoading(t, rotary ? N22R() : N123A(), kDefaultDensities);
+    if (!CheckLimits(t).ok) continue;
+    ++within;
+    const LoadingResults& r = t.results;
+    for (double v : {r.ramp_weight, r.takeoff_weight, r.landing_weight, r.ramp_cg, r.takeoff_cg,
+                     r.landing_cg, r.ramp_lateral_cg, r.landing_lateral_cg}) {
+      ASSERT_TRUE(std::isfinite(v));
+    }
+    EXPECT_LE(r.ramp_weight, t.max_ramp_weight);
+    for (const auto& [w, cg] :
+         {std::pair{r.takeoff_weight, r.takeoff_cg}, std::pair{r.landing_weight, r.landing_cg}}) {
+      const CgLimits limits = LongitudinalLimits(t, w);
+      EXPECT_GE(cg, limits.forward);
+      EXPECT_LE(cg, limits.aft);
+      EXPECT_GT(w, 0);
+    }
+  }
+  EXPECT_GT(within, 100);
 }

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -115,6 +116,40 @@ class PlanningViewTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Letters typed into TAS and the wind fields do not get in; the setting holds the number.
+  void numberFieldsTakeOnlyNumbers() {
+    TestApp t;
+    CPlanningView* v = StartOnPlanning(t);
+    QVERIFY(v);
+    t.app().frame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(t.app().frame()));
+    v->route_field()->setText(QStringLiteral("KSEA KPDX"));
+    struct Typed {
+      QLineEdit* field;
+      const char* keys;
+      const char* shown;
+    };
+    for (const Typed& c :
+         {Typed{v->tas_field(), "1a2b0", "120"}, Typed{v->wind_direction_field(), "n27o0", "270"},
+          Typed{v->wind_speed_field(), "x1e5", "15"}}) {
+      QTest::mouseClick(c.field, Qt::LeftButton);
+      QWidget* focus = QApplication::focusWidget();
+      QCOMPARE(focus, c.field);
+      QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(focus, Qt::Key_Delete);
+      QTest::keyClicks(focus, QString::fromLatin1(c.keys));
+      QCOMPARE(c.field->text(), QString::fromLatin1(c.shown));
+    }
+    WhileModal([&] { v->calc_button()->click(); }, [](QWidget* m) { PressMessageButton(m, "OK"); });
+    QCOMPARE(v->leg_list()->topLevelItemCount(), 2);
+    // Leaving the view saves its fields.
+    t.app().frame()->SwitchView(ID_VIEW_TIMES);
+    QSettings s(t.settings_file(), QSettings::IniFormat);
+    QCOMPARE(s.value("Settings/Plan.TAS").toString(), QStringLiteral("120"));
+    QCOMPARE(s.value("Settings/Plan.WindDir").toString(), QStringLiteral("270"));
+    QCOMPARE(s.value("Settings/Plan.WindSpeed").toString(), QStringLiteral("15"));
+  }
+
   void firstRunOffersTheTypesCruiseSpeed() {
     TestApp t;
     CPlanningView* v = StartOnPlanning(t);

@@ -1,8 +1,10 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -247,6 +249,76 @@ class TrackCalculatorsTest : public QObject {
     QCOMPARE(shown_distance, QString::number(unsigned(last.distance + 0.5)));
   }
 
+  // Seattle to Boston is some 2,170 nm (published great-circle distance 2,496 statute miles):
+  // Heading && Time takes the four-digit distance whole and saves it whole, although its field
+  // takes three typed characters.
+  void handedOverDistanceKeepsEveryDigit() {
+    TestApp t;
+    QVERIFY(t.Start());
+    QString shown;
+    WhileModal([&] { t.app().frame()->RunCommand(ID_CALC_DISTANCE_TRACK); },
+               [&](QWidget* modal) {
+                 if (auto* d = qobject_cast<CDistanceTrackDialog*>(modal)) {
+                   if (!shown.isEmpty()) return d->reject();
+                   SetPlaces(*d, LocationKind::Airport, "KSEA", LocationKind::Airport, "KBOS");
+                   d->calculate_button()->click();
+                   d->heading_time_button()->click();
+                 } else if (auto* h = qobject_cast<CHeadingTimeDialog*>(modal)) {
+                   shown = h->distance_list()->currentText();
+                   h->activateWindow();
+                   QVERIFY(QTest::qWaitForWindowActive(h));
+                   QTest::mouseClick(h->tas_list()->lineEdit(), Qt::LeftButton);
+                   QWidget* focus = QApplication::focusWidget();
+                   QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+                   QTest::keyClicks(focus, QStringLiteral("120"));
+                   h->calculate_button()->click();
+                   h->reject();
+                 } else {
+                   OkBox(modal);
+                 }
+               });
+    QVERIFY2(shown.toInt() > 2100 && shown.toInt() < 2200, qPrintable(shown));
+    QCOMPARE(shown, QString::number(unsigned(LastTrackDistance().distance + 0.5)));
+    QSettings s(t.settings_file(), QSettings::IniFormat);
+    QCOMPARE(s.value("Settings/Track.Distance").toString(), shown);
+    QCOMPARE(s.value("Settings/Track.TAS").toString(), QStringLiteral("120"));
+  }
+
+  // Letters typed into the number fields do not get in, and no setting holds them.
+  void headingTimeFieldsTakeOnlyNumbers() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CHeadingTimeDialog d(t.app(), int(ID_CALC_HEADING_TIME), t.app().frame());
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QComboBox* lists[] = {d.track_list(),          d.tas_list(),
+                          d.distance_list(),       d.variation_list(),
+                          d.wind_direction_list(), d.wind_speed_list()};
+    for (QComboBox* list : lists) {
+      QTest::mouseClick(list->lineEdit(), Qt::LeftButton);
+      QWidget* focus = QApplication::focusWidget();
+      QVERIFY(focus == list || focus == list->lineEdit());
+      QTest::keyClick(focus, Qt::Key_End);
+      for (int k = 0; k < 6; ++k) QTest::keyClick(focus, Qt::Key_Backspace);
+      QCOMPARE(list->currentText(), QString());
+      // Letters never get in (a list may step to one of its own items on a key it refuses).
+      QTest::keyClicks(focus, QStringLiteral("abc"));
+      QVERIFY2(!list->currentText().contains(QRegularExpression(QStringLiteral("[a-z]"))),
+               qPrintable(list->currentText()));
+      for (int k = 0; k < 6; ++k) QTest::keyClick(focus, Qt::Key_Backspace);
+      QTest::keyClicks(focus, QStringLiteral("x5y"));
+      QVERIFY2(list->currentText().startsWith(QLatin1Char('5')), qPrintable(list->currentText()));
+    }
+    WhileModal([&] { d.calculate_button()->click(); }, OkBox);
+    QSettings s(t.settings_file(), QSettings::IniFormat);
+    const QRegularExpression number(QStringLiteral("^5[0-9]*$"));
+    for (const char* key : {"Track", "TAS", "Distance", "Var", "WindDir", "WindSpeed"}) {
+      const QString value = s.value(QStringLiteral("Settings/Track.") + key).toString();
+      QVERIFY2(number.match(value).hasMatch(), qPrintable(QString(key) + "=" + value));
+    }
+  }
+
   void headingTimeStartsFromDefaultsAndLastTrack() {
     TestApp t;
     QVERIFY(t.Start());
@@ -255,7 +327,8 @@ class TrackCalculatorsTest : public QObject {
       QCOMPARE(d.track_list()->currentText(), QStringLiteral("360"));
       QCOMPARE(d.track_list()->lineEdit()->maxLength(), 3);
       QCOMPARE(d.track_list()->count(), 36);
-      QCOMPARE(Results(d), (QStringList{"0", "360°", "360°", "00:00:00", "00:00:00"}));
+      // TAS 0: no ground speed, so no time (the note waits for a Calculate by the user).
+      QCOMPARE(Results(d), (QStringList{"---", "360°", "360°", "---", "---"}));
     }
     LastTrackDistance() = {123.4, 56.6};
     CHeadingTimeDialog d(t.app(), int(ID_CALC_HEADING_TIME), t.app().frame());

@@ -221,8 +221,11 @@ class WeightBalanceViewTest : public QObject {
     QCOMPARE(view->status_label()->palette().color(QPalette::WindowText), kRed);
     QVERIFY(!HasPixel(view->summary_box(), kRed));
 
-    // A cell that is not a number counts as 0.
-    QVERIFY(TypeInCell(list, RowOf(list, "Baggage 1"), 1, "abc"));
+    // Letters do not get into a number cell: the weight stays as it was.
+    QVERIFY(!TypeInCell(list, RowOf(list, "Baggage 1"), 1, "abc"));
+    QCOMPARE(list->ItemText(RowOf(list, "Baggage 1"), 1), QStringLiteral("160"));
+    QCOMPARE(view->type_copy().stations[4].loaded_weight, 160.0);
+    QVERIFY(TypeInCell(list, RowOf(list, "Baggage 1"), 1, "0"));
     QCOMPARE(view->type_copy().stations[4].loaded_weight, 0.0);
     QCOMPARE(view->status_label()->text(), QStringLiteral("Aircraft is within limits."));
     QVERIFY(view->status_label()->palette().color(QPalette::WindowText) != kRed);

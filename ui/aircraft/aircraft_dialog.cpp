@@ -6,9 +6,10 @@
 #include <QLineEdit>
 
 #include "core/aircraft/aircraft_form.h"
-#include "ui/aircraft/entry_filters.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
+#include "ui/base/whole_text.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ CAircraftDialog::CAircraftDialog(CNimbrelApp& app, const Aircraft& aircraft, Edi
   lateral_->setObjectName(QStringLiteral("lateral"));
 
   const AircraftForm form = MakeAircraftForm(aircraft);
-  ident_->setText(Text(form.ident));
+  SetWholeText(ident_, Text(form.ident));
   weight_->setText(Text(form.empty_weight));
   arm_->setText(Text(form.empty_arm));
   lateral_->setText(Text(form.lateral));
@@ -87,7 +88,7 @@ QLayout* CAircraftDialog::CreateFieldsLayout(ScreenShape shape) {
   return grid;
 }
 
-int32_t CAircraftDialog::SelectedTypeId() const { return type_->currentData().toInt(); }
+int32_t CAircraftDialog::SelectedTypeId() const { return type_->currentData().value<int32_t>(); }
 
 void CAircraftDialog::ShowLateralForType() {
   const AircraftType* type = app().doc().aircraft_db().FindType(SelectedTypeId());

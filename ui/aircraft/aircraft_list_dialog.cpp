@@ -28,7 +28,7 @@ QTreeWidgetItem* MakeItem(const AircraftTreeItem& item) {
 
 AircraftTreeItem ItemOf(const QTreeWidgetItem* node) {
   if (!node) return {};
-  return {node->data(0, kIsTypeRole).toBool(), node->data(0, kIdRole).toInt(),
+  return {node->data(0, kIsTypeRole).toBool(), node->data(0, kIdRole).value<int32_t>(),
           node->text(0).toStdString()};
 }
 

@@ -15,6 +15,7 @@
 #include "ui/aircraft/fuel_tank_dialog.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/help_window.h"
+#include "ui/base/whole_text.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ void CAircraftTypeDialog::FillControls(const TypeEditorForm& form) {
   fuel_units_->setCurrentIndex(form.fuel_unit);
   fuel_type_->setCurrentIndex(form.fuel_type);
   fuel_burn_->setText(Text(form.fuel_burn));
-  tas_->setText(Text(form.tas));
+  SetWholeText(tas_, Text(form.tas));
 }
 
 TypeEditorForm CAircraftTypeDialog::ReadControls() const {

@@ -12,7 +12,7 @@
 
 #include "ui/aircraft/aircraft_type_dialog.h"
 #include "ui/aircraft/editor_grid.h"
-#include "ui/aircraft/entry_filters.h"
+#include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 
 namespace {

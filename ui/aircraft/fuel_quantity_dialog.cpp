@@ -6,6 +6,7 @@
 
 #include "core/aircraft/fuel_quantity_form.h"
 #include "ui/aircraft/editor_grid.h"
+#include "ui/base/whole_text.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ CFuelQuantityDialog::CFuelQuantityDialog(CNimbrelApp& app, const FuelQuantityPre
   AddNumericGrid(grid_);
 
   const FuelQuantityForm form = MakeFuelQuantityForm(preset, type, new_preset);
-  title_->setText(Text(form.title));
+  SetWholeText(title_, Text(form.title));
   for (int i = 0; i < TankCount(type); ++i) {
     const auto tank = FuelQuantityTankCells(type.tanks[i]);
     grid_->AddRow({Text(tank[0]), Text(tank[1]), Text(form.quantities[i])});

@@ -10,6 +10,7 @@
 #include "core/aircraft/type_editor_form.h"
 #include "ui/aircraft/editor_grid.h"
 #include "ui/base/field_style.h"
+#include "ui/base/whole_text.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ CFuelTankDialog::CFuelTankDialog(CNimbrelApp& app, const FuelTank& tank, const A
   AddNumericGrid(table_);
 
   const FuelTankForm form = MakeFuelTankForm(tank);
-  name_->setText(Text(form.name));
+  SetWholeText(name_, Text(form.name));
   capacity_->setText(Text(form.capacity));
   mode_->setCurrentIndex(form.arm_mode);
   arm_->setText(Text(form.arm));

@@ -278,7 +278,7 @@ void CGridListCtrl::OpenEditor(int row, int column) {
   const QTableWidgetItem* heading = horizontalHeaderItem(column);
   QString permitted = heading ? heading->data(kPermittedRole).toString() : QString();
   if (permitted.isEmpty()) permitted = permitted_;
-  const int max_length = heading ? heading->data(kMaxLengthRole).toInt() : 0;
+  const int max_length = heading ? heading->data(kMaxLengthRole).value<int>() : 0;
   editor_->setFont(font());
   editor_->Begin(row, column, ItemText(row, column), permitted, max_length,
                  ColumnAlignment(column));

@@ -60,6 +60,9 @@ class CompactTabStyle : public QProxyStyle {
   }
 };
 
+// What the number cells take: the characters of a number.
+const QString kNumberChars = QStringLiteral("0123456789.-");
+
 CGridListCtrl* MakeList(QWidget* parent, const char* name) {
   auto* list = new CGridListCtrl(parent);
   list->setObjectName(QString::fromUtf8(name));
@@ -82,7 +85,9 @@ void SelectItemWithId(QComboBox* combo, int32_t id) {
   combo->setCurrentIndex(combo->findData(id));
 }
 
-int32_t IdOfItem(const QComboBox* combo, int index) { return combo->itemData(index).toInt(); }
+int32_t IdOfItem(const QComboBox* combo, int index) {
+  return combo->itemData(index).value<int32_t>();
+}
 
 // The folder that holds the data folder ("<Documents>/Harvelt"), where loading files go.
 QString LoadingFolder(const DataPaths& paths) {
@@ -134,6 +139,7 @@ void CWeightBalanceView::CreateControls() {
   loading_list_->InsertColumn(0, QStringLiteral("Station"), Qt::AlignLeft);
   loading_list_->InsertColumn(1, QStringLiteral("Weight"), Qt::AlignRight);
   loading_list_->SetColumnReadOnly(0, true);
+  loading_list_->SetColumnPermittedChars(1, kNumberChars);
 
   fuel_combo_ = new QComboBox(this);
   fuel_combo_->setObjectName(QStringLiteral("fuelCombo"));
@@ -146,6 +152,8 @@ void CWeightBalanceView::CreateControls() {
   fuel_list_->InsertColumn(1, QStringLiteral("Load"), Qt::AlignRight, kFuelValueColumnWidth);
   fuel_list_->InsertColumn(2, QStringLiteral("Burn"), Qt::AlignRight, kFuelValueColumnWidth);
   fuel_list_->SetColumnReadOnly(0, true);
+  fuel_list_->SetColumnPermittedChars(1, kNumberChars);
+  fuel_list_->SetColumnPermittedChars(2, kNumberChars);
 
   details_list_ = MakeList(this, "detailsList");
   graph_area_ = new CGraphArea(this);
@@ -216,7 +224,7 @@ void CWeightBalanceView::SetUpTabs(bool square) {
 
 int CWeightBalanceView::current_tab() const {
   const int index = tabs_->currentIndex();
-  return index < 0 ? kLoadingTab : tabs_->tabData(index).toInt();
+  return index < 0 ? kLoadingTab : tabs_->tabData(index).value<int>();
 }
 
 QLayout* CWeightBalanceView::CreateFormLayout(ScreenShape shape) {
@@ -432,7 +440,7 @@ void CWeightBalanceView::OnTypeChanged(int index) {
       aircraft_ = *aircraft;
     }
   }
-  text += AircraftLine(aircraft_.ident);
+  text.insert(0, AircraftLine(aircraft_.ident));
   ApplyText(text);
   RefreshLists();
   Recompute();
@@ -629,13 +637,13 @@ void CWeightBalanceView::ChooseAircraft() {
   text = WithoutAircraftKey(std::move(text));
   const AircraftDatabase& db = app().doc().aircraft_db();
   if (const Aircraft* same = db.FindAircraft(aircraft_id)) {
-    text += AircraftLine(same->ident);
+    text.insert(0, AircraftLine(same->ident));
   } else {
     bool found = false;
     if (db.FindType(type_id)) {
       const std::vector<const Aircraft*> of_type = db.AircraftOfType(type_id);
       if (!of_type.empty()) {
-        text += AircraftLine(of_type.front()->ident);
+        text.insert(0, AircraftLine(of_type.front()->ident));
         found = true;
       } else {
         ShowMessage(kNoAircraftForType);
@@ -643,7 +651,7 @@ void CWeightBalanceView::ChooseAircraft() {
     }
     if (!found) {
       if (!db.aircraft.empty()) {
-        text += AircraftLine(db.aircraft.front().ident);
+        text.insert(0, AircraftLine(db.aircraft.front().ident));
       } else {
         ShowMessage(kNoAircraftAtAll);
         aircraft_ = Aircraft{};

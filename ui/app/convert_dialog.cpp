@@ -8,6 +8,7 @@
 #include "core/app/commands.h"
 #include "core/app/conversions.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 
 CConvertDialog::CConvertDialog(CNimbrelApp& app, int command, QWidget* parent)
@@ -22,6 +23,7 @@ CConvertDialog::CConvertDialog(CNimbrelApp& app, int command, QWidget* parent)
     r.to_unit = new QLabel(QString::fromUtf8(forward ? pair_->right_unit : pair_->left_unit), this);
     r.input = MakeNumberField(this, 5);
     r.input->setObjectName(QStringLiteral("input%1").arg(i));
+    AcceptNumberCharsOnly(r.input);
     r.convert = new QPushButton(QStringLiteral("Convert"), this);
     r.convert->setObjectName(QStringLiteral("convert%1").arg(i));
     r.convert->setMinimumWidth(56);  // lets the landscape row and keypad share 320 pixels

@@ -9,6 +9,7 @@
 
 #include "core/app/commands.h"
 #include "core/app/view_table.h"
+#include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
 #include "ui/app/dialog_commands.h"
 #include "ui/app/nimbrel_app.h"
@@ -31,9 +32,13 @@ int64_t UtcSecondsNow() {
 }
 
 QSize ParseSize(const std::string& text) {
-  const QStringList parts = QString::fromStdString(text).split(QLatin1Char('x'));
-  if (parts.size() != 2) return {};
-  const QSize size(parts[0].toInt(), parts[1].toInt());
+  const size_t x = text.find('x');
+  int32_t w = 0, h = 0;
+  if (x == std::string::npos || !ParseWholeInt32(std::string_view(text).substr(0, x), &w) ||
+      !ParseWholeInt32(std::string_view(text).substr(x + 1), &h)) {
+    return {};
+  }
+  const QSize size(w, h);
   return size.width() >= 160 && size.height() >= 160 ? size : QSize();
 }
 
@@ -204,7 +209,7 @@ QMenu* CMainFrame::BuildConvertMenu() {
 
 QAction* CMainFrame::ActionFor(int command) const {
   for (QAction* action : menuBar()->findChildren<QAction*>()) {
-    if (action->data().toInt() == command) return action;
+    if (action->data().value<int>() == command) return action;
   }
   return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "core/app/app_settings.h"
+#include "core/base/number_text.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/message_box.h"
 
@@ -46,8 +47,11 @@ std::optional<StartOptions> ParseStartOptions(const QStringList& args, QString* 
       QString text;
       if (!value(&text)) return std::nullopt;
       const QStringList parts = text.split(QLatin1Char('x'));
-      const int w = parts.size() == 2 ? parts[0].toInt() : 0;
-      const int h = parts.size() == 2 ? parts[1].toInt() : 0;
+      int32_t w = 0, h = 0;
+      if (parts.size() == 2) {
+        ParseWholeInt32(parts[0].toStdString(), &w);
+        ParseWholeInt32(parts[1].toStdString(), &h);
+      }
       if (w < 160 || h < 160 || w > 4000 || h > 4000) {
         *error = QStringLiteral("--size wants WIDTHxHEIGHT, for example 240x320");
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include "core/app/commands.h"
 #include "core/app/conversions.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 
 CUnitListConverterDialog::CUnitListConverterDialog(CNimbrelApp& app, int command, QWidget* parent)
@@ -20,6 +21,7 @@ CUnitListConverterDialog::CUnitListConverterDialog(CNimbrelApp& app, int command
       table_(command == ID_CONVERT_GALLONS_LITRES ? VolumeConversion() : DistanceConversion()) {
   input_ = MakeNumberField(this);
   input_->setObjectName(QStringLiteral("input"));
+  AcceptNumberCharsOnly(input_);
   from_label_ = new QLabel(QStringLiteral("From:"), this);
   units_ = new QComboBox(this);
   units_->setObjectName(QStringLiteral("units"));

@@ -15,6 +15,7 @@
 #include "core/base/settings_store.h"
 #include "ui/base/header_band.h"
 #include "ui/base/help_window.h"
+#include "ui/base/whole_text.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ void CKeypadDialog::SetFieldNumber(QLineEdit* field, double value) {
 
 void CKeypadDialog::LoadFieldSetting(std::string_view key, QLineEdit* field) {
   const std::string text = store_.GetString(key, "");
-  if (!text.empty()) field->setText(QString::fromStdString(text));
+  if (!text.empty()) SetWholeText(field, QString::fromStdString(text));
 }
 
 void CKeypadDialog::SaveFieldSetting(std::string_view key, const QLineEdit* field) {

@@ -1,5 +1,7 @@
 #include "ui/base/qt_settings_store.h"
 
+#include "core/base/number_text.h"
+
 QtSettingsStore::QtSettingsStore(const QString& ini_path) {
   if (ini_path.isEmpty()) {
     settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
@@ -17,9 +19,9 @@ QString QtSettingsStore::Key(std::string_view key) {
 int32_t QtSettingsStore::GetInt(std::string_view key, int32_t def) const {
   const QVariant v = settings_->value(Key(key));
   if (!v.isValid()) return def;
-  bool ok = false;
-  const int32_t n = v.toInt(&ok);
-  return ok ? n : def;
+  if (v.typeId() == QMetaType::Int) return v.value<int32_t>();
+  int32_t n = 0;
+  return ParseWholeInt32(v.toString().toStdString(), &n) ? n : def;
 }
 
 std::string QtSettingsStore::GetString(std::string_view key, std::string_view def) const {

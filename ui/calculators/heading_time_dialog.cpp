@@ -12,7 +12,9 @@
 
 #include "core/app/commands.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
+#include "ui/base/whole_text.h"
 #include "ui/navdata/clock_edit.h"
 #include "ui/navdata/spin_button.h"
 
@@ -87,6 +89,7 @@ CHeadingTimeDialog::CHeadingTimeDialog(CNimbrelApp& app, int /*command*/, QWidge
   InitDialog();
   ApplyInputs(LoadHeadingTimeInputs(app.store()));
   Calculate();
+  opening_ = false;
 }
 
 QComboBox* CHeadingTimeDialog::MakeList(const char* name, const std::vector<std::string>& items) {
@@ -96,6 +99,7 @@ QComboBox* CHeadingTimeDialog::MakeList(const char* name, const std::vector<std:
   list->setInsertPolicy(QComboBox::NoInsert);
   for (const std::string& item : items) list->addItem(Q(item));
   list->lineEdit()->setMaxLength(kHeadingTimeTextLimit);
+  AcceptNumberCharsOnly(list->lineEdit());
   list->lineEdit()->setAlignment(Qt::AlignRight);
   list->setMinimumContentsLength(3);
   list->setIconSize(QSize(0, 0));
@@ -229,21 +233,22 @@ HeadingTimeInputs CHeadingTimeDialog::CurrentInputs() const {
 }
 
 void CHeadingTimeDialog::ApplyInputs(const HeadingTimeInputs& in) {
-  track_->setEditText(Q(in.track));
-  tas_->setEditText(Q(in.tas));
-  distance_->setEditText(Q(in.distance));
-  variation_->setEditText(Q(in.variation));
+  // A distance handed over from Distance && Track can be longer than the typing limit.
+  SetWholeEditText(track_, Q(in.track));
+  SetWholeEditText(tas_, Q(in.tas));
+  SetWholeEditText(distance_, Q(in.distance));
+  SetWholeEditText(variation_, Q(in.variation));
   east_->setChecked(in.east);
-  wind_dir_->setEditText(Q(in.wind_direction));
-  wind_speed_->setEditText(Q(in.wind_speed));
+  SetWholeEditText(wind_dir_, Q(in.wind_direction));
+  SetWholeEditText(wind_speed_, Q(in.wind_speed));
   SetDeparture(in.departure_hours, in.departure_minutes);
 }
 
 void CHeadingTimeDialog::Calculate() {
   const HeadingTimeResult r = CalculateHeadingTime(CurrentInputs());
   // "0" in Track or Wind Direction shows as "360", also when a later field stops it.
-  track_->setEditText(Q(r.inputs.track));
-  wind_dir_->setEditText(Q(r.inputs.wind_direction));
+  SetWholeEditText(track_, Q(r.inputs.track));
+  SetWholeEditText(wind_dir_, Q(r.inputs.wind_direction));
   if (!r.ok) {
     ShowMessage(Q(r.message));
     return;
@@ -254,5 +259,5 @@ void CHeadingTimeDialog::Calculate() {
   estimated_time_->setText(Q(r.texts.estimated_time));
   arrival_->setText(Q(r.texts.arrival));
   SaveHeadingTimeSettings(app().store(), r.inputs);
-  if (!r.note.empty()) ShowMessage(Q(r.note));
+  if (!r.note.empty() && !opening_) ShowMessage(Q(r.note));
 }

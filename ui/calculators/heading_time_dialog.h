@@ -73,4 +73,5 @@ class CHeadingTimeDialog : public CKeypadDialog {
   QPushButton* distance_track_;
   std::vector<QLabel*> labels_;  // by field: the seven inputs, then the five results
   bool hand_over_ = false;
+  bool opening_ = true;  // the note of the first Calculate shows on screen only, without a box
 };

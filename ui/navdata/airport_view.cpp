@@ -13,6 +13,7 @@
 #include "core/navdata/airport_directory.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/field_style.h"
+#include "ui/base/whole_text.h"
 #include "ui/navdata/airport_info_list.h"
 #include "ui/navdata/airport_search_dialog.h"
 #include "ui/navdata/runways_dialog.h"
@@ -176,7 +177,7 @@ void CAirportView::ShowAirport(const QString& ident, bool report_not_found) {
       DrawCurrentTab();
       ident_->setCurrentIndex(
           ident_->findText(ident, Qt::MatchFixedString | Qt::MatchCaseSensitive));
-      ident_->setEditText(ident);
+      SetWholeEditText(ident_, ident);
       return;
   }
 }
@@ -188,7 +189,7 @@ void CAirportView::FillIdentList() {
   for (const std::string& id : Nav(app()).recent_airports()) {
     ident_->addItem(QString::fromStdString(id));
   }
-  ident_->setEditText(text);
+  SetWholeEditText(ident_, text);
 }
 
 void CAirportView::FillRunwayList() {

@@ -10,6 +10,7 @@
 #include "core/base/settings_keys.h"
 #include "core/navdata/waypoint_editor.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/whole_text.h"
 #include "ui/navdata/coordinate_edit.h"
 #include "ui/navdata/spin_button.h"
 
@@ -69,7 +70,7 @@ CUserWaypointDialog::CUserWaypointDialog(CNimbrelApp& app, const UserWaypoint& w
   mag_var_->setInsertPolicy(QComboBox::NoInsert);
   for (int i = 0; i <= kMagVarListMax; ++i) mag_var_->addItem(QString::number(i));
   mag_var_->lineEdit()->setMaxLength(kMagVarMaxChars);
-  mag_var_->setEditText(QString::fromStdString(fields.mag_var));
+  SetWholeEditText(mag_var_, QString::fromStdString(fields.mag_var));
   mag_var_->setMaxVisibleItems(8);
   var_east_ = new QCheckBox(QStringLiteral("East"), this);
   var_east_->setObjectName(QStringLiteral("varEast"));

@@ -23,8 +23,10 @@
 #include "core/planning/plan_file.h"
 #include "core/planning/plan_gpx.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 #include "ui/base/long_press.h"
+#include "ui/base/whole_text.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/location_search.h"
 #include "ui/planning/quick_pick.h"
@@ -68,6 +70,7 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
   tas_label_ = new QLabel(QStringLiteral("TAS"), this);
   tas_ = MakeNumberField(this, 7);
   tas_->setObjectName(QStringLiteral("tas"));
+  AcceptNumberCharsOnly(tas_);
   kts_label_ = new QLabel(QStringLiteral("kts"), this);
   route_label_ = new QLabel(QStringLiteral("Route"), this);
   route_ = new QLineEdit(this);
@@ -76,10 +79,12 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
   wind_label_ = new QLabel(QStringLiteral("Wind"), this);
   wind_dir_ = MakeNumberField(this, 3);
   wind_dir_->setObjectName(QStringLiteral("wind_direction"));
+  AcceptNumberCharsOnly(wind_dir_);
   at_label_ = new QLabel(QStringLiteral("@"), this);
   wind_speed_ = MakeNumberField(this, 2);
   wind_speed_->setObjectName(QStringLiteral("wind_speed"));
   for (QLineEdit* f : {tas_, wind_dir_, wind_speed_}) f->setMinimumWidth(30);
+  AcceptNumberCharsOnly(wind_speed_);
   mag_ = new QCheckBox(QStringLiteral("Mag"), this);
   mag_->setObjectName(QStringLiteral("mag"));
   calc_ = new QPushButton(QStringLiteral("Calc"), this);
@@ -129,17 +134,17 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
   }
   connect(calc_, &QPushButton::clicked, this, &CPlanningView::Calc);
   connect(aircraft_, &QComboBox::activated, this,
-          [this](int index) { SelectType(aircraft_->itemData(index).toInt()); });
+          [this](int index) { SelectType(aircraft_->itemData(index).value<int32_t>()); });
 
   // Start: the first type, then the stored entries, then the computation.
   FillAircraftList();
   if (aircraft_->count() > 0) {
     aircraft_->setCurrentIndex(0);
-    const int id = aircraft_->itemData(0).toInt();
+    const int id = aircraft_->itemData(0).value<int32_t>();
     if (const AircraftType* t = app.doc().aircraft_db().FindType(id)) {
       plan_type_ = *t;
       app.doc().set_current_type_id(id);
-      tas_->setText(Q(TasTextForType(*t, tas_->text().toStdString())));
+      SetWholeText(tas_, Q(TasTextForType(*t, tas_->text().toStdString())));
     }
   }
   const PlanFields stored = LoadPlanSettings(app.store());
@@ -150,14 +155,14 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
   }
   // A first run has no stored TAS: the chosen type's cruise speed stands.
   if (!stored.tas.empty()) {
-    tas_->setText(Q(stored.tas));
+    SetWholeText(tas_, Q(stored.tas));
   } else {
-    tas_->setText(Q(TasTextForType(plan_type_, tas_->text().toStdString())));
+    SetWholeText(tas_, Q(TasTextForType(plan_type_, tas_->text().toStdString())));
   }
   route_->setText(Q(stored.route));
   mag_->setChecked(stored.magnetic_wind);
-  wind_dir_->setText(Q(stored.wind_direction));
-  wind_speed_->setText(Q(stored.wind_speed));
+  SetWholeText(wind_dir_, Q(stored.wind_direction));
+  SetWholeText(wind_speed_, Q(stored.wind_speed));
   fields_exist_ = true;
   ApplyLayout();
   Calc();
@@ -232,11 +237,11 @@ PlanFields CPlanningView::CurrentFields() const {
 }
 
 void CPlanningView::ApplyFields(const PlanFields& fields) {
-  tas_->setText(Q(fields.tas));
+  SetWholeText(tas_, Q(fields.tas));
   route_->setText(Q(fields.route));
-  wind_dir_->setText(Q(fields.wind_direction));
+  SetWholeText(wind_dir_, Q(fields.wind_direction));
   mag_->setChecked(fields.magnetic_wind);
-  wind_speed_->setText(Q(fields.wind_speed));
+  SetWholeText(wind_speed_, Q(fields.wind_speed));
 }
 
 void CPlanningView::ShowUserMessage(const UserMessage& message) {
@@ -276,7 +281,7 @@ void CPlanningView::SelectType(int type_id) {
   if (!t) return;
   plan_type_ = *t;
   app().doc().set_current_type_id(type_id);
-  tas_->setText(Q(TasTextForType(*t, tas_->text().toStdString())));
+  SetWholeText(tas_, Q(TasTextForType(*t, tas_->text().toStdString())));
   Calc();
 }
 

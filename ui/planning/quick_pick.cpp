@@ -4,6 +4,7 @@
 #include <QMenu>
 
 #include "core/base/format.h"
+#include "ui/base/whole_text.h"
 
 namespace {
 
@@ -14,10 +15,7 @@ std::vector<int> Steps(int from, int to, int step) {
 }
 
 // Writes a chosen value; the field's typing limit does not cut it (a "%.1f" result can be longer).
-void Put(QLineEdit* field, const QString& text) {
-  if (field->maxLength() < text.size()) field->setMaxLength(int(text.size()));
-  field->setText(text);
-}
+void Put(QLineEdit* field, const QString& text) { SetWholeText(field, text); }
 
 void AddValues(QMenu* menu, const std::vector<int>& values, QLineEdit* field) {
   for (int v : values) {

@@ -6,5 +6,9 @@ class QLineEdit;
 // decimal point ("2400.0"), and editing keys work as usual.
 void AcceptDigitsOnly(QLineEdit* field);
 
+// A field that takes numbers: typed or pasted text that holds anything but digits, a decimal point
+// and a minus sign is refused, so a text of letters never gets in (nor into a setting).
+void AcceptNumberCharsOnly(QLineEdit* field);
+
 // Typed letters become upper case.
 void TypeUpperCase(QLineEdit* field);

@@ -1,4 +1,4 @@
-#include "ui/aircraft/entry_filters.h"
+#include "ui/base/entry_filters.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -25,6 +25,17 @@ class DigitsOnlyFilter : public QObject {
   }
 };
 
+class NumberCharsValidator : public QValidator {
+ public:
+  using QValidator::QValidator;
+  State validate(QString& input, int&) const override {
+    for (const QChar c : input) {
+      if (!c.isDigit() && c != u'.' && c != u'-') return Invalid;
+    }
+    return Acceptable;
+  }
+};
+
 class UpperCaseValidator : public QValidator {
  public:
   using QValidator::QValidator;
@@ -37,5 +48,9 @@ class UpperCaseValidator : public QValidator {
 }  // namespace
 
 void AcceptDigitsOnly(QLineEdit* field) { field->installEventFilter(new DigitsOnlyFilter(field)); }
+
+void AcceptNumberCharsOnly(QLineEdit* field) {
+  field->setValidator(new NumberCharsValidator(field));
+}
 
 void TypeUpperCase(QLineEdit* field) { field->setValidator(new UpperCaseValidator(field)); }
