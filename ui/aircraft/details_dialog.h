@@ -3,6 +3,7 @@
 #include "ui/base/keypad_dialog.h"
 
 class CGraphArea;
+class QLabel;
 class QTreeWidget;
 
 // "Weight & Balance" details: the loading details table above, the loading's graph below.
@@ -14,6 +15,8 @@ class CDetailsDialog : public CKeypadDialog {
 
   QTreeWidget* table() const { return table_; }
   CGraphArea* graph_area() const { return graph_area_; }
+  // Every failing check of the loading, one a line (hidden when within limits).
+  QLabel* failures() const { return failures_; }
   // The graph option menu that a tap on the graph opens at the graph's middle.
   void OpenGraphMenu();
 
@@ -23,9 +26,11 @@ class CDetailsDialog : public CKeypadDialog {
  private:
   void FillTable();
   void UpdateGraph();
+  void ShowFailures();
 
   AircraftType type_;
   Aircraft aircraft_;
   QTreeWidget* table_ = nullptr;
+  QLabel* failures_ = nullptr;
   CGraphArea* graph_area_ = nullptr;
 };

@@ -38,8 +38,6 @@ namespace {
 
 const QString kProgramTitle = QStringLiteral("Nimbrel");
 const QString kNoAircraftSelected = QStringLiteral("No aircraft selected.");
-const QString kNoAircraftForType = QStringLiteral("No aircraft defined for selected type.");
-const QString kNoAircraftAtAll = QStringLiteral("Error, there are no aircraft defined.");
 const QString kWeightFilesFilter = QStringLiteral("Weight Files (*.wb)");
 const QColor kLimitFailed(255, 0, 0);
 
@@ -97,7 +95,12 @@ CWeightBalanceView::CWeightBalanceView(CNimbrelApp& app, QWidget* parent)
     : CCustomFormView(app, ID_VIEW_WEIGHT_BALANCE, parent) {
   CreateControls();
   InitialUpdate();
+  db_watch_ = std::make_unique<AircraftDbWatch>(app.doc(), [this] {
+    Reload(type_.id, aircraft_.id, BuildLoadingText(type_, aircraft_), false);
+  });
 }
+
+CWeightBalanceView::~CWeightBalanceView() = default;
 
 // ---- Controls and layouts ----
 
@@ -624,35 +627,26 @@ void CWeightBalanceView::ChooseAircraft() {
   }
 
   // The list may have added, changed or deleted types and aircraft.
+  Reload(type_id, aircraft_id, std::move(text), true);
+}
+
+void CWeightBalanceView::Reload(int32_t type_id, int32_t aircraft_id, std::string text,
+                                bool report) {
   FillTypeCombo();
   SelectTypeItem(type_id);
   text = WithoutAircraftKey(std::move(text));
-  const AircraftDatabase& db = app().doc().aircraft_db();
-  if (const Aircraft* same = db.FindAircraft(aircraft_id)) {
-    text += AircraftLine(same->ident);
+  const AircraftReload reload = ReloadAircraft(app().doc().aircraft_db(), type_id, aircraft_id);
+  if (report) {
+    for (const std::string& message : reload.messages) ShowMessage(Q(message));
+  }
+  if (reload.ident.empty()) {
+    aircraft_ = Aircraft{};
+    type_ = AircraftType{};
+    text.clear();
+    SelectTypeItem(0);
+    FillAircraftCombo(0);
   } else {
-    bool found = false;
-    if (db.FindType(type_id)) {
-      const std::vector<const Aircraft*> of_type = db.AircraftOfType(type_id);
-      if (!of_type.empty()) {
-        text += AircraftLine(of_type.front()->ident);
-        found = true;
-      } else {
-        ShowMessage(kNoAircraftForType);
-      }
-    }
-    if (!found) {
-      if (!db.aircraft.empty()) {
-        text += AircraftLine(db.aircraft.front().ident);
-      } else {
-        ShowMessage(kNoAircraftAtAll);
-        aircraft_ = Aircraft{};
-        type_ = AircraftType{};
-        text.clear();
-        SelectTypeItem(0);
-        FillAircraftCombo(0);
-      }
-    }
+    text += AircraftLine(reload.ident);
   }
   ApplyText(text);
   RefreshLists();

@@ -145,8 +145,8 @@ QLayout* CDistanceTrackDialog::CreateFieldsLayout(ScreenShape shape) {
   results->addWidget(distance_, 1, 0);
   results->addWidget(track_, 1, 1);
   results->addWidget(return_, 1, 2);
-  if (shape == ScreenShape::Square && plan_mode_) {
-    // Least height: each plan button beside one of the two others.
+  if (shape != ScreenShape::Portrait && plan_mode_) {
+    // Least width and height: each plan button beside one of the two others.
     outer->addLayout(results);
     auto* buttons = new QGridLayout;
     buttons->setHorizontalSpacing(3);
@@ -279,7 +279,8 @@ void CDistanceTrackDialog::ClosePlan(DistanceTrackPlanButton button) {
 }
 
 void CDistanceTrackDialog::done(int result) {
-  RememberedDistanceTrack() = CurrentPlaces();
+  // Cancel leaves what was remembered (by the last OK or Calculate) as it was.
+  if (result == QDialog::Accepted) RememberedDistanceTrack() = CurrentPlaces();
   CKeypadDialog::done(result);
 }
 
