@@ -259,18 +259,28 @@ std::vector<PixelPoint> PlacePointLabels(const std::vector<PixelPoint>& points, 
   const int gap = marker + 1;
   for (const PixelPoint& p : points) {
     const int centred = p.x - width / 2, middle = p.y - height / 2;
-    std::vector<PixelPoint> candidates = {{centred, p.y - height - gap},
-                                          {p.x + gap, middle},
-                                          {p.x - gap - width, middle},
-                                          {centred, p.y + gap}};
+    std::vector<PixelPoint> candidates = {
+        {centred, p.y - height - gap},  {p.x + gap, middle},
+        {p.x - gap - width, middle},    {centred, p.y + gap},
+        {p.x + gap, p.y + gap},         {p.x + gap, p.y - gap - height},
+        {p.x - gap - width, p.y + gap}, {p.x - gap - width, p.y - gap - height}};
     for (int k = 1; k <= 4; ++k) {
       candidates.push_back({centred, p.y - height - gap - k * height});
       candidates.push_back({p.x + gap + k * width, middle});
       candidates.push_back({p.x - gap - (k + 1) * width, middle});
       candidates.push_back({centred, p.y + gap + k * height});
     }
+    // Each place is first moved inside the bounds (a letter at an edge shifts along it).
+    auto inward = [&](PixelPoint c) {
+      if (fits) {
+        c.x = std::clamp(c.x, bounds.left, bounds.right - width);
+        c.y = std::clamp(c.y, bounds.top, bounds.bottom - height);
+      }
+      return c;
+    };
     std::optional<PixelPoint> chosen;
-    for (const PixelPoint& c : candidates) {
+    for (const PixelPoint& raw : candidates) {
+      const PixelPoint c = inward(raw);
       const Box box{c.x, c.y, c.x + width, c.y + height};
       if (!inside(box)) continue;
       bool free = true;
@@ -280,14 +290,7 @@ std::vector<PixelPoint> PlacePointLabels(const std::vector<PixelPoint>& points, 
         break;
       }
     }
-    if (!chosen) {
-      PixelPoint c = candidates.front();
-      if (fits) {
-        c.x = std::clamp(c.x, bounds.left, bounds.right - width);
-        c.y = std::clamp(c.y, bounds.top, bounds.bottom - height);
-      }
-      chosen = c;
-    }
+    if (!chosen) chosen = inward(candidates.front());
     taken.push_back({chosen->x, chosen->y, chosen->x + width, chosen->y + height});
     placed.push_back(*chosen);
   }

@@ -111,9 +111,10 @@ std::vector<std::optional<int>> PlaceArmLabels(const std::vector<int>& centres,
                                                int gap = 2);
 
 // Top-left corners of the point letters (each `width` x `height`): above its point where that
-// is free, else right of it, left of it, below it, then further up; a place is free when it lies
-// inside `bounds` and meets neither an earlier letter nor any point's diamond (`marker` pixels
-// each way). With no free place the letter stands above its point, moved inside `bounds`.
+// is free, else right of it, left of it, below it, at its corners, then further out. Each place
+// is moved inside `bounds` first, and is free when it meets neither an earlier letter nor any
+// point's diamond (`marker` pixels each way). With no free place the letter stands above its
+// point, moved inside `bounds`.
 std::vector<PixelPoint> PlacePointLabels(const std::vector<PixelPoint>& points, int width,
                                          int height, int marker, GraphRect bounds);
 

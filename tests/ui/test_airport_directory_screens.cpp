@@ -25,19 +25,27 @@ struct Directory {
   explicit Directory(QSize size = {240, 320}, const QString& airport_file = {}) : t(size) {
     t.PresetSetting("View", int(ID_VIEW_AIRPORT_DIRECTORY));
     if (!airport_file.isEmpty()) t.PresetSetting("AirportFile", airport_file);
-    if (t.Start()) {
-      QApplication::processEvents();
-      view = qobject_cast<CAirportView*>(t.app().frame()->current_view());
-    }
+    bool started = false;
+    // Start-up messages (a missing airport file) are answered and kept.
+    startup_messages = WhileModal(
+        [&] {
+          started = t.Start();
+          QTest::qWait(100);
+        },
+        [](QWidget* m) { PressMessageButton(m, "OK"); });
+    if (started) view = qobject_cast<CAirportView*>(t.app().frame()->current_view());
   }
   TestApp t;
   CAirportView* view = nullptr;
+  QStringList startup_messages;
 };
 
 // Clicks the identifier box and types into the widget that has the focus.
 void TypeIdent(CAirportView* view, const QString& text) {
   QTest::mouseClick(view->ident_box(), Qt::LeftButton);
-  QWidget* focus = QApplication::focusWidget();
+  // The widget the click gave the focus in its window (after a start-up message box offscreen the
+  // main window is not always made active again).
+  QWidget* focus = view->window()->focusWidget();
   QVERIFY(focus);
   QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(focus, text);
@@ -87,6 +95,9 @@ class AirportDirectoryScreensTest : public QObject {
     const QString missing = QDir::temp().filePath("nimbrel-no-such-folder/usa.nav");
     Directory d({240, 320}, missing);
     QVERIFY(d.view);
+    QCOMPARE(
+        d.startup_messages,
+        QStringList{"Error:\nUnable to open Airport file.\nNo such file or directory\n" + missing});
     QCOMPARE(d.view->file_notice()->text(), "No airport file: " + missing);
     QVERIFY(d.view->file_notice()->isVisible());
     // The notice wraps within the view.
@@ -145,9 +156,9 @@ class AirportDirectoryScreensTest : public QObject {
                  viewport = list->viewport()->width();
                  scroll = list->horizontalScrollBar()->maximum();
                  ident = list->columnWidth(0);
-                 ident_need = list->sizeHintForColumn(0);
+                 ident_need = static_cast<QAbstractItemView*>(list)->sizeHintForColumn(0);
                  name = list->columnWidth(1);
-                 name_need = list->sizeHintForColumn(1);
+                 name_need = static_cast<QAbstractItemView*>(list)->sizeHintForColumn(1);
                  SaveShot(dialog, "airport_search_columns_" + QString(QTest::currentDataTag()));
                  dialog->reject();
                });

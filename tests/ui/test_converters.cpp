@@ -55,11 +55,14 @@ class ConvertersTest : public QObject {
   void everyConvertMenuItemOpensItsDialog() {
     TestApp t;
     QVERIFY(t.Start());
-    const std::pair<int, QString> items[] = {
-        {ID_CONVERT_FAHRENHEIT_CELSIUS, "Convert"},  {ID_CONVERT_POUNDS_KILOGRAMS, "Convert"},
-        {ID_CONVERT_MILLIBARS_INCHES, "Convert"},    {ID_CONVERT_FEET_METRES, "Convert"},
-        {ID_CONVERT_INCHES_CENTIMETRES, "Convert"},  {ID_CONVERT_INCHES_MILLIMETRES, "Convert"},
-        {ID_CONVERT_DISTANCE, "Distance Conversion"}, {ID_CONVERT_GALLONS_LITRES, "Gallons-Litres"}};
+    const std::pair<int, QString> items[] = {{ID_CONVERT_FAHRENHEIT_CELSIUS, "Convert"},
+                                             {ID_CONVERT_POUNDS_KILOGRAMS, "Convert"},
+                                             {ID_CONVERT_MILLIBARS_INCHES, "Convert"},
+                                             {ID_CONVERT_FEET_METRES, "Convert"},
+                                             {ID_CONVERT_INCHES_CENTIMETRES, "Convert"},
+                                             {ID_CONVERT_INCHES_MILLIMETRES, "Convert"},
+                                             {ID_CONVERT_DISTANCE, "Distance Conversion"},
+                                             {ID_CONVERT_GALLONS_LITRES, "Gallons-Litres"}};
     for (const auto& [command, title] : items) {
       QString seen;
       WhileModal([&] { t.app().frame()->ActionFor(command)->trigger(); },
@@ -130,7 +133,8 @@ class ConvertersTest : public QObject {
   }
 
   void shotsInLandscapeAndSquare() {
-    if (qEnvironmentVariableIsEmpty("NIMBREL_SHOTS")) QSKIP("pictures only when NIMBREL_SHOTS is set");
+    if (qEnvironmentVariableIsEmpty("NIMBREL_SHOTS"))
+      QSKIP("pictures only when NIMBREL_SHOTS is set");
     for (const QSize size : {QSize(320, 240), QSize(240, 240)}) {
       TestApp t(size);
       QVERIFY(t.Start());

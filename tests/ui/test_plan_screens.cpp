@@ -31,8 +31,16 @@ CPlanningView* StartOnPlanning(TestApp& t) {
 
 // Clicks a field and types into the widget that has the focus then.
 void ClickAndType(QWidget* field, const QString& text) {
+  // A dialog opened from another takes the keys once the window system has made it active.
+  QWidget* window = field->window();
+  if (!window->isActiveWindow()) {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window, 2000));
+  }
   QTest::mouseClick(field, Qt::LeftButton);
-  QWidget* focus = QApplication::focusWidget();
+  // The widget the click gave the focus in its window (a nested modal dialog offscreen is not
+  // always made the active window, so the application's focus widget may lie elsewhere).
+  QWidget* focus = field->window()->focusWidget();
   QVERIFY2(focus, qPrintable(field->objectName()));
   QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(focus, text);
@@ -71,9 +79,19 @@ class PlanScreensTest : public QObject {
     // Every column holds its texts.
     int total = 0;
     for (int c = 0; c < list->columnCount(); ++c) {
-      const int need = std::max(list->sizeHintForColumn(c), list->header()->sectionSizeHint(c));
+      const int need = std::max(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c),
+                                list->header()->sectionSizeHint(c));
       QVERIFY2(list->columnWidth(c) >= need, qPrintable(headings[c]));
       total += list->columnWidth(c);
+    }
+    {
+      QStringList w;
+      for (int c = 0; c < list->columnCount(); ++c)
+        w << QString("%1:%2/%3")
+                 .arg(list->columnWidth(c))
+                 .arg(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c))
+                 .arg(list->header()->sectionSizeHint(c));
+      qInfo() << "WIDTHS" << w.join(' ') << list->viewport()->width();
     }
     QTreeView* frozen = FrozenColumnOf(list);
     QVERIFY(frozen);
@@ -138,7 +156,7 @@ class PlanScreensTest : public QObject {
                  [&](QWidget* modal) {
                    auto* d = qobject_cast<CDistanceTrackDialog*>(modal);
                    if (!d) return PressMessageButton(modal, "OK");
-                   ClickAndType(d->location(1), to);
+                   ClickAndType(d->location(1)->lineEdit(), to);
                    d->findChild<QPushButton*>(button)->click();
                  });
     };

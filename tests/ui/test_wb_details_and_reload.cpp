@@ -20,6 +20,7 @@
 #include "ui/aircraft/aircraft_list_dialog.h"
 #include "ui/aircraft/aircraft_type_dialog.h"
 #include "ui/aircraft/details_dialog.h"
+#include "ui/aircraft/grid_list_ctrl.h"
 #include "ui/aircraft/weight_balance_view.h"
 #include "ui/app/main_frame.h"
 #include "ui/planning/planning_view.h"
@@ -50,8 +51,16 @@ View* StartOn(TestApp& t, int view) {
 
 // Clicks a field and types into the widget that has the focus then, as the pilot's keys go.
 void ClickAndType(QWidget* field, const QString& text) {
+  // A dialog opened from another takes the keys once the window system has made it active.
+  QWidget* window = field->window();
+  if (!window->isActiveWindow()) {
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window, 2000));
+  }
   QTest::mouseClick(field, Qt::LeftButton);
-  QWidget* focus = QApplication::focusWidget();
+  // The widget the click gave the focus in its window (a nested modal dialog offscreen is not
+  // always made the active window, so the application's focus widget may lie elsewhere).
+  QWidget* focus = field->window()->focusWidget();
   QVERIFY2(focus == field, qPrintable(field->objectName()));
   QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(focus, text);
@@ -114,35 +123,35 @@ class WbDetailsAndReloadTest : public QObject {
 
     QStringList failures, headings, ramp;
     bool readable = true, fills = false, fits = false;
-    WhileModal([&] { QTest::mouseClick(view->details_button(), Qt::LeftButton); },
-               [&](QWidget* m) {
-                 auto* dialog = qobject_cast<CDetailsDialog*>(m);
-                 if (!dialog) return PressMessageButton(m, "OK");
-                 QApplication::processEvents();
-                 QTreeWidget* table = dialog->table();
-                 fits = dialog->size() == size;
-                 failures = dialog->failures()->text().split('\n');
-                 int total = 0;
-                 for (int c = 0; c < table->columnCount(); ++c) {
-                   headings << table->headerItem()->text(c);
-                   const int need =
-                       std::max(table->header()->sectionSizeHint(c), table->sizeHintForColumn(c));
-                   readable = readable && table->columnWidth(c) >= need;
-                   total += table->columnWidth(c);
-                 }
-                 // Columns that fit share out the room; wider ones scroll to their end.
-                 fills =
-                     total >= table->viewport()->width() &&
-                     total - table->horizontalScrollBar()->maximum() <= table->viewport()->width();
-                 for (int r = 0; r < table->topLevelItemCount(); ++r) {
-                   if (table->topLevelItem(r)->text(0) == "Ramp") {
-                     for (int c = 0; c < table->columnCount(); ++c)
-                       ramp << table->topLevelItem(r)->text(c);
-                   }
-                 }
-                 SaveShot(dialog, "wb_details_failures_" + QString(QTest::currentDataTag()));
-                 dialog->reject();
-               });
+    WhileModal(
+        [&] { QTest::mouseClick(view->details_button(), Qt::LeftButton); },
+        [&](QWidget* m) {
+          auto* dialog = qobject_cast<CDetailsDialog*>(m);
+          if (!dialog) return PressMessageButton(m, "OK");
+          QApplication::processEvents();
+          QTreeWidget* table = dialog->table();
+          fits = dialog->size() == size;
+          failures = dialog->failures()->text().split('\n');
+          int total = 0;
+          for (int c = 0; c < table->columnCount(); ++c) {
+            headings << table->headerItem()->text(c);
+            const int need = std::max(table->header()->sectionSizeHint(c),
+                                      static_cast<QAbstractItemView*>(table)->sizeHintForColumn(c));
+            readable = readable && table->columnWidth(c) >= need;
+            total += table->columnWidth(c);
+          }
+          // Columns that fit share out the room; wider ones scroll to their end.
+          fills = total >= table->viewport()->width() &&
+                  total - table->horizontalScrollBar()->maximum() <= table->viewport()->width();
+          for (int r = 0; r < table->topLevelItemCount(); ++r) {
+            if (table->topLevelItem(r)->text(0) == "Ramp") {
+              for (int c = 0; c < table->columnCount(); ++c)
+                ramp << table->topLevelItem(r)->text(c);
+            }
+          }
+          SaveShot(dialog, "wb_details_failures_" + QString(QTest::currentDataTag()));
+          dialog->reject();
+        });
     QVERIFY(fits);
     QCOMPARE(headings, (QStringList{"Position", "Weight", "ARM", "Lat", "ARM Limit"}));
     QVERIFY2(readable, "a column is narrower than its texts");
@@ -157,6 +166,26 @@ class WbDetailsAndReloadTest : public QObject {
     QCOMPARE(ramp.value(4), QString::fromUtf8("\u2014"));
   }
 
+  void squareDetailsTabColumnsAreReadable() {
+    TestApp t(QSize(240, 240));
+    WriteWeightText(t, kOverloadedR22);
+    auto* view = StartOn<CWeightBalanceView>(t, ID_VIEW_WEIGHT_BALANCE);
+    QVERIFY(view);
+    QTabBar* tabs = view->tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    QApplication::processEvents();
+    CGridListCtrl* list = view->details_list();
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->columnCount(), 5);
+    for (int c = 0; c < list->columnCount(); ++c) {
+      const int need = std::max(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c),
+                                list->horizontalHeader()->sectionSizeHint(c));
+      QVERIFY2(list->columnWidth(c) >= need, qPrintable(QString::number(c)));
+    }
+    QCOMPARE(t.app().frame()->size(), QSize(240, 240));
+    SaveShot(t.app().frame(), "wb_square_details_r22");
+  }
+
   void detailsOfALoadingWithinLimitsListNoFailures() {
     TestApp t;
     auto* view = StartOn<CWeightBalanceView>(t, ID_VIEW_WEIGHT_BALANCE);
@@ -168,7 +197,8 @@ class WbDetailsAndReloadTest : public QObject {
                  auto* dialog = qobject_cast<CDetailsDialog*>(m);
                  if (!dialog) return PressMessageButton(m, "OK");
                  QApplication::processEvents();
-                 hidden = !dialog->failures()->isVisible();
+                 hidden = !dialog->failures()->isVisibleTo(dialog) &&
+                          dialog->failures()->text().isEmpty();
                  QTreeWidget* table = dialog->table();
                  const int last = table->columnCount() - 1;
                  limit_width = table->columnWidth(last);

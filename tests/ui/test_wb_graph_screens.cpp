@@ -35,11 +35,17 @@ QImage Render(bool lateral, const AircraftType& t, QSize size) {
   return image;
 }
 
+// Pixels of `area` within 60 of `colour` on every channel (text edges are smoothed).
 int CountOf(const QImage& image, const QRect& area, const QColor& colour) {
   int count = 0;
   const QRect r = area.intersected(image.rect());
   for (int y = r.top(); y <= r.bottom(); ++y) {
-    for (int x = r.left(); x <= r.right(); ++x) count += image.pixelColor(x, y) == colour;
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      count += std::abs(c.red() - colour.red()) <= 60 &&
+               std::abs(c.green() - colour.green()) <= 60 &&
+               std::abs(c.blue() - colour.blue()) <= 60;
+    }
   }
   return count;
 }
@@ -70,10 +76,11 @@ class WbGraphScreensTest : public QObject {
     for (const GraphPoint& p : g.points) {
       QVERIFY(QRect(0, 0, size.width(), size.height()).contains(p.pixel.x, p.pixel.y));
       const QRect box(p.label.x, p.label.y, metrics.letter_width, metrics.height);
-      QVERIFY2(image.rect().contains(box), &p.letter);
-      for (const QRect& other : boxes) QVERIFY2(!box.intersects(other), &p.letter);
+      QVERIFY2(image.rect().contains(box), QByteArray(1, p.letter).constData());
+      for (const QRect& other : boxes)
+        QVERIFY2(!box.intersects(other), QByteArray(1, p.letter).constData());
       boxes.push_back(box);
-      QVERIFY2(CountOf(image, box, kLook.ColourOf(p)) > 3, &p.letter);
+      QVERIFY2(CountOf(image, box, kLook.ColourOf(p)) > 3, QByteArray(1, p.letter).constData());
     }
     if (!qEnvironmentVariable("NIMBREL_SHOTS").isEmpty())
       image.save(qEnvironmentVariable("NIMBREL_SHOTS") + "/graph_points_outside.png");

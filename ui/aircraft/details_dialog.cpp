@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -36,6 +37,16 @@ CDetailsDialog::CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const
   failures_->setObjectName(QStringLiteral("detailsFailures"));
   failures_->setWordWrap(true);
   failures_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+  // At most three lines of failures show at once; more scroll, so the table and the graph keep
+  // their room.
+  failure_area_ = new QScrollArea(this);
+  failure_area_->setObjectName(QStringLiteral("detailsFailureArea"));
+  failure_area_->setFrameShape(QFrame::NoFrame);
+  failure_area_->setWidgetResizable(true);
+  failure_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  failure_area_->setWidget(failures_);
+  failure_area_->setMaximumHeight(3 * failures_->fontMetrics().lineSpacing() + 4);
+  failure_area_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   graph_area_ = new CGraphArea(this);
   graph_area_->setObjectName(QStringLiteral("detailsGraph"));
   graph_area_->SetType(&type_);
@@ -77,7 +88,7 @@ void CDetailsDialog::ShowFailures() {
   QStringList lines;
   for (const std::string& failure : report.failures) lines << QString::fromStdString(failure);
   failures_->setText(lines.join(QLatin1Char('\n')));
-  failures_->setVisible(!lines.isEmpty());
+  failure_area_->setVisible(!lines.isEmpty());
 }
 
 void CDetailsDialog::UpdateGraph() {
@@ -98,7 +109,7 @@ void CDetailsDialog::OpenGraphMenu() {
 QLayout* CDetailsDialog::CreateFieldsLayout(ScreenShape) {
   auto* layout = new QVBoxLayout;
   layout->setSpacing(3);
-  layout->addWidget(failures_);
+  layout->addWidget(failure_area_);
   layout->addWidget(table_, 1);
   layout->addWidget(graph_area_, 1);
   return layout;

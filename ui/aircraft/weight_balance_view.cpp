@@ -32,6 +32,7 @@
 #include "ui/aircraft/summary_box.h"
 #include "ui/aircraft/wb_graph_widgets.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/column_fit.h"
 #include "ui/base/text_file.h"
 
 namespace {
@@ -333,10 +334,8 @@ void CWeightBalanceView::SizeColumns() {
   fuel_list_->setColumnWidth(0, std::max(fuel - 2 * kFuelValueColumnWidth, 0));
   fuel_list_->setColumnWidth(1, kFuelValueColumnWidth);
   fuel_list_->setColumnWidth(2, kFuelValueColumnWidth);
-  const int details = std::max(details_list_->ClientWidth() - details_list_->ScrollBarWidth(), 0);
-  for (int c = 0; c < details_list_->columnCount(); ++c) {
-    details_list_->setColumnWidth(c, c == 0 ? details / 2 : details / 4);
-  }
+  // The details table's columns as wide as their texts, so "ARM Limit" reads whole.
+  FitColumnsToContent(details_list_);
 }
 
 // ---- Initial update ----

@@ -3,27 +3,31 @@
 #include <QAbstractItemModel>
 #include <QEvent>
 #include <QHeaderView>
-#include <QTimer>
+#include <QTableView>
 #include <QTreeView>
 #include <algorithm>
 
 namespace {
 
-int ContentWidth(QTreeView* list, int column) {
+// The column header of a tree or table view.
+QHeaderView* HeaderOf(QAbstractItemView* list) {
+  if (auto* tree = qobject_cast<QTreeView*>(list)) return tree->header();
+  if (auto* table = qobject_cast<QTableView*>(list)) return table->horizontalHeader();
+  return nullptr;
+}
+
+int ContentWidth(QAbstractItemView* list, QHeaderView* header, int column) {
   int width = std::max(0, list->sizeHintForColumn(column));  // -1 for an empty list
-  if (!list->isHeaderHidden()) width = std::max(width, list->header()->sectionSizeHint(column));
+  if (!header->isHidden()) width = std::max(width, header->sectionSizeHint(column));
   return width;
 }
 
-// Refits its list when the viewport changes size; refits after row changes once the event loop
-// has run, so a burst of inserted rows costs one fit.
+// Refits its list whenever its viewport changes size or its rows or headings change.
 class ColumnFitter : public QObject {
  public:
-  ColumnFitter(QTreeView* list, ColumnFit fit) : QObject(list), list_(list), fit_(std::move(fit)) {
+  ColumnFitter(QAbstractItemView* list, ColumnFit fit)
+      : QObject(list), list_(list), fit_(std::move(fit)) {
     list->viewport()->installEventFilter(this);
-    pending_.setSingleShot(true);
-    pending_.setInterval(0);
-    connect(&pending_, &QTimer::timeout, this, [this] { Fit(); });
     Watch(list->model());
   }
 
@@ -34,7 +38,7 @@ class ColumnFitter : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) pending_.start();
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) Fit();
     return QObject::eventFilter(watched, event);
   }
 
@@ -42,42 +46,42 @@ class ColumnFitter : public QObject {
   void Watch(QAbstractItemModel* model) {
     model_ = model;
     if (!model) return;
-    const auto later = [this] { pending_.start(); };
-    connect(model, &QAbstractItemModel::rowsInserted, this, later);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, later);
-    connect(model, &QAbstractItemModel::modelReset, this, later);
-    connect(model, &QAbstractItemModel::dataChanged, this, later);
-    connect(model, &QAbstractItemModel::headerDataChanged, this, later);
-    connect(model, &QAbstractItemModel::columnsInserted, this, later);
+    const auto refit = [this] { Fit(); };
+    connect(model, &QAbstractItemModel::rowsInserted, this, refit);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, refit);
+    connect(model, &QAbstractItemModel::modelReset, this, refit);
+    connect(model, &QAbstractItemModel::dataChanged, this, refit);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, refit);
+    connect(model, &QAbstractItemModel::columnsInserted, this, refit);
   }
 
-  QTreeView* list_;
+  QAbstractItemView* list_;
   ColumnFit fit_;
   QAbstractItemModel* model_ = nullptr;
-  QTimer pending_;
 };
 
 }  // namespace
 
-void FitColumnsToContent(QTreeView* list, const ColumnFit& fit) {
-  const int columns = list->model() ? list->model()->columnCount() : 0;
+void FitColumnsToContent(QAbstractItemView* list, const ColumnFit& fit) {
+  QHeaderView* header = HeaderOf(list);
+  const int columns = list->model() && header ? list->model()->columnCount() : 0;
   if (columns == 0) return;
-  list->header()->setStretchLastSection(false);
+  header->setStretchLastSection(false);
   std::vector<int> widths(columns);
+  std::vector<int> shown;
   int total = 0;
   for (int c = 0; c < columns; ++c) {
-    widths[c] = list->isColumnHidden(c) ? 0 : ContentWidth(list, c);
+    if (header->isSectionHidden(c)) continue;
+    shown.push_back(c);
+    widths[c] = ContentWidth(list, header, c);
     total += widths[c];
   }
   std::vector<int> spare;
   for (int c : fit.spare) {
-    if (c >= 0 && c < columns && !list->isColumnHidden(c)) spare.push_back(c);
+    if (c >= 0 && c < columns && !header->isSectionHidden(c)) spare.push_back(c);
   }
-  if (spare.empty()) {
-    for (int c = 0; c < columns; ++c) {
-      if (!list->isColumnHidden(c)) spare.push_back(c);
-    }
-  }
+  if (spare.empty()) spare = shown;
+  if (spare.empty()) return;
   const int room = list->viewport()->width() - total;
   if (room > 0) {
     const int share = room / static_cast<int>(spare.size());
@@ -88,7 +92,7 @@ void FitColumnsToContent(QTreeView* list, const ColumnFit& fit) {
     std::vector<int> floor(columns, 0);
     int give = 0;
     for (int c : spare) {
-      floor[c] = std::min(widths[c], list->header()->sectionSizeHint(c));
+      floor[c] = std::min(widths[c], header->sectionSizeHint(c));
       give += widths[c] - floor[c];
     }
     const int need = std::min(-room, give);
@@ -103,12 +107,10 @@ void FitColumnsToContent(QTreeView* list, const ColumnFit& fit) {
       taken += part;
     }
   }
-  for (int c = 0; c < columns; ++c) {
-    if (!list->isColumnHidden(c)) list->setColumnWidth(c, widths[c]);
-  }
+  for (int c : shown) header->resizeSection(c, widths[c]);
 }
 
-void KeepColumnsFitted(QTreeView* list, ColumnFit fit) {
+void KeepColumnsFitted(QAbstractItemView* list, ColumnFit fit) {
   auto* fitter = new ColumnFitter(list, std::move(fit));
   fitter->Fit();
 }

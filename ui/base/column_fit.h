@@ -1,10 +1,11 @@
 #pragma once
 #include <vector>
 
-class QTreeView;
+class QAbstractItemView;
 
-// Report lists whose columns take the width their texts need (heading included) and share out the
-// room left over, so a column is neither cut while space is free nor padded while another is cut.
+// Report lists (tree or table views) whose columns take the width their texts need (heading
+// included) and share out the room left over, so a column is neither cut while space is free nor
+// padded while another is cut.
 
 struct ColumnFit {
   // Columns that share the spare width in equal parts (every column when empty).
@@ -17,7 +18,7 @@ struct ColumnFit {
 
 // Sets every column to its content width, then shares the viewport's spare width out as `fit`
 // says.
-void FitColumnsToContent(QTreeView* list, const ColumnFit& fit = {});
+void FitColumnsToContent(QAbstractItemView* list, const ColumnFit& fit = {});
 
 // Fits the columns now and again whenever the list's viewport is resized or rows change.
-void KeepColumnsFitted(QTreeView* list, ColumnFit fit = {});
+void KeepColumnsFitted(QAbstractItemView* list, ColumnFit fit = {});

@@ -66,7 +66,6 @@ void FreezeFirstColumn(QTreeView* list) {
   overlay->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   overlay->header()->setSectionsMovable(false);
   overlay->header()->setStretchLastSection(false);
-  overlay->setFont(list->font());
   new FrozenColumn(list, overlay);
 }
 

@@ -145,8 +145,8 @@ QLayout* CDistanceTrackDialog::CreateFieldsLayout(ScreenShape shape) {
   results->addWidget(distance_, 1, 0);
   results->addWidget(track_, 1, 1);
   results->addWidget(return_, 1, 2);
-  if (shape != ScreenShape::Portrait && plan_mode_) {
-    // Least width and height: each plan button beside one of the two others.
+  if (shape == ScreenShape::Square && plan_mode_) {
+    // Least height: each plan button beside one of the two others.
     outer->addLayout(results);
     auto* buttons = new QGridLayout;
     buttons->setHorizontalSpacing(3);
@@ -171,16 +171,9 @@ QLayout* CDistanceTrackDialog::CreateFieldsLayout(ScreenShape shape) {
     outer->addLayout(actions);
   }
   if (plan_mode_) {
-    if (shape == ScreenShape::Portrait) {
-      outer->addWidget(create_plan_);
-      outer->addWidget(add_to_plan_);
-    } else {
-      auto* plan = new QHBoxLayout;
-      plan->setSpacing(4);
-      plan->addWidget(create_plan_);
-      plan->addWidget(add_to_plan_);
-      outer->addLayout(plan);
-    }
+    // One above the other: side by side they need more than a landscape screen's width.
+    outer->addWidget(create_plan_);
+    outer->addWidget(add_to_plan_);
   }
   outer->addStretch(1);
   return outer;

@@ -194,8 +194,12 @@ QLayout* CPlanningView::CreateFormLayout(ScreenShape shape) {
   wind->addWidget(wind_speed_, 1);
   wind->addWidget(mag_);
   wind->addWidget(calc_);
-  if (shape == ScreenShape::Landscape) {
-    // Aircraft and TAS share the first row.
+  // The leg list's eight columns fit a landscape screen in a slightly smaller font.
+  QFont list_font = font();
+  if (shape == ScreenShape::Landscape) list_font.setPointSizeF(list_font.pointSizeF() * 0.9);
+  list_->setFont(list_font);
+  if (shape != ScreenShape::Portrait) {
+    // Aircraft and TAS share the first row, leaving the height to the legs.
     auto* top = new QHBoxLayout;
     top->setSpacing(3);
     top->addWidget(aircraft_, 3);
