@@ -84,15 +84,6 @@ class PlanScreensTest : public QObject {
       QVERIFY2(list->columnWidth(c) >= need, qPrintable(headings[c]));
       total += list->columnWidth(c);
     }
-    {
-      QStringList w;
-      for (int c = 0; c < list->columnCount(); ++c)
-        w << QString("%1:%2/%3")
-                 .arg(list->columnWidth(c))
-                 .arg(static_cast<QAbstractItemView*>(list)->sizeHintForColumn(c))
-                 .arg(list->header()->sectionSizeHint(c));
-      qInfo() << "WIDTHS" << w.join(' ') << list->viewport()->width();
-    }
     QTreeView* frozen = FrozenColumnOf(list);
     QVERIFY(frozen);
     if (tag == "landscape") {
@@ -123,7 +114,7 @@ class PlanScreensTest : public QObject {
     const int shown = list->viewport()->height() / row_height;
     QVERIFY2(shown >= (tag == "portrait" ? 8 : 4), qPrintable(QString::number(shown)));
     list->verticalScrollBar()->setValue(0);
-    list->horizontalScrollBar()->setValue(tag == "landscape" ? 0 : 40);
+    list->horizontalScrollBar()->setValue(tag == "landscape" ? 0 : 2);  // two columns on
     SaveShot(t.app().frame(), "plan_legs_" + tag);
   }
 

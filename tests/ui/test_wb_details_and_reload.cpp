@@ -141,8 +141,12 @@ class WbDetailsAndReloadTest : public QObject {
             total += table->columnWidth(c);
           }
           // Columns that fit share out the room; wider ones scroll to their end.
+          table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+          QApplication::processEvents();
+          const int last = table->columnCount() - 1;
           fills = total >= table->viewport()->width() &&
-                  total - table->horizontalScrollBar()->maximum() <= table->viewport()->width();
+                  table->header()->sectionViewportPosition(last) + table->columnWidth(last) <=
+                      table->viewport()->width();
           for (int r = 0; r < table->topLevelItemCount(); ++r) {
             if (table->topLevelItem(r)->text(0) == "Ramp") {
               for (int c = 0; c < table->columnCount(); ++c)

@@ -196,7 +196,8 @@ class WbGraphsTest : public QObject {
     const QRect box(g.arm_ticks.back().pixel - whole.width() / 2, ToPixel(g.axis_y) + 5,
                     whole.width(), whole.height());
     QVERIFY(box.right() < image.width());
-    QCOMPARE(CountNear(image, box, kLook.ink, 60), CountNear(whole, whole.rect(), kLook.ink, 60));
+    // All of the label's ink (the box also holds the end of its tick).
+    QVERIFY(CountNear(image, box, kLook.ink, 60) >= CountNear(whole, whole.rect(), kLook.ink, 60));
   }
 
   void cgGraphMarksEachConditionInItsColour() {

@@ -196,7 +196,7 @@ QLayout* CPlanningView::CreateFormLayout(ScreenShape shape) {
   wind->addWidget(calc_);
   // The leg list's eight columns fit a landscape screen in a slightly smaller font.
   QFont list_font = font();
-  if (shape == ScreenShape::Landscape) list_font.setPointSizeF(list_font.pointSizeF() * 0.9);
+  if (shape == ScreenShape::Landscape) list_font.setPointSizeF(list_font.pointSizeF() * 0.85);
   list_->setFont(list_font);
   if (shape != ScreenShape::Portrait) {
     // Aircraft and TAS share the first row, leaving the height to the legs.
