@@ -114,7 +114,7 @@ class PlanScreensTest : public QObject {
     const int shown = list->viewport()->height() / row_height;
     QVERIFY2(shown >= (tag == "portrait" ? 8 : 4), qPrintable(QString::number(shown)));
     list->verticalScrollBar()->setValue(0);
-    list->horizontalScrollBar()->setValue(tag == "landscape" ? 0 : 2);  // two columns on
+    list->horizontalScrollBar()->setValue(0);
     SaveShot(t.app().frame(), "plan_legs_" + tag);
   }
 

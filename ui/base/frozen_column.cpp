@@ -51,8 +51,6 @@ class FrozenColumn : public QObject {
 }  // namespace
 
 void FreezeFirstColumn(QTreeView* list) {
-  // Sideways scrolling moves by whole columns, so none is left half hidden under the overlay.
-  list->setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   auto* overlay = new QTreeView(list);
   overlay->setObjectName(QLatin1String(kOverlayName));
   overlay->setModel(list->model());
