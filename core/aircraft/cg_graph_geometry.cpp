@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/aircraft/graph_options.h"
 #include "core/aircraft/weight_balance.h"
@@ -89,6 +90,62 @@ bool Shown(int32_t options, GraphCondition c, double arm, double value) {
 bool WithinLongitudinal(const AircraftType& t, double weight, double arm, double max_weight) {
   const CgLimits limits = LongitudinalLimits(t, weight);
   return arm >= limits.forward && arm <= limits.aft && !(weight > max_weight);
+}
+
+// The loading points of a graph, before their pixels are known.
+struct PendingPoint {
+  GraphCondition condition;
+  double arm;
+  double value;
+  bool within;
+};
+
+// Widens the extent so that every point lies inside the plot (a value that is not finite
+// widens nothing).
+void WidenWithPoints(Extent& e, const std::vector<PendingPoint>& points) {
+  for (const PendingPoint& p : points) {
+    if (!std::isfinite(p.arm) || !std::isfinite(p.value)) continue;
+    e.low_x = std::min(e.low_x, p.arm);
+    e.high_x = std::max(e.high_x, p.arm);
+    e.low_y = std::min(e.low_y, p.value);
+    e.high_y = std::max(e.high_y, p.value);
+  }
+}
+
+// Room right of the plot for half the last arm label, so it is centred on its tick.
+int RightLabelRoom(double x0, double x1, const LabelMetrics& metrics) {
+  if (metrics.digit_width <= 0) return 0;
+  const double step = ArmTickStep(x1 - x0);
+  const std::vector<double> ticks = ArmTickValues(x0, x1, step);
+  if (ticks.empty()) return 0;
+  const int chars = static_cast<int>(ArmLabel(ticks.back(), step).size());
+  return (chars * metrics.digit_width + 1) / 2 + 1;
+}
+
+// Top of the plot: room above it for half a label centred on the top tick.
+int PlotTop(const GraphRect& rect, const LabelMetrics& metrics) {
+  return rect.top + std::max(5, (metrics.height + 1) / 2);
+}
+
+template <typename Geometry>
+void PlacePoints(Geometry& g, const std::vector<PendingPoint>& pending,
+                 const LabelMetrics& metrics) {
+  std::vector<PixelPoint> pixels;
+  for (const PendingPoint& p : pending) {
+    const PixelPoint pixel{g.X(p.arm), g.Y(p.value)};
+    pixels.push_back(pixel);
+    g.points.push_back({p.condition, LetterOf(p.condition), p.arm, p.value, pixel, p.within, {}});
+  }
+  const int width = metrics.letter_width;
+  const std::vector<PixelPoint> labels =
+      width > 0 ? PlacePointLabels(pixels, width, metrics.height, metrics.marker, g.rect)
+                : std::vector<PixelPoint>();
+  for (size_t i = 0; i < g.points.size(); ++i) {
+    const PixelPoint& p = g.points[i].pixel;
+    g.points[i].label = i < labels.size()
+                            ? labels[i]
+                            : PixelPoint{p.x - width / 2, p.y - metrics.height - metrics.marker};
+  }
 }
 
 bool WithinLateral(const AircraftType& t, double arm, double lateral) {
@@ -181,6 +238,65 @@ std::vector<std::optional<int>> PlaceArmLabels(const std::vector<int>& centres,
   return placed;
 }
 
+std::vector<PixelPoint> PlacePointLabels(const std::vector<PixelPoint>& points, int width,
+                                         int height, int marker, GraphRect bounds) {
+  struct Box {
+    int left, top, right, bottom;
+    bool Meets(const Box& o) const {
+      return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+  };
+  std::vector<Box> taken;
+  for (const PixelPoint& p : points) {
+    taken.push_back({p.x - marker, p.y - marker, p.x + marker + 1, p.y + marker + 1});
+  }
+  const bool fits = width <= bounds.width() && height <= bounds.height();
+  auto inside = [&](const Box& b) {
+    return b.left >= bounds.left && b.top >= bounds.top && b.right <= bounds.right &&
+           b.bottom <= bounds.bottom;
+  };
+  std::vector<PixelPoint> placed;
+  const int gap = marker + 1;
+  for (const PixelPoint& p : points) {
+    const int centred = p.x - width / 2, middle = p.y - height / 2;
+    std::vector<PixelPoint> candidates = {
+        {centred, p.y - height - gap},  {p.x + gap, middle},
+        {p.x - gap - width, middle},    {centred, p.y + gap},
+        {p.x + gap, p.y + gap},         {p.x + gap, p.y - gap - height},
+        {p.x - gap - width, p.y + gap}, {p.x - gap - width, p.y - gap - height}};
+    for (int k = 1; k <= 4; ++k) {
+      candidates.push_back({centred, p.y - height - gap - k * height});
+      candidates.push_back({p.x + gap + k * width, middle});
+      candidates.push_back({p.x - gap - (k + 1) * width, middle});
+      candidates.push_back({centred, p.y + gap + k * height});
+    }
+    // Each place is first moved inside the bounds (a letter at an edge shifts along it).
+    auto inward = [&](PixelPoint c) {
+      if (fits) {
+        c.x = std::clamp(c.x, bounds.left, bounds.right - width);
+        c.y = std::clamp(c.y, bounds.top, bounds.bottom - height);
+      }
+      return c;
+    };
+    std::optional<PixelPoint> chosen;
+    for (const PixelPoint& raw : candidates) {
+      const PixelPoint c = inward(raw);
+      const Box box{c.x, c.y, c.x + width, c.y + height};
+      if (!inside(box)) continue;
+      bool free = true;
+      for (const Box& t : taken) free = free && !box.Meets(t);
+      if (free) {
+        chosen = c;
+        break;
+      }
+    }
+    if (!chosen) chosen = inward(candidates.front());
+    taken.push_back({chosen->x, chosen->y, chosen->x + width, chosen->y + height});
+    placed.push_back(*chosen);
+  }
+  return placed;
+}
+
 int ToPixel(double value) { return static_cast<int>(Truncated(value)); }
 
 CgGraphGeometry ComputeCgGraph(const AircraftType& t, int32_t options, GraphRect rect,
@@ -188,30 +304,38 @@ CgGraphGeometry ComputeCgGraph(const AircraftType& t, int32_t options, GraphRect
   CgGraphGeometry g;
   g.rect = rect;
 
-  // Envelope extent, widened by the ramp point.
   const int n = CgEnvelopeLength(t);
   Extent e;
   for (int i = 0; i < n; ++i) Widen(e, i == 0, t.envelope[i].arm, t.envelope[i].weight);
   if (n == 0 || e.high_y == 0 || e.high_x == 0) return g;
   g.has_envelope = true;
+
+  // The points shown, in drawing order; the axes widen so that each lies inside the plot.
   const LoadingResults& r = t.results;
-  if (r.ramp_weight != 0 && r.ramp_weight > e.high_y) e.high_y = r.ramp_weight;
-  if (r.ramp_cg != 0) {
-    e.low_x = std::min(e.low_x, r.ramp_cg);
-    e.high_x = std::max(e.high_x, r.ramp_cg);
-  }
+  std::vector<PendingPoint> pending;
+  auto add_point = [&](GraphCondition c, double arm, double weight, bool within) {
+    if (Shown(options, c, arm, weight)) pending.push_back({c, arm, weight, within});
+  };
+  add_point(GraphCondition::Ramp, r.ramp_cg, r.ramp_weight, !(r.ramp_weight > t.max_ramp_weight));
+  add_point(GraphCondition::Takeoff, r.takeoff_cg, r.takeoff_weight,
+            WithinLongitudinal(t, r.takeoff_weight, r.takeoff_cg, t.max_takeoff_weight));
+  add_point(GraphCondition::Landing, r.landing_cg, r.landing_weight,
+            WithinLongitudinal(t, r.landing_weight, r.landing_cg, t.max_landing_weight));
+  add_point(GraphCondition::ZeroFuel, r.zero_fuel_cg, r.zero_fuel_weight,
+            !(t.max_zero_fuel_weight != 0 && r.zero_fuel_weight > t.max_zero_fuel_weight));
+  WidenWithPoints(e, pending);
 
   // Axis ranges and scales.
   g.top_weight = e.high_y + 100;
   g.y0 = e.low_y;
   g.x0 = std::floor(e.low_x - 0.1);
   g.x1 = std::ceil(e.high_x + 0.1);
-  const int plot_width = rect.width() - metrics.room_width;
-  const int plot_height = rect.height() - 2 * metrics.height;
+  const int plot_width = rect.width() - metrics.room_width - RightLabelRoom(g.x0, g.x1, metrics);
   g.axis_x = rect.left + metrics.room_width;
-  g.plot_top = rect.top + 5;
+  g.plot_top = PlotTop(rect, metrics);
   g.plot_right = rect.left + metrics.room_width + plot_width;
-  g.axis_y = g.plot_top + plot_height;
+  g.axis_y = rect.top + 5 + rect.height() - 2 * metrics.height;
+  const double plot_height = g.axis_y - g.plot_top;
   const double arm_span = Truncated(g.x1 - g.x0);
   const double weight_span = Truncated(g.top_weight) - g.y0;
   g.h_scale = arm_span > 0 ? plot_width / arm_span : 0;
@@ -240,17 +364,7 @@ CgGraphGeometry ComputeCgGraph(const AircraftType& t, int32_t options, GraphRect
   add_limit(kMzfwText, t.max_zero_fuel_weight);
   add_limit(kMlwText, t.max_landing_weight);
 
-  auto add_point = [&](GraphCondition c, double arm, double weight, bool within) {
-    if (!Shown(options, c, arm, weight)) return;
-    g.points.push_back({c, LetterOf(c), arm, weight, {g.X(arm), g.Y(weight)}, within});
-  };
-  add_point(GraphCondition::Ramp, r.ramp_cg, r.ramp_weight, !(r.ramp_weight > t.max_ramp_weight));
-  add_point(GraphCondition::Takeoff, r.takeoff_cg, r.takeoff_weight,
-            WithinLongitudinal(t, r.takeoff_weight, r.takeoff_cg, t.max_takeoff_weight));
-  add_point(GraphCondition::Landing, r.landing_cg, r.landing_weight,
-            WithinLongitudinal(t, r.landing_weight, r.landing_cg, t.max_landing_weight));
-  add_point(GraphCondition::ZeroFuel, r.zero_fuel_cg, r.zero_fuel_weight,
-            !(t.max_zero_fuel_weight != 0 && r.zero_fuel_weight > t.max_zero_fuel_weight));
+  PlacePoints(g, pending, metrics);
   return g;
 }
 
@@ -267,18 +381,36 @@ LateralGraphGeometry ComputeLateralGraph(const AircraftType& t, int32_t options,
   if (n == 0 || e.high_y == 0 || e.high_x == 0) return g;
   g.has_envelope = true;
 
+  const LoadingResults& r = t.results;
+  std::vector<PendingPoint> pending;
+  auto add_point = [&](GraphCondition c, double arm, double lateral, bool within) {
+    if (Shown(options, c, arm, lateral)) pending.push_back({c, arm, lateral, within});
+  };
+  add_point(GraphCondition::Ramp, r.ramp_cg, r.ramp_lateral_cg, true);
+  add_point(GraphCondition::Takeoff, r.takeoff_cg, r.takeoff_lateral_cg,
+            WithinLateral(t, r.takeoff_cg, r.takeoff_lateral_cg));
+  add_point(GraphCondition::Landing, r.landing_cg, r.landing_lateral_cg,
+            WithinLateral(t, r.landing_cg, r.landing_lateral_cg));
+  add_point(GraphCondition::ZeroFuel, r.zero_fuel_cg, r.zero_fuel_lateral_cg,
+            WithinLateral(t, r.zero_fuel_cg, r.zero_fuel_lateral_cg));
+  WidenWithPoints(e, pending);
+
   g.x0 = std::floor(e.low_x - 0.1);
   g.x1 = std::ceil(e.high_x + 0.1);
   g.highest_offset = e.high_y;
   g.lowest_offset = e.low_y;
   g.max_offset = std::max(e.high_y, -e.low_y);
-  const int plot_width = rect.width() - metrics.room_width;
-  const int plot_height = rect.height() - 2 * metrics.height;
+  // The arm axis runs below the plot, clear of the envelope; lateral 0 is the plot's middle.
+  const int plot_width = rect.width() - metrics.room_width - RightLabelRoom(g.x0, g.x1, metrics);
   g.axis_x = rect.left + metrics.room_width;
-  g.centre_y = rect.top + rect.height() / 2;
+  g.plot_top = PlotTop(rect, metrics);
+  g.axis_y = rect.top + 5 + rect.height() - 2 * metrics.height;
+  const int plot_bottom = g.axis_y - metrics.marker - 1;
+  const int half_height = std::max(0, plot_bottom - g.plot_top) / 2;
+  g.centre_y = g.plot_top + half_height;
   const double arm_span = Truncated(g.x1 - g.x0);
   g.h_scale = arm_span > 0 ? plot_width / arm_span : 0;
-  g.v_scale = g.max_offset > 0 ? (plot_height / 2) / g.max_offset : 0;
+  g.v_scale = g.max_offset > 0 ? half_height / g.max_offset : 0;
 
   const int polygon = LateralLength(t, true);
   for (int i = 0; i < polygon; ++i) {
@@ -294,17 +426,6 @@ LateralGraphGeometry ComputeLateralGraph(const AircraftType& t, int32_t options,
     g.arm_ticks.push_back({a, g.X(a), ArmLabel(a, g.arm_step)});
   }
 
-  const LoadingResults& r = t.results;
-  auto add_point = [&](GraphCondition c, double arm, double lateral, bool within) {
-    if (!Shown(options, c, arm, lateral)) return;
-    g.points.push_back({c, LetterOf(c), arm, lateral, {g.X(arm), g.Y(lateral)}, within});
-  };
-  add_point(GraphCondition::Ramp, r.ramp_cg, r.ramp_lateral_cg, true);
-  add_point(GraphCondition::Takeoff, r.takeoff_cg, r.takeoff_lateral_cg,
-            WithinLateral(t, r.takeoff_cg, r.takeoff_lateral_cg));
-  add_point(GraphCondition::Landing, r.landing_cg, r.landing_lateral_cg,
-            WithinLateral(t, r.landing_cg, r.landing_lateral_cg));
-  add_point(GraphCondition::ZeroFuel, r.zero_fuel_cg, r.zero_fuel_lateral_cg,
-            WithinLateral(t, r.zero_fuel_cg, r.zero_fuel_lateral_cg));
+  PlacePoints(g, pending, metrics);
   return g;
 }

@@ -33,10 +33,15 @@ struct GraphRect {
   bool operator==(const GraphRect&) const = default;
 };
 
-// Measures of the label font: the width of the label room text and the height of "1".
+// Measures of the label font: the width of the label room text and the height of "1"; the
+// width of a digit (0: arm labels may reach past the plot's right end), the widest point letter
+// and the half-size of a point's diamond (0: point labels stay centred above their points).
 struct LabelMetrics {
   int room_width = 0;
   int height = 0;
+  int digit_width = 0;
+  int letter_width = 0;
+  int marker = 3;
 };
 
 struct PixelPoint {
@@ -66,6 +71,7 @@ struct GraphPoint {
   double value = 0;  // weight (CG graph) or lateral arm (lateral graph)
   PixelPoint pixel;
   bool within = true;
+  PixelPoint label;  // top-left corner of the letter
   bool operator==(const GraphPoint&) const = default;
 };
 
@@ -103,6 +109,14 @@ std::vector<double> LateralTickValues(double lowest, double highest, double step
 std::vector<std::optional<int>> PlaceArmLabels(const std::vector<int>& centres,
                                                const std::vector<int>& widths, int left, int right,
                                                int gap = 2);
+
+// Top-left corners of the point letters (each `width` x `height`): above its point where that
+// is free, else right of it, left of it, below it, at its corners, then further out. Each place
+// is moved inside `bounds` first, and is free when it meets neither an earlier letter nor any
+// point's diamond (`marker` pixels each way). With no free place the letter stands above its
+// point, moved inside `bounds`.
+std::vector<PixelPoint> PlacePointLabels(const std::vector<PixelPoint>& points, int width,
+                                         int height, int marker, GraphRect bounds);
 
 // Double to pixel: truncated toward zero; NaN gives 0 and huge values are clamped.
 int ToPixel(double value);
@@ -146,6 +160,8 @@ struct LateralGraphGeometry {
   double v_scale = 0;     // pixels per lateral unit
   double axis_x = 0;      // pixel x of the vertical axis
   int centre_y = 0;       // pixel y of lateral 0
+  int plot_top = 0;
+  int axis_y = 0;  // pixel y of the arm axis, below the plot
   std::vector<PixelPoint> envelope;
   double lateral_step = 0;  // 0: no lateral ticks
   std::vector<AxisTick> lateral_ticks;

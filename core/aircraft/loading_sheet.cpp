@@ -7,6 +7,8 @@ namespace {
 constexpr double kFixedFractions[] = {1.0, 0.75, 0.5, 0.25};
 constexpr int kFixedItems = 4;
 constexpr const char* kSeparatorCell = "------";
+// "ARM Limit" at a weight on no envelope segment (an em dash).
+constexpr const char* kNoLimitsCell = "\u2014";
 
 // Stations or tanks up to the first one with an empty name.
 template <typename T, size_t N>
@@ -47,7 +49,8 @@ class TableBuilder {
   }
   void Limits(std::vector<std::string>& row, double weight) {
     const CgLimits limits = LongitudinalLimits(type_, weight);
-    row[limit_] = Format("%.1f-%.1f", limits.forward, limits.aft);
+    const bool outside = limits.forward == 0 && limits.aft == 0;
+    row[limit_] = outside ? kNoLimitsCell : Format("%.1f-%.1f", limits.forward, limits.aft);
   }
 
   void Separator() {
@@ -190,4 +193,26 @@ std::vector<SummaryEntry> SummaryEntries(const AircraftType& type) {
   out.push_back(entry("Takeoff:", r.takeoff_weight, r.takeoff_ok));
   out.push_back(entry("Landing:", r.landing_weight, r.landing_ok));
   return out;
+}
+
+AircraftReload ReloadAircraft(const AircraftDatabase& db, int32_t type_id, int32_t aircraft_id) {
+  AircraftReload reload;
+  if (const Aircraft* same = db.FindAircraft(aircraft_id)) {
+    reload.ident = same->ident;
+    return reload;
+  }
+  if (db.FindType(type_id)) {
+    const std::vector<const Aircraft*> of_type = db.AircraftOfType(type_id);
+    if (!of_type.empty()) {
+      reload.ident = of_type.front()->ident;
+      return reload;
+    }
+    reload.messages.push_back(kNoAircraftForTypeMessage);
+  }
+  if (!db.aircraft.empty()) {
+    reload.ident = db.aircraft.front().ident;
+  } else {
+    reload.messages.push_back(kNoAircraftAtAllMessage);
+  }
+  return reload;
 }

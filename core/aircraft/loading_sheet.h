@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/aircraft/aircraft_database.h"
 #include "core/aircraft/weight_balance.h"
 
 // What the weight and balance view shows of a loaded type: fuel choices, cell texts, the loading
@@ -43,7 +44,8 @@ struct DetailsTable {
 };
 
 // Columns "Position", "Weight", "ARM", "Lat" (Rotary only), "%MAC" (MAC leading edge non-zero),
-// "ARM Limit". The "Startup" row shows the start-up fuel weight of the loading.
+// "ARM Limit" ("—" at a weight outside the envelope). The "Startup" row shows the start-up fuel
+// weight of the loading.
 DetailsTable BuildLoadingDetails(const AircraftType& type, const Aircraft& aircraft);
 
 // Summary box entries: "Ramp:", "Zero fuel:" (only with a max zero fuel weight), "Takeoff:",
@@ -55,3 +57,17 @@ struct SummaryEntry {
   bool operator==(const SummaryEntry&) const = default;
 };
 std::vector<SummaryEntry> SummaryEntries(const AircraftType& type);
+
+inline constexpr const char* kNoAircraftForTypeMessage = "No aircraft defined for selected type.";
+inline constexpr const char* kNoAircraftAtAllMessage = "Error, there are no aircraft defined.";
+
+// The aircraft to show again after the database changed under the view's copies: the same
+// aircraft (by id), else the first aircraft of the same type, else the first of all; `ident` is
+// empty when the database holds none. `messages` are the ones the "Aircraft" button shows on the
+// way, in order.
+struct AircraftReload {
+  std::string ident;
+  std::vector<std::string> messages;
+  bool operator==(const AircraftReload&) const = default;
+};
+AircraftReload ReloadAircraft(const AircraftDatabase& db, int32_t type_id, int32_t aircraft_id);

@@ -167,9 +167,9 @@ TypeEditorForm MakeTypeEditorForm(const AircraftType& type) {
   }
   for (int r = 0; r < StationCount(type); ++r) {
     const Station& s = type.stations[r];
-    // The limit is a whole number: shown without decimals, empty when there is none.
-    const std::string max = s.max_weight == 0 ? std::string() : Format("%.0f", s.max_weight);
-    form.stations[r] = {s.name, ArmText(s.arm), max, OneDecimal(s.lateral_arm)};
+    // Shown with one decimal like every weight of the editor, empty when there is no limit.
+    form.stations[r] = {s.name, ArmText(s.arm), OneDecimalOrEmpty(s.max_weight),
+                        OneDecimal(s.lateral_arm)};
   }
   if (type.Has(TypeFlags::FuelByWeight)) {
     form.fuel_unit = kFuelWeight;

@@ -148,13 +148,15 @@ LateralLimitPair LateralLimits(const AircraftType& t, double x) {
   return limits;
 }
 
-LimitCheck CheckLimits(AircraftType& t) {
+LimitReport CheckAllLimits(AircraftType& t) {
   LoadingResults& res = t.results;
-  LimitCheck check{true, kWithinLimitsMessage};
+  LimitReport report{{true, kWithinLimitsMessage}, {}};
+  LimitCheck& check = report.check;
   res.ramp_ok = res.zero_fuel_ok = res.takeoff_ok = res.landing_ok = true;
   auto fail = [&](std::string message, bool* flag) {
     check.ok = false;
-    check.message = std::move(message);
+    check.message = message;
+    report.failures.push_back(std::move(message));
     if (flag) *flag = false;
   };
 
@@ -216,8 +218,10 @@ LimitCheck CheckLimits(AircraftType& t) {
              &res.takeoff_ok);
   computable("Landing", res.landing_weight, res.landing_cg, res.landing_lateral_cg,
              &res.landing_ok);
-  return check;
+  return report;
 }
+
+LimitCheck CheckLimits(AircraftType& type) { return CheckAllLimits(type).check; }
 
 void ComputeLoading(AircraftType& t, double empty_weight, double empty_arm,
                     double empty_lateral_arm, const FuelDensities& densities) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/aircraft/aircraft_records.h"
 
@@ -92,6 +93,15 @@ struct LimitCheck {
 // results; the message is the text of the last failing check, or kWithinLimitsMessage. A
 // condition whose weight is 0 (no CG) or whose weight or CG is not finite fails, last.
 LimitCheck CheckLimits(AircraftType& type);
+
+// The same check with every failing check's message, in the order checked (the last one is the
+// check's message). Empty when the loading is within limits.
+struct LimitReport {
+  LimitCheck check;
+  std::vector<std::string> failures;
+  bool operator==(const LimitReport&) const = default;
+};
+LimitReport CheckAllLimits(AircraftType& type);
 
 // Fills the type's loading results from its station weights and tank loads, then runs
 // CheckLimits (its message is discarded; call CheckLimits again to show it). For a type

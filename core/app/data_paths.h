@@ -13,4 +13,7 @@ struct DataPaths {
 
   std::string DataFile(const std::string& name) const;
   std::string ProgramFile(const std::string& name) const;
+  // The folder above the data folder (<Documents>/Harvelt/), where plans and loadings are
+  // proposed; ends with a separator.
+  std::string UserFolder() const;
 };

@@ -74,26 +74,48 @@ Status CNimbrelDoc::OpenAirportFile(const std::string& path) {
   return nav_data_.OpenAirportFile(path);
 }
 
+bool CNimbrelDoc::airport_is_sample() const {
+  return std::filesystem::path(airport_path_).filename() == kSampleAirportFileName;
+}
+
 Status CNimbrelDoc::SaveAircraftDb() {
   return ::SaveAircraftDb(AircraftDbPath(paths_.data_folder), aircraft_db_);
 }
 
 Status CNimbrelDoc::SaveIfChanged(bool changed) {
-  return changed ? SaveAircraftDb() : Status::Ok();
+  return changed ? Changed(SaveAircraftDb()) : Status::Ok();
 }
+
+Status CNimbrelDoc::Changed(Status status) {
+  ++aircraft_db_revision_;
+  // A copy: a watcher may unwatch (or another watch) while being told.
+  const auto watchers = aircraft_db_watchers_;
+  for (const auto& [handle, changed] : watchers) {
+    if (aircraft_db_watchers_.count(handle)) changed();
+  }
+  return status;
+}
+
+int CNimbrelDoc::WatchAircraftDb(std::function<void()> changed) {
+  const int handle = next_watch_handle_++;
+  aircraft_db_watchers_[handle] = std::move(changed);
+  return handle;
+}
+
+void CNimbrelDoc::UnwatchAircraftDb(int handle) { aircraft_db_watchers_.erase(handle); }
 
 Status CNimbrelDoc::AddType(AircraftType type, int32_t* new_id) {
   const int32_t id = aircraft_db_.AddType(std::move(type));
   if (new_id) *new_id = id;
   if (id == 0) return Status::Fail(kNoMoreTypesMessage);
-  return SaveAircraftDb();
+  return Changed(SaveAircraftDb());
 }
 
 Status CNimbrelDoc::AddAircraft(Aircraft aircraft, int32_t* new_id) {
   const int32_t id = aircraft_db_.AddAircraft(std::move(aircraft));
   if (new_id) *new_id = id;
   if (id == 0) return Status::Fail(kNoMoreAircraftMessage);
-  return SaveAircraftDb();
+  return Changed(SaveAircraftDb());
 }
 
 Status CNimbrelDoc::ReplaceType(AircraftType type) {

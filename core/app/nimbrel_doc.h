@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,12 +48,20 @@ class CNimbrelDoc {
   Status DeleteAircraft(int32_t id);
   // Writes aircraft.db to the data folder.
   Status SaveAircraftDb();
+  // Views that show copies of types or aircraft watch the database: `changed` runs after every
+  // change made through the operations above (saved or not). Returns the handle to unwatch with.
+  int WatchAircraftDb(std::function<void()> changed);
+  void UnwatchAircraftDb(int handle);
+  // Counts the changes of the database since the document was made.
+  uint64_t aircraft_db_revision() const { return aircraft_db_revision_; }
   // The file aircraft.db was read from ("" when the sample data is in use).
   const std::string& aircraft_db_source() const { return aircraft_db_source_; }
 
   // The airport file in use (the setting "AirportFile", the default file, or the shipped
   // sample when no file was chosen and the default file does not exist).
   const std::string& airport_path() const { return airport_path_; }
+  // The airport file in use is the shipped sample (not for navigation).
+  bool airport_is_sample() const;
   // Opens another airport file and keeps its path (the caller writes "AirportFile").
   Status OpenAirportFile(const std::string& path);
   NavData& nav_data() { return nav_data_; }
@@ -75,12 +86,17 @@ class CNimbrelDoc {
   void LoadAircraftDatabase();
   void LoadAirportFile();
   Status SaveIfChanged(bool changed);
+  // Counts a change of the database and tells the watchers; returns `status`.
+  Status Changed(Status status);
 
   SettingsStore& store_;
   AppSettings settings_;
   DataPaths paths_;
   AircraftDatabase aircraft_db_;
   std::string aircraft_db_source_;
+  uint64_t aircraft_db_revision_ = 0;
+  int next_watch_handle_ = 1;
+  std::map<int, std::function<void()>> aircraft_db_watchers_;
   std::string airport_path_;
   NavData nav_data_;
   WaypointStore waypoints_;
@@ -88,4 +104,18 @@ class CNimbrelDoc {
   int current_type_id_ = 0;
   LateralSwitches lateral_switches_;
   std::vector<UserMessage> messages_;
+};
+
+// Watches the document's aircraft database for as long as it lives.
+class AircraftDbWatch {
+ public:
+  AircraftDbWatch(CNimbrelDoc& doc, std::function<void()> changed)
+      : doc_(doc), handle_(doc.WatchAircraftDb(std::move(changed))) {}
+  ~AircraftDbWatch() { doc_.UnwatchAircraftDb(handle_); }
+  AircraftDbWatch(const AircraftDbWatch&) = delete;
+  AircraftDbWatch& operator=(const AircraftDbWatch&) = delete;
+
+ private:
+  CNimbrelDoc& doc_;
+  int handle_;
 };

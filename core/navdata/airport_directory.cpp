@@ -29,11 +29,21 @@ AirportShowResult ShowAirportIdent(NavData& nav, std::string_view ident) {
   return nav.LoadAirport(ident) != 0 ? AirportShowResult::Shown : AirportShowResult::NotFound;
 }
 
+std::string AirportNotFoundMessage(const NavData& nav, const std::string& airport_path) {
+  if (nav.is_loaded()) return kAirportNotFoundMessage;
+  return std::string(kNoAirportFileText) + "\n" + airport_path;
+}
+
+std::string AirportFileNotice(const NavData& nav, const std::string& airport_path, bool sample) {
+  if (!nav.is_loaded()) return std::string(kNoAirportFileText) + ": " + airport_path;
+  return sample ? kSampleAirportNotice : "";
+}
+
 std::vector<InfoRow> AirportTabRows(const NavData& nav, AirportTab tab, bool metric,
-                                    bool with_seconds) {
+                                    bool with_seconds, std::string_view find_button) {
   switch (tab) {
     case AirportTab::Info:
-      if (!nav.has_current_airport()) return AirportInstructionRows();
+      if (!nav.has_current_airport()) return AirportInstructionRows(find_button);
       return AirportInfoRows(nav.current_airport(), metric, with_seconds);
     case AirportTab::Comm: {
       std::vector<InfoRow> rows;

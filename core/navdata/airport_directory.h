@@ -15,6 +15,15 @@
 inline constexpr const char* kAirportIdentLengthMessage =
     "You must enter a 3 or 4 character ICAO identifier.";
 inline constexpr const char* kAirportNotFoundMessage = "Airport not found.";
+inline constexpr const char* kNoAirportFileText = "No airport file";
+inline constexpr const char* kSampleAirportNotice = "Sample data \u2014 not for navigation";
+
+// What "Show" says when it finds nothing: "Airport not found.", or, with no airport file open,
+// "No airport file" and the path that was tried.
+std::string AirportNotFoundMessage(const NavData& nav, const std::string& airport_path);
+// The line the directory shows above its tabs: "No airport file" and the path, the sample
+// notice while the shipped sample is in use, else nothing.
+std::string AirportFileNotice(const NavData& nav, const std::string& airport_path, bool sample);
 
 // "Show" accepts identifiers of 3 or 4 characters.
 Status CheckAirportIdent(std::string_view ident);
@@ -29,7 +38,7 @@ enum class AirportTab { Info = 0, Runways = 1, Comm = 2 };
 // Rows of the information list for a tab: on "Info" the airport's rows, or the instructions
 // when no airport is loaded; on "Comm" the frequencies (label, frequency); none on "RWY".
 std::vector<InfoRow> AirportTabRows(const NavData& nav, AirportTab tab, bool metric,
-                                    bool with_seconds);
+                                    bool with_seconds, std::string_view find_button = "Lookup");
 // Rows of the runway list: designators ("06L/24R") and size ("11901 X 150", or metres).
 std::vector<InfoRow> AirportRunwayRows(const Airport& airport, bool metric);
 // "View runways" is offered when the current airport has runways.

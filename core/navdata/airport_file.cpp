@@ -92,7 +92,7 @@ Status AirportFile::Open(const std::string& path) {
   Close();
   MappedFile map;
   const Status opened = map.Open(path);
-  if (!opened) return Status::Fail(kAirportFileOpenError + opened.message);
+  if (!opened) return Status::Fail(kAirportFileOpenError + opened.message + "\n" + path);
 
   ByteReader r(map.bytes());
   r.ReadUInt32();  // reserved

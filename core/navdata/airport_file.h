@@ -10,6 +10,7 @@
 #include "core/navdata/nav_file_format.h"
 
 // Messages of the airport file.
+// Followed by the system's text for the error, a line break and the file's path.
 inline constexpr const char* kAirportFileOpenError = "Error:\nUnable to open Airport file.\n";
 inline constexpr const char* kAirportFileUnsupported = "Unsupported Airport file.";
 

@@ -35,9 +35,9 @@ std::vector<InfoRow> AirportInfoRows(const Airport& airport, bool metric, bool w
   return rows;
 }
 
-std::vector<InfoRow> AirportInstructionRows() {
+std::vector<InfoRow> AirportInstructionRows(std::string_view find_button) {
   return {{"", "Enter airport identifier to view, then"},
-          {"", "click Show, or click Lookup to search"},
+          {"", "click Show, or click " + std::string(find_button) + " to search"},
           {"", "for an airport by name."}};
 }
 

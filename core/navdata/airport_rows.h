@@ -19,7 +19,9 @@ struct InfoRow {
 // "Name:" and "City:" (when not empty), "Elev:", "Var:", "Lat:", "Lon:", "UTC:" (when not 0).
 std::vector<InfoRow> AirportInfoRows(const Airport& airport, bool metric, bool with_seconds);
 // The three instruction rows shown when no airport is loaded.
-std::vector<InfoRow> AirportInstructionRows();
+// `find_button` is the search button's text as it reads in the screen's shape ("Find" or
+// "Lookup").
+std::vector<InfoRow> AirportInstructionRows(std::string_view find_button = "Lookup");
 // "ID:", "Name:", "Type:", "Lat:", "Lon:", "Freq:".
 std::vector<InfoRow> NavAidInfoRows(const NavAid& record, std::string_view name, bool with_seconds);
 

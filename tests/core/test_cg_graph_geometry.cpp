@@ -141,21 +141,22 @@ TEST(CgGraph, EnvelopeWithRampPointGivesTheRangesTicksAndLabels) {
 TEST(CgGraph, LayoutAndPointMappingFollowTheRectangleAndLabelFont) {
   AircraftType t = EnvelopeType(C172Envelope());
   const CgGraphGeometry g = ComputeCgGraph(t, kAll, {0, 0, 240, 200}, {40, 12});
-  // Axis at x = 40, plot 200 wide over 14 arm units; top at 5, plot 176 high over 1000 pounds.
+  // Axis at x = 40, plot 200 wide over 14 arm units; top at 6 (half a 12-pixel label below the
+  // rectangle's top), arm axis at 5 + 200 - 2 x 12 = 181: plot 175 high over 1000 pounds.
   EXPECT_EQ(g.axis_x, 40);
-  EXPECT_EQ(g.plot_top, 5);
+  EXPECT_EQ(g.plot_top, 6);
   EXPECT_EQ(g.plot_right, 240);
   EXPECT_EQ(g.axis_y, 181);
   EXPECT_DOUBLE_EQ(g.h_scale, 200.0 / 14);
-  EXPECT_DOUBLE_EQ(g.v_scale, 176.0 / 1000);
+  EXPECT_DOUBLE_EQ(g.v_scale, 175.0 / 1000);
   EXPECT_EQ(g.X(34), 40);
   EXPECT_EQ(g.X(40), 125);  // 40 + 6 x 14.29 = 125.7, truncated
   EXPECT_EQ(g.Y(1500), 181);
-  EXPECT_EQ(g.Y(2000), 93);  // 181 - 500 x 0.176
-  EXPECT_EQ(g.Y(2500), 5);
+  EXPECT_EQ(g.Y(2000), 93);  // 181 - 500 x 0.175 = 93.5
+  EXPECT_EQ(g.Y(2500), 6);
   EXPECT_THAT(g.envelope, ElementsAre(PixelPoint{g.X(35), g.Y(1500)},
-                                      PixelPoint{g.X(35), g.Y(1950)}, PixelPoint{g.X(39), 22},
-                                      PixelPoint{g.X(47), 22}, PixelPoint{g.X(47), 181}));
+                                      PixelPoint{g.X(35), g.Y(1950)}, PixelPoint{g.X(39), 23},
+                                      PixelPoint{g.X(47), 23}, PixelPoint{g.X(47), 181}));
   EXPECT_EQ(g.weight_ticks.front().pixel, 181);
   EXPECT_EQ(g.arm_ticks.back().pixel, 240);
 }
@@ -193,7 +194,7 @@ TEST(CgGraph, WeightSpanAboveTenThousandHasNoWeightTicks) {
   EXPECT_FALSE(g.arm_ticks.empty());
 }
 
-TEST(CgGraph, RampPointWidensTheRangesButOnlyUpwardInWeight) {
+TEST(CgGraph, RampPointWidensTheRangesBothWays) {
   AircraftType t = EnvelopeType(C172Envelope());
   t.results.ramp_weight = 2600;
   t.results.ramp_cg = 50;
@@ -204,8 +205,12 @@ TEST(CgGraph, RampPointWidensTheRangesButOnlyUpwardInWeight) {
   t.results.ramp_cg = 30;
   g = ComputeCgGraph(t, kAll, kRect, kMetrics);
   EXPECT_EQ(g.top_weight, 2500);
-  EXPECT_EQ(g.y0, 1500);
+  EXPECT_EQ(g.y0, 1200);
   EXPECT_EQ(g.x0, 29);
+  // A point that is not shown widens nothing.
+  g = ComputeCgGraph(t, kGraphTakeoff, kRect, kMetrics);
+  EXPECT_EQ(g.y0, 1500);
+  EXPECT_EQ(g.x0, 34);
 }
 
 TEST(CgGraph, MissingEnvelopeDrawsOnlyTheMessage) {
@@ -328,18 +333,23 @@ TEST(LateralGraph, R22EnvelopeGivesLabelsAndAScaleBasedOnTheLargestOffset) {
   EXPECT_EQ(g.max_offset, 2.6);
   EXPECT_EQ(g.lateral_step, 1);
   EXPECT_THAT(Labels(g.lateral_ticks), ElementsAre("0.0", "1.0", "2.0", "-1.0", "-2.0"));
-  // Plot height 200 - 2 x 12 = 176; half of it over 2.6.
-  EXPECT_DOUBLE_EQ(g.v_scale, 88 / 2.6);
-  EXPECT_EQ(g.centre_y, 100);
+  // The arm axis below the plot at 5 + 200 - 2 x 12 = 181; the plot from 6 down to 181 - 3 - 1
+  // = 177, so lateral 0 at 6 + 171 / 2 = 91, and 85 pixels over 2.6.
+  EXPECT_EQ(g.axis_y, 181);
+  EXPECT_EQ(g.plot_top, 6);
+  EXPECT_DOUBLE_EQ(g.v_scale, 85 / 2.6);
+  EXPECT_EQ(g.centre_y, 91);
   EXPECT_EQ(g.axis_x, 40);
   EXPECT_EQ(g.x0, 95);
   EXPECT_EQ(g.x1, 103);
   EXPECT_EQ(g.arm_step, 1);
-  EXPECT_EQ(g.Y(1), 66);  // 100 - 88 / 2.6
-  EXPECT_EQ(g.Y(-2.2), ToPixel(100 + 2.2 * 88 / 2.6));
+  EXPECT_EQ(g.Y(1), 58);  // 91 - 85 / 2.6 = 58.3
+  EXPECT_EQ(g.Y(-2.2), ToPixel(91 + 2.2 * 85 / 2.6));
   EXPECT_EQ(g.X(95.5), ToPixel(40 + 0.5 * 200 / 8.0));
   EXPECT_EQ(g.envelope.size(), 7u);
-  EXPECT_EQ(g.lateral_ticks[0].pixel, 100);
+  EXPECT_EQ(g.lateral_ticks[0].pixel, 91);
+  // The whole envelope lies above the arm axis and its ticks.
+  for (const PixelPoint& p : g.envelope) EXPECT_LT(p.y, g.axis_y - 3);
 }
 
 TEST(LateralGraph, LargeOffsetsHaveNoLateralTicks) {
@@ -412,4 +422,87 @@ TEST(GraphOptions, ItemsToggleTheirBits) {
     EXPECT_FALSE(HasGraphOption(options, item.bit)) << item.text;
   }
   EXPECT_EQ(options, -1 & ~31);
+}
+
+// Points far outside the envelope widen the axes: every point, with its letter, lies inside the
+// plot, in both graphs, over a grid of loadings.
+TEST(GraphPoints, OutsideTheEnvelopeStayInsideThePlot) {
+  const LabelMetrics metrics{40, 12, 7, 8, 3};
+  const GraphRect rect{0, 0, 232, 150};
+  for (double weight : {900.0, 1400.0, 2000.0, 2600.0, 4000.0}) {
+    for (double arm : {20.0, 34.5, 40.0, 50.0, 90.0}) {
+      AircraftType t = C172();
+      SetAllConditions(t, weight, arm);
+      t.results.takeoff_weight = weight * 0.9;
+      t.results.landing_cg = arm + 3;
+      const CgGraphGeometry g = ComputeCgGraph(t, kAll, rect, metrics);
+      ASSERT_EQ(g.points.size(), 4u);
+      for (const GraphPoint& p : g.points) {
+        EXPECT_GE(p.pixel.x, ToPixel(g.axis_x)) << weight << " " << arm;
+        EXPECT_LE(p.pixel.x, g.plot_right) << weight << " " << arm;
+        EXPECT_GE(p.pixel.y, g.plot_top) << weight << " " << arm;
+        EXPECT_LE(p.pixel.y, ToPixel(g.axis_y)) << weight << " " << arm;
+      }
+    }
+  }
+  for (double lateral : {-8.0, -2.0, 1.0, 5.0}) {
+    for (double arm : {80.0, 97.0, 110.0}) {
+      AircraftType t = R22();
+      SetAllConditions(t, 1000, arm, lateral);
+      const LateralGraphGeometry g = ComputeLateralGraph(t, kAll, rect, metrics);
+      ASSERT_EQ(g.points.size(), 4u);
+      for (const GraphPoint& p : g.points) {
+        EXPECT_GE(p.pixel.x, ToPixel(g.axis_x)) << lateral << " " << arm;
+        EXPECT_GE(p.pixel.y, g.plot_top) << lateral << " " << arm;
+        EXPECT_LT(p.pixel.y, g.axis_y) << lateral << " " << arm;
+      }
+    }
+  }
+}
+
+// Labels 8 x 12 around diamonds of 3: a letter is never on another letter or a diamond.
+TEST(GraphPoints, LettersNeverOverlap) {
+  struct Box {
+    int left, top, right, bottom;
+  };
+  auto meets = [](Box a, Box b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  };
+  const GraphRect bounds{0, 0, 200, 150};
+  const std::vector<std::vector<PixelPoint>> cases = {
+      {{100, 80}, {100, 80}, {100, 80}, {100, 80}},  // all four on one spot
+      {{100, 80}, {104, 78}, {98, 84}, {102, 82}},   // a cluster
+      {{2, 2}, {4, 3}, {197, 147}, {195, 146}},      // in the corners
+      {{50, 20}, {60, 20}, {70, 20}, {80, 20}},      // a row near the top
+  };
+  for (const auto& points : cases) {
+    const std::vector<PixelPoint> labels = PlacePointLabels(points, 8, 12, 3, bounds);
+    ASSERT_EQ(labels.size(), points.size());
+    for (size_t i = 0; i < labels.size(); ++i) {
+      const Box a{labels[i].x, labels[i].y, labels[i].x + 8, labels[i].y + 12};
+      EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.right <= 200 && a.bottom <= 150);
+      for (size_t j = 0; j < labels.size(); ++j) {
+        if (j != i) {
+          EXPECT_FALSE(meets(a, {labels[j].x, labels[j].y, labels[j].x + 8, labels[j].y + 12}))
+              << i << " " << j;
+        }
+        EXPECT_FALSE(meets(a, {points[j].x - 3, points[j].y - 3, points[j].x + 4, points[j].y + 4}))
+            << i << " on diamond " << j;
+      }
+    }
+  }
+  // A lone point keeps its letter centred above it.
+  EXPECT_EQ(PlacePointLabels({{100, 80}}, 8, 12, 3, bounds)[0], (PixelPoint{96, 64}));
+}
+
+// The last arm label gets room for its half right of the plot, and the top weight label's half
+// above it.
+TEST(CgGraph, AxisLabelsFitTheRectangle) {
+  AircraftType t = EnvelopeType(C172Envelope());
+  const CgGraphGeometry g = ComputeCgGraph(t, kAll, {0, 0, 320, 200}, {40, 12, 7, 8, 3});
+  // "48" is 14 pixels wide: 8 pixels of room.
+  EXPECT_EQ(g.plot_right, 312);
+  EXPECT_EQ(g.arm_ticks.back().label, "48");
+  EXPECT_EQ(g.arm_ticks.back().pixel + 7, 319);
+  EXPECT_EQ(g.weight_ticks.back().pixel - 6, 0);
 }

@@ -214,3 +214,47 @@ TEST(LoadingSummary, EntriesAndTheirFlags) {
   EXPECT_EQ(entries[2], (SummaryEntry{"Takeoff:", "1948 kg", false}));
   EXPECT_TRUE(entries[3].ok);
 }
+
+// 1400 lies below the C172 envelope (1500 to 2400), 2500 above it: no limits to show.
+TEST(LoadingDetails, ArmLimitOutsideTheEnvelopeIsADash) {
+  AircraftType t = C172();
+  t.fuel_selection = -1;
+  t.tanks[0].loaded_quantity = 0;
+  Aircraft light = N123A();
+  light.empty_weight = 1400;
+  RefreshLoading(t, light, kDensities);
+  EXPECT_EQ(BuildLoadingDetails(t, light).rows[10], (Row{"Ramp", "1400", "39.0", "\u2014"}));
+
+  t.stations[4].loaded_weight = 1100;  // 2500 lb
+  RefreshLoading(t, light, kDensities);
+  const DetailsTable high = BuildLoadingDetails(t, light);
+  EXPECT_EQ(high.rows[10][0], "Ramp");
+  EXPECT_EQ(high.rows[10][3], "\u2014");
+  EXPECT_EQ(BuildLoadingDetails(LoadedC172(), N123A()).rows[10][3], "35.1-47.0");
+}
+
+// Sample database: C172 (type 1) with N123A (aircraft 1), R22 (type 2) with N22R (aircraft 2).
+TEST(ReloadAircraft, SameAircraftElseFirstOfTypeElseFirstOfAll) {
+  AircraftDatabase db = MakeSampleDatabase();
+  EXPECT_EQ(ReloadAircraft(db, 1, 1), (AircraftReload{"N123A", {}}));
+
+  Aircraft second;
+  second.type_id = 1;
+  second.ident = "N456B";
+  second.empty_weight = 1500;
+  second.empty_arm = 38;
+  db.AddAircraft(second);  // aircraft 3
+  db.DeleteAircraft(1);
+  EXPECT_EQ(ReloadAircraft(db, 1, 1), (AircraftReload{"N456B", {}}));
+
+  db.DeleteAircraft(3);
+  EXPECT_EQ(ReloadAircraft(db, 1, 1),
+            (AircraftReload{"N22R", {"No aircraft defined for selected type."}}));
+  db.DeleteType(1);
+  EXPECT_EQ(ReloadAircraft(db, 1, 1), (AircraftReload{"N22R", {}}));
+
+  db.DeleteAircraft(2);
+  EXPECT_EQ(ReloadAircraft(db, 2, 2), (AircraftReload{"",
+                                                      {"No aircraft defined for selected type.",
+                                                       "Error, there are no aircraft defined."}}));
+}

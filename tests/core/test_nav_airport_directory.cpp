@@ -115,3 +115,20 @@ TEST_F(AirportDirectoryTest, SearchWritesTheTextOnlyWhenAirportsAreFound) {
 }
 
 }  // namespace
+
+TEST_F(AirportDirectoryTest, MessagesAndNoticeNameTheAirportFile) {
+  const std::string path = dir_.File("test.nav");
+  EXPECT_EQ(AirportNotFoundMessage(nav_, path), "Airport not found.");
+  EXPECT_EQ(AirportFileNotice(nav_, path, false), "");
+  EXPECT_EQ(AirportFileNotice(nav_, path, true), "Sample data \u2014 not for navigation");
+
+  const std::string absent = dir_.File("absent.nav");
+  EXPECT_FALSE(nav_.OpenAirportFile(absent).ok);
+  EXPECT_EQ(AirportNotFoundMessage(nav_, absent), "No airport file\n" + absent);
+  EXPECT_EQ(AirportFileNotice(nav_, absent, true), "No airport file: " + absent);
+}
+
+TEST(AirportInstructions, NameTheSearchButtonAsItReads) {
+  EXPECT_EQ(AirportInstructionRows("Find")[1].value, "click Show, or click Find to search");
+  EXPECT_EQ(AirportInstructionRows("Lookup")[1].value, "click Show, or click Lookup to search");
+}

@@ -150,9 +150,10 @@ TEST_F(AirportFileTest, VersionsOtherThanTwoAreRefused) {
 TEST_F(AirportFileTest, MissingFileOrFolderGivesTheOpenMessage) {
   AirportFile file;
   Status s = file.Open(dir_.File("absent.nav"));
-  EXPECT_EQ(s.message, "Error:\nUnable to open Airport file.\nNo such file or directory");
+  EXPECT_EQ(s.message, "Error:\nUnable to open Airport file.\nNo such file or directory\n" +
+                           dir_.File("absent.nav"));
   s = file.Open(dir_.path());
-  EXPECT_EQ(s.message, "Error:\nUnable to open Airport file.\nIs a directory");
+  EXPECT_EQ(s.message, "Error:\nUnable to open Airport file.\nIs a directory\n" + dir_.path());
   EXPECT_FALSE(file.is_open());
 }
 

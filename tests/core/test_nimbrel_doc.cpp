@@ -72,8 +72,8 @@ TEST(NimbrelDoc, RecentListsAndAirportFileComeFromSettings) {
   // A file the user chose that is missing is reported.
   const auto messages = doc->TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text.rfind("Error:\nUnable to open Airport file.\n", 0), 0u)
-      << messages[0].text;
+  EXPECT_EQ(messages[0].text,
+            "Error:\nUnable to open Airport file.\nNo such file or directory\n/charts/world.nav");
   EXPECT_FALSE(doc->nav_data().is_loaded());
 }
 
@@ -84,11 +84,13 @@ TEST(NimbrelDoc, NewUserWithoutAirportFileGetsTheShippedSample) {
   EXPECT_TRUE(doc->TakeMessages().empty());
   EXPECT_TRUE(doc->nav_data().is_loaded());
   EXPECT_EQ(doc->airport_path(), shipped);
+  EXPECT_TRUE(doc->airport_is_sample());
   EXPECT_NE(doc->nav_data().LoadAirport("KSEA"), 0u);
 
   // Once the default file exists it wins over the sample.
   fs::copy_file(NIMBREL_SAMPLE_NAV, f.paths.default_airport_file);
   EXPECT_EQ(f.Open()->airport_path(), f.paths.default_airport_file);
+  EXPECT_FALSE(f.Open()->airport_is_sample());
 }
 
 TEST(NimbrelDoc, WithoutAnyAirportFileTheDefaultPathIsReported) {
@@ -221,4 +223,48 @@ TEST(NimbrelDoc, UnchangedOperationsWriteNothing) {
   ASSERT_TRUE(disk.ok());
   EXPECT_EQ(disk.database.types.size(), 1u);
   EXPECT_EQ(disk.database.aircraft.size(), 1u);
+}
+
+// Plans and loadings are proposed in the folder above the data folder: <Documents>/Harvelt/.
+TEST(DataPaths, UserFolderIsTheParentOfTheDataFolder) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/home/pilot/Documents/Harvelt/Nimbrel/", "/home/pilot/Documents/Harvelt/"},
+      {"/home/pilot/Documents/Harvelt/Nimbrel", "/home/pilot/Documents/Harvelt/"},
+      {"/data/", "/"},
+  };
+  for (const auto& [data, user] : cases) {
+    DataPaths paths;
+    paths.data_folder = data;
+    EXPECT_EQ(paths.UserFolder(), user) << data;
+  }
+}
+
+// Every change of the aircraft database is counted and told to the watchers; a change that
+// changes nothing (deleting an id that is not there) is not.
+TEST(NimbrelDoc, AircraftDatabaseWatchersHearEveryChange) {
+  DocFixture f;
+  auto doc = f.Open();
+  int heard = 0, other = 0;
+  const int handle = doc->WatchAircraftDb([&] { ++heard; });
+  const int second = doc->WatchAircraftDb([&] { ++other; });
+  const uint64_t start = doc->aircraft_db_revision();
+
+  AircraftType type = doc->aircraft_db().types[0];
+  type.fuel_burn = 12;
+  EXPECT_TRUE(doc->ReplaceType(type).ok);
+  Aircraft plane = doc->aircraft_db().aircraft[0];
+  plane.empty_weight = 1600;
+  EXPECT_TRUE(doc->ReplaceAircraft(plane).ok);
+  int32_t id = 0;
+  EXPECT_TRUE(doc->AddAircraft(plane, &id).ok);
+  EXPECT_TRUE(doc->DeleteAircraft(id).ok);
+  EXPECT_TRUE(doc->DeleteAircraft(9999).ok);  // nothing to delete
+  EXPECT_EQ(heard, 4);
+  EXPECT_EQ(doc->aircraft_db_revision(), start + 4);
+
+  doc->UnwatchAircraftDb(handle);
+  EXPECT_TRUE(doc->AddType(type).ok);
+  EXPECT_EQ(heard, 4);
+  EXPECT_EQ(other, 5);
+  doc->UnwatchAircraftDb(second);
 }

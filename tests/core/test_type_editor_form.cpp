@@ -33,7 +33,8 @@ TEST(TypeEditorForm, SampleTypesShowTheirValues) {
   EXPECT_EQ(c172.max_zero_fuel, "");  // 0 means none
   EXPECT_EQ(c172.envelope[1], (std::array<std::string, 2>{"1950.0", "35.0"}));
   EXPECT_EQ(c172.envelope[5], (std::array<std::string, 2>{"", ""}));
-  EXPECT_EQ(c172.stations[4], (std::array<std::string, 4>{"Baggage 1", "95.0", "150", "0.0"}));
+  EXPECT_EQ(c172.stations[4], (std::array<std::string, 4>{"Baggage 1", "95.0", "150.0", "0.0"}));
+  EXPECT_EQ(c172.stations[0][2], "");  // no limit
   EXPECT_EQ(c172.stations[0][2], "");  // no limit
   EXPECT_FALSE(c172.calculate_mac);
   EXPECT_EQ(c172.fuel_unit, kGallons);

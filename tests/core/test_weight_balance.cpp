@@ -659,4 +659,30 @@ TEST(CheckLimits, SweepWithinLimitsMeansInsideTheEnvelope) {
     }
   }
   EXPECT_GT(within, 100);
+// R22 without fuel, 303 in the pilot seat and 400 in the left seat: 1503 lb, 133 over every
+// maximum weight; CG (800 x 104.8 + 703 x 78) / 1503 = 92.3 lies forward of the lateral envelope
+// (95.5 to 102), where no lateral limits apply, so the lateral CG of -0.32 fails on the left.
+TEST(CheckAllLimits, NamesEveryFailingCheckInOrder) {
+  AircraftType t = R22();
+  t.tank_count = 0;
+  t.stations[0].loaded_weight = 303;
+  t.stations[1].loaded_weight = 400;
+  ComputeLoading(t, N22R(), kDefaultDensities);
+  EXPECT_DOUBLE_EQ(t.results.ramp_weight, 1503);
+  const LimitReport report = CheckAllLimits(t);
+  EXPECT_EQ(report.failures,
+            (std::vector<std::string>{
+                "Aircraft exceeds max ramp weight.", "Aircraft exceeds max takeoff weight.",
+                "Aircraft exceeds max landing weight.", "Ramp lateral is too far left.",
+                "Takeoff lateral is too far left.", "Landing lateral is too far left."}));
+  EXPECT_EQ(report.check, (LimitCheck{false, "Landing lateral is too far left."}));
+  EXPECT_EQ(CheckLimits(t), report.check);
+}
+
+TEST(CheckAllLimits, WithinLimitsHasNoFailures) {
+  AircraftType t = LoadedC172();
+  ComputeLoading(t, N123A(), kDefaultDensities);
+  const LimitReport report = CheckAllLimits(t);
+  EXPECT_EQ(report.check, (LimitCheck{true, "Aircraft is within limits."}));
+  EXPECT_TRUE(report.failures.empty());
 }

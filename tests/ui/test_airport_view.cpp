@@ -133,7 +133,7 @@ class AirportViewTest : public QObject {
     QCOMPARE(a.view->tabs()->tabText(2), QStringLiteral("Comm"));
     QCOMPARE(a.view->tabs()->currentIndex(), 0);
     QCOMPARE(Column(a.view->info_list(), 1),
-             QStringList{Column(AirportInstructionRows(), false).join(' ')});
+             QStringList{Column(AirportInstructionRows("Find"), false).join(' ')});
     QCOMPARE(a.view->ident_box()->count(), 0);
     QVERIFY(!a.view->runway_list()->isVisible());
     QVERIFY(!a.view->view_runways_button()->isVisible());

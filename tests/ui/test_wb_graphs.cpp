@@ -82,8 +82,7 @@ QImage Render(DrawFunction draw, const AircraftType* type, int32_t options, QSiz
 
 // Label measures as the drawing takes them on that image.
 LabelMetrics MetricsOn(const QImage& image, const char* room_text) {
-  const QFontMetrics fm(GraphFont(kLook, kLook.label_points, kLook.label_weight, &image), &image);
-  return {fm.horizontalAdvance(QString::fromLatin1(room_text)), fm.height()};
+  return GraphLabelMetrics(kLook, &image, room_text);
 }
 
 GraphRect WholeImage(const QImage& image) { return {0, 0, image.width(), image.height()}; }
@@ -116,10 +115,10 @@ int CountNear(const QImage& image, const QRect& area, const QColor& colour, int 
   return count;
 }
 
-// The box a point's letter is drawn in: centred on the point, above the diamond.
+// The box a point's letter is drawn in.
 QRect LetterBox(const QImage& image, const GraphPoint& p) {
   const int h = MetricsOn(image, kCgLabelRoomText).height;
-  return QRect(p.pixel.x - h / 2, p.pixel.y - 3 - h, h, h);
+  return QRect(p.label.x, p.label.y, h, h);
 }
 
 QAction* FindItem(QMenu* menu, const QString& text) {
@@ -182,7 +181,8 @@ class WbGraphsTest : public QObject {
     const AircraftType t = LoadedC172();
     const QImage image = Render(DrawCgGraph, &t, 0);
     const CgGraphGeometry g = CgGeometry(image, t, 0);
-    QCOMPARE(g.arm_ticks.back().pixel, image.width());  // centred on the right edge
+    // Centred on its tick, with room for its right half inside the image.
+    QCOMPARE(g.arm_ticks.back().pixel, g.plot_right);
     const QString last = QString::fromStdString(g.arm_ticks.back().label);
     const QFont font = GraphFont(kLook, kLook.label_points, kLook.label_weight, &image);
     const QFontMetrics fm(font, &image);
@@ -193,9 +193,11 @@ class WbGraphsTest : public QObject {
       p.setFont(font);
       p.drawText(0, fm.ascent(), last);
     }
-    const QRect box(image.width() - whole.width(), ToPixel(g.axis_y) + 5, whole.width(),
-                    whole.height());
-    QCOMPARE(CountNear(image, box, kLook.ink, 60), CountNear(whole, whole.rect(), kLook.ink, 60));
+    const QRect box(g.arm_ticks.back().pixel - whole.width() / 2, ToPixel(g.axis_y) + 5,
+                    whole.width(), whole.height());
+    QVERIFY(box.right() < image.width());
+    // All of the label's ink (the box also holds the end of its tick).
+    QVERIFY(CountNear(image, box, kLook.ink, 60) >= CountNear(whole, whole.rect(), kLook.ink, 60));
   }
 
   void cgGraphMarksEachConditionInItsColour() {
@@ -308,7 +310,7 @@ class WbGraphsTest : public QObject {
     QCOMPARE(At(image, image.width() - 2, 1), kLook.background);
     // The centre line right of the envelope and the vertical axis.
     QCOMPARE(At(image, g.X(102.6), g.centre_y), kLook.ink);
-    QCOMPARE(At(image, ToPixel(g.axis_x), 2), kLook.ink);
+    QCOMPARE(At(image, ToPixel(g.axis_x), g.plot_top + 1), kLook.ink);
     const int h = MetricsOn(image, kLateralLabelRoomText).height;
     QCOMPARE(g.lateral_ticks.size(), size_t(5));
     for (const AxisTick& tick : g.lateral_ticks) {

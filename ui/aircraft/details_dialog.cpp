@@ -1,28 +1,20 @@
 #include "ui/aircraft/details_dialog.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <map>
 
 #include "core/aircraft/graph_options.h"
 #include "core/aircraft/loading_sheet.h"
+#include "core/aircraft/weight_balance.h"
 #include "ui/aircraft/graph_menu.h"
 #include "ui/aircraft/wb_graph_widgets.h"
 #include "ui/app/nimbrel_app.h"
-
-namespace {
-
-// Column widths of the table, in pixels of the 240-pixel-wide screen.
-int ColumnWidth(const std::string& column) {
-  static const std::map<std::string, int> widths = {
-      {"Position", 75}, {"Weight", 50}, {"ARM", 50}, {"Lat", 50}, {"%MAC", 50}, {"ARM Limit", 70}};
-  const auto it = widths.find(column);
-  return it == widths.end() ? 50 : it->second;
-}
-
-}  // namespace
+#include "ui/base/column_fit.h"
+#include "ui/base/frozen_column.h"
 
 CDetailsDialog::CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const Aircraft& aircraft,
                                QWidget* parent)
@@ -40,6 +32,21 @@ CDetailsDialog::CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const
   table_->setAllColumnsShowFocus(true);
   table_->header()->setStretchLastSection(false);
   table_->header()->setSectionsMovable(false);
+  FreezeFirstColumn(table_);  // "Position" stays in view while a wide table scrolls
+  failures_ = new QLabel(this);
+  failures_->setObjectName(QStringLiteral("detailsFailures"));
+  failures_->setWordWrap(true);
+  failures_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+  // At most three lines of failures show at once; more scroll, so the table and the graph keep
+  // their room.
+  failure_area_ = new QScrollArea(this);
+  failure_area_->setObjectName(QStringLiteral("detailsFailureArea"));
+  failure_area_->setFrameShape(QFrame::NoFrame);
+  failure_area_->setWidgetResizable(true);
+  failure_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  failure_area_->setWidget(failures_);
+  failure_area_->setMaximumHeight(3 * failures_->fontMetrics().lineSpacing() + 4);
+  failure_area_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   graph_area_ = new CGraphArea(this);
   graph_area_->setObjectName(QStringLiteral("detailsGraph"));
   graph_area_->SetType(&type_);
@@ -48,6 +55,7 @@ CDetailsDialog::CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const
   connect(graph_area_, &CGraphArea::menuRequested, this, &CDetailsDialog::OpenGraphMenu);
   UpdateGraph();
   FillTable();
+  ShowFailures();
   SetKeypadShown(false);
   SetButtons(kClose);
   InitDialog();
@@ -62,7 +70,6 @@ void CDetailsDialog::FillTable() {
   for (int c = 0; c < static_cast<int>(table.columns.size()); ++c) {
     const Qt::Alignment align = (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
     table_->headerItem()->setTextAlignment(c, align);
-    table_->setColumnWidth(c, ColumnWidth(table.columns[c]));
   }
   for (const auto& row : table.rows) {
     auto* item = new QTreeWidgetItem(table_);
@@ -71,6 +78,17 @@ void CDetailsDialog::FillTable() {
       item->setTextAlignment(c, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     }
   }
+  KeepColumnsFitted(table_);
+}
+
+// Every failing check, one a line: the status line shows only the last.
+void CDetailsDialog::ShowFailures() {
+  AircraftType checked = type_;
+  const LimitReport report = CheckAllLimits(checked);
+  QStringList lines;
+  for (const std::string& failure : report.failures) lines << QString::fromStdString(failure);
+  failures_->setText(lines.join(QLatin1Char('\n')));
+  failure_area_->setVisible(!lines.isEmpty());
 }
 
 void CDetailsDialog::UpdateGraph() {
@@ -91,6 +109,7 @@ void CDetailsDialog::OpenGraphMenu() {
 QLayout* CDetailsDialog::CreateFieldsLayout(ScreenShape) {
   auto* layout = new QVBoxLayout;
   layout->setSpacing(3);
+  layout->addWidget(failure_area_);
   layout->addWidget(table_, 1);
   layout->addWidget(graph_area_, 1);
   return layout;

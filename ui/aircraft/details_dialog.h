@@ -3,6 +3,8 @@
 #include "ui/base/keypad_dialog.h"
 
 class CGraphArea;
+class QLabel;
+class QScrollArea;
 class QTreeWidget;
 
 // "Weight & Balance" details: the loading details table above, the loading's graph below.
@@ -14,6 +16,8 @@ class CDetailsDialog : public CKeypadDialog {
 
   QTreeWidget* table() const { return table_; }
   CGraphArea* graph_area() const { return graph_area_; }
+  // Every failing check of the loading, one a line (its area is hidden when within limits).
+  QLabel* failures() const { return failures_; }
   // The graph option menu that a tap on the graph opens at the graph's middle.
   void OpenGraphMenu();
 
@@ -23,9 +27,12 @@ class CDetailsDialog : public CKeypadDialog {
  private:
   void FillTable();
   void UpdateGraph();
+  void ShowFailures();
 
   AircraftType type_;
   Aircraft aircraft_;
   QTreeWidget* table_ = nullptr;
+  QLabel* failures_ = nullptr;
+  QScrollArea* failure_area_ = nullptr;
   CGraphArea* graph_area_ = nullptr;
 };

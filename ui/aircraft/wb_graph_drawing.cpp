@@ -57,8 +57,7 @@ LabelMetrics BeginGraph(QPainter& p, const QRect& rect, const GraphLook& look,
   p.setRenderHint(QPainter::Antialiasing, false);
   p.fillRect(rect, look.background);
   p.setFont(GraphFont(look, look.label_points, look.label_weight, p.device()));
-  const QFontMetrics fm = p.fontMetrics();
-  return {fm.horizontalAdvance(QString::fromLatin1(room_text)), fm.height()};
+  return GraphLabelMetrics(look, p.device(), room_text);
 }
 
 void DrawMissingEnvelope(QPainter& p, const QRect& rect, const GraphLook& look) {
@@ -93,7 +92,7 @@ void DrawMarker(QPainter& p, const GraphPoint& point, const GraphLook& look, int
     const QPoint guide[] = {{axis_x, y}, {x, y}, {x, base_y}};
     p.drawPolyline(guide, 3);
   }
-  TextCentredAt(p, x, y - p.fontMetrics().height() - 3 * u, QString(QLatin1Char(point.letter)));
+  TextAt(p, point.label.x, point.label.y, QString(QLatin1Char(point.letter)));
   p.setPen(look.ink);
 }
 
@@ -125,6 +124,22 @@ QFont GraphFont(const GraphLook& look, int points, int weight, const QPaintDevic
   font.setPixelSize(std::max(1, points * dpi / 72));
   font.setWeight(static_cast<QFont::Weight>(weight));
   return font;
+}
+
+LabelMetrics GraphLabelMetrics(const GraphLook& look, const QPaintDevice* device,
+                               const char* room_text) {
+  const QFontMetrics fm(GraphFont(look, look.label_points, look.label_weight, device),
+                        const_cast<QPaintDevice*>(device));
+  LabelMetrics metrics;
+  metrics.room_width = fm.horizontalAdvance(QString::fromLatin1(room_text));
+  metrics.height = fm.height();
+  metrics.digit_width = fm.horizontalAdvance(QLatin1Char('0'));
+  for (const char letter : {'R', 'T', 'L', 'Z'}) {
+    metrics.letter_width =
+        std::max(metrics.letter_width, fm.horizontalAdvance(QLatin1Char(letter)));
+  }
+  metrics.marker = 3 * PenUnit(device);
+  return metrics;
 }
 
 void DrawCgGraph(QPainter& p, const QRect& rect, const GraphLook& look, const AircraftType* type,
@@ -179,18 +194,21 @@ void DrawLateralGraph(QPainter& p, const QRect& rect, const GraphLook& look,
   p.setBackgroundMode(Qt::TransparentMode);
   DrawEnvelope(p, g.envelope, look, u);
 
+  // The centre line (lateral 0) across the plot; the arm axis with its scale below the plot.
   const int axis_x = ToPixel(g.axis_x), centre_y = g.centre_y;
+  const int right = g.arm_ticks.empty() ? rect.left() + rect.width() : g.arm_ticks.back().pixel;
   p.setPen(SolidPen(look.ink, 1));
-  p.drawLine(axis_x, centre_y, rect.left() + rect.width(), centre_y);
-  p.drawLine(axis_x, rect.top(), axis_x, rect.top() + rect.height());
+  p.drawLine(axis_x, centre_y, right, centre_y);
+  p.drawLine(axis_x, g.plot_top, axis_x, g.axis_y);
+  p.drawLine(axis_x, g.axis_y, right, g.axis_y);
 
   for (const AxisTick& t : g.lateral_ticks) {
-    TextRightAt(p, axis_x, t.pixel, Text(t.label));
+    TextRightAt(p, axis_x - 2 * u, t.pixel, Text(t.label));
     p.drawLine(axis_x, t.pixel, axis_x + 5 * u, t.pixel);
   }
-  DrawArmTicks(p, rect, g.arm_ticks, centre_y, u);
+  DrawArmTicks(p, rect, g.arm_ticks, g.axis_y, u);
 
   const bool lines = HasGraphOption(options, kGraphLines);
-  for (const GraphPoint& point : g.points) DrawMarker(p, point, look, u, axis_x, centre_y, lines);
+  for (const GraphPoint& point : g.points) DrawMarker(p, point, look, u, axis_x, g.axis_y, lines);
   p.restore();
 }

@@ -38,6 +38,11 @@ int PenUnit(const QPaintDevice* device);
 // A font of `points` points on the device: pixel height points x dpi / 72 (integer division).
 QFont GraphFont(const GraphLook& look, int points, int weight, const QPaintDevice* device);
 
+// Label measures of the graphs on a device: the room left of the axis for `room_text`, the
+// label height, a digit's and the widest point letter's width, and the diamond's half-size.
+LabelMetrics GraphLabelMetrics(const GraphLook& look, const QPaintDevice* device,
+                               const char* room_text);
+
 // The CG graph of `type` (nothing when null) filling `rect`, with the points and guide lines that
 // the option bits select.
 void DrawCgGraph(QPainter& painter, const QRect& rect, const GraphLook& look,

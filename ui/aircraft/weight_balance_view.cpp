@@ -32,14 +32,13 @@
 #include "ui/aircraft/summary_box.h"
 #include "ui/aircraft/wb_graph_widgets.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/column_fit.h"
 #include "ui/base/text_file.h"
 
 namespace {
 
 const QString kProgramTitle = QStringLiteral("Nimbrel");
 const QString kNoAircraftSelected = QStringLiteral("No aircraft selected.");
-const QString kNoAircraftForType = QStringLiteral("No aircraft defined for selected type.");
-const QString kNoAircraftAtAll = QStringLiteral("Error, there are no aircraft defined.");
 const QString kWeightFilesFilter = QStringLiteral("Weight Files (*.wb)");
 const QColor kLimitFailed(255, 0, 0);
 
@@ -102,7 +101,12 @@ CWeightBalanceView::CWeightBalanceView(CNimbrelApp& app, QWidget* parent)
     : CCustomFormView(app, ID_VIEW_WEIGHT_BALANCE, parent) {
   CreateControls();
   InitialUpdate();
+  db_watch_ = std::make_unique<AircraftDbWatch>(app.doc(), [this] {
+    Reload(type_.id, aircraft_.id, BuildLoadingText(type_, aircraft_), false);
+  });
 }
+
+CWeightBalanceView::~CWeightBalanceView() = default;
 
 // ---- Controls and layouts ----
 
@@ -338,10 +342,8 @@ void CWeightBalanceView::SizeColumns() {
   fuel_list_->setColumnWidth(0, std::max(fuel - 2 * kFuelValueColumnWidth, 0));
   fuel_list_->setColumnWidth(1, kFuelValueColumnWidth);
   fuel_list_->setColumnWidth(2, kFuelValueColumnWidth);
-  const int details = std::max(details_list_->ClientWidth() - details_list_->ScrollBarWidth(), 0);
-  for (int c = 0; c < details_list_->columnCount(); ++c) {
-    details_list_->setColumnWidth(c, c == 0 ? details / 2 : details / 4);
-  }
+  // The details table's columns as wide as their texts, so "ARM Limit" reads whole.
+  FitColumnsToContent(details_list_);
 }
 
 // ---- Initial update ----
@@ -632,35 +634,26 @@ void CWeightBalanceView::ChooseAircraft() {
   }
 
   // The list may have added, changed or deleted types and aircraft.
+  Reload(type_id, aircraft_id, std::move(text), true);
+}
+
+void CWeightBalanceView::Reload(int32_t type_id, int32_t aircraft_id, std::string text,
+                                bool report) {
   FillTypeCombo();
   SelectTypeItem(type_id);
   text = WithoutAircraftKey(std::move(text));
-  const AircraftDatabase& db = app().doc().aircraft_db();
-  if (const Aircraft* same = db.FindAircraft(aircraft_id)) {
-    text.insert(0, AircraftLine(same->ident));
+  const AircraftReload reload = ReloadAircraft(app().doc().aircraft_db(), type_id, aircraft_id);
+  if (report) {
+    for (const std::string& message : reload.messages) ShowMessage(Q(message));
+  }
+  if (reload.ident.empty()) {
+    aircraft_ = Aircraft{};
+    type_ = AircraftType{};
+    text.clear();
+    SelectTypeItem(0);
+    FillAircraftCombo(0);
   } else {
-    bool found = false;
-    if (db.FindType(type_id)) {
-      const std::vector<const Aircraft*> of_type = db.AircraftOfType(type_id);
-      if (!of_type.empty()) {
-        text.insert(0, AircraftLine(of_type.front()->ident));
-        found = true;
-      } else {
-        ShowMessage(kNoAircraftForType);
-      }
-    }
-    if (!found) {
-      if (!db.aircraft.empty()) {
-        text.insert(0, AircraftLine(db.aircraft.front().ident));
-      } else {
-        ShowMessage(kNoAircraftAtAll);
-        aircraft_ = Aircraft{};
-        type_ = AircraftType{};
-        text.clear();
-        SelectTypeItem(0);
-        FillAircraftCombo(0);
-      }
-    }
+    text.insert(0, AircraftLine(reload.ident));
   }
   ApplyText(text);
   RefreshLists();

@@ -1,10 +1,13 @@
 #pragma once
 #include <QString>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/aircraft/aircraft_records.h"
 #include "ui/base/custom_form_view.h"
+
+class AircraftDbWatch;
 
 class CGraphArea;
 class CGridListCtrl;
@@ -25,6 +28,7 @@ class CWeightBalanceView : public CCustomFormView {
   static constexpr const char* kKeypadKeys = "1234567890.-<";  // '<' is backspace
 
   explicit CWeightBalanceView(CNimbrelApp& app, QWidget* parent = nullptr);
+  ~CWeightBalanceView() override;
 
   QString title() const override { return QStringLiteral("Weight && Balance"); }
   void AddFileMenuItems(QMenu* file_menu) override;
@@ -45,6 +49,10 @@ class CWeightBalanceView : public CCustomFormView {
   void ShowDetails();     // "Details" and a tap on the summary box
   void ShowGraph();       // "Graph"
   void ChooseAircraft();  // "Aircraft"
+  // Takes new copies of the type and aircraft after the database changed: the same aircraft,
+  // else the first of its type, else the first of all; the loading carries over by name. With
+  // `report` the messages of the "Aircraft" button are shown on the way.
+  void Reload(int32_t type_id, int32_t aircraft_id, std::string text, bool report);
 
   // What the view holds and shows (read by tests).
   const AircraftType& type_copy() const { return type_; }
@@ -125,4 +133,6 @@ class CWeightBalanceView : public CCustomFormView {
   QPushButton* graph_button_ = nullptr;
   QWidget* keypad_row_ = nullptr;
   std::vector<QPushButton*> keys_;
+  // Set last: reloads the copies whenever the database changes (Edit > Aircraft...).
+  std::unique_ptr<AircraftDbWatch> db_watch_;
 };

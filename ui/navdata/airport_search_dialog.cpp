@@ -11,16 +11,8 @@
 #include "core/base/settings_keys.h"
 #include "core/navdata/airport_directory.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/column_fit.h"
 #include "ui/base/field_style.h"
-
-namespace {
-
-constexpr int kIdentColumnWidth = 40;
-constexpr int kNameColumnWidth = 100;
-constexpr int kCityColumnWidth = 75;
-constexpr int kCellPadding = 10;
-
-}  // namespace
 
 CAirportSearchDialog::CAirportSearchDialog(CNimbrelApp& app, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Airport Search"), parent) {
@@ -45,12 +37,10 @@ CAirportSearchDialog::CAirportSearchDialog(CNimbrelApp& app, QWidget* parent)
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->header()->setStretchLastSection(false);
   list_->header()->setMinimumSectionSize(10);
-  const QFontMetrics metrics = list_->fontMetrics();
-  list_->setColumnWidth(0,
-                        std::max(kIdentColumnWidth,
-                                 metrics.horizontalAdvance(QStringLiteral("WWWW")) + kCellPadding));
-  list_->setColumnWidth(1, kNameColumnWidth);
-  list_->setColumnWidth(2, kCityColumnWidth);
+  list_->setTextElideMode(Qt::ElideRight);
+  // The identifier as wide as it needs; name and city share the rest of the width and give up
+  // room (eliding) only when their texts need more than the list has.
+  KeepColumnsFitted(list_, {{1, 2}, true});
 
   LoadFieldSetting(keys::kAirportSearch, text_);
   connect(search_, &QPushButton::clicked, this, &CAirportSearchDialog::Search);

@@ -2,7 +2,6 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -53,11 +52,20 @@ CAirportView::CAirportView(CNimbrelApp& app, QWidget* parent)
   ident_->setMinimumContentsLength(5);
   ident_->lineEdit()->setMaxLength(kIdentMaxLength);
   ident_->lineEdit()->setValidator(new UpperCaseValidator(ident_));
-  ident_->lineEdit()->installEventFilter(this);
+  // Return reaches the line edit through the combo box, so its signal is the one to follow.
+  connect(ident_->lineEdit(), &QLineEdit::returnPressed, this, &CAirportView::OnShow);
   show_ = new QPushButton(QStringLiteral("Show"), this);
   show_->setObjectName(QStringLiteral("showButton"));
   find_ = new QPushButton(QStringLiteral("Find"), this);
   find_->setObjectName(QStringLiteral("findButton"));
+  notice_ = new QLabel(this);
+  notice_->setObjectName(QStringLiteral("airportFileNotice"));
+  notice_->setWordWrap(true);
+  notice_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+  const std::string notice =
+      AirportFileNotice(Nav(app), app.doc().airport_path(), app.doc().airport_is_sample());
+  notice_->setText(QString::fromStdString(notice));
+  notice_->setVisible(!notice.empty());
 
   tabs_ = new QTabBar(this);
   tabs_->setObjectName(QStringLiteral("tabs"));
@@ -118,6 +126,7 @@ QLayout* CAirportView::CreateFormLayout(ScreenShape shape) {
     buttons->addWidget(find_);
     layout->addLayout(buttons);
   }
+  layout->addWidget(notice_);
   layout->addWidget(tabs_);
   layout->addWidget(info_list_, 1);
   layout->addWidget(runway_list_, 1);
@@ -125,18 +134,8 @@ QLayout* CAirportView::CreateFormLayout(ScreenShape shape) {
   bottom->addStretch();
   bottom->addWidget(view_runways_);
   layout->addLayout(bottom);
+  DrawCurrentTab();  // the instructions name the search button as it now reads
   return layout;
-}
-
-bool CAirportView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == ident_->lineEdit() && event->type() == QEvent::KeyPress) {
-    const int key = static_cast<QKeyEvent*>(event)->key();
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      OnShow();
-      return true;
-    }
-  }
-  return CCustomFormView::eventFilter(watched, event);
 }
 
 void CAirportView::OnShow() {
@@ -165,7 +164,10 @@ void CAirportView::OnViewRunways() {
 void CAirportView::ShowAirport(const QString& ident, bool report_not_found) {
   switch (ShowAirportIdent(Nav(app()), ident.toStdString())) {
     case AirportShowResult::NotFound:
-      if (report_not_found) ShowMessage(QString::fromUtf8(kAirportNotFoundMessage));
+      if (report_not_found) {
+        ShowMessage(
+            QString::fromStdString(AirportNotFoundMessage(Nav(app()), app().doc().airport_path())));
+      }
       return;
     case AirportShowResult::Cleared:
       FillRunwayList();
@@ -218,7 +220,8 @@ void CAirportView::DrawCurrentTab() {
     return;
   }
   const AppSettings& settings = app().settings();
-  std::vector<InfoRow> rows = AirportTabRows(nav, tab, settings.metric, settings.seconds);
+  std::vector<InfoRow> rows =
+      AirportTabRows(nav, tab, settings.metric, settings.seconds, find_->text().toStdString());
   if (tab == AirportTab::Comm) {
     info_list_->SetRows(rows, kCommLabelWidth, 0, true);
   } else if (nav.has_current_airport()) {

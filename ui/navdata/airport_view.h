@@ -22,6 +22,8 @@ class CAirportView : public CCustomFormView {
   CAirportInfoList* info_list() const { return info_list_; }
   CAirportInfoList* runway_list() const { return runway_list_; }
   QPushButton* view_runways_button() const { return view_runways_; }
+  // "No airport file: <path>" or the sample data notice; hidden otherwise.
+  QLabel* file_notice() const { return notice_; }
 
   // "Show": checks the typed identifier, then shows the airport.
   void OnShow();
@@ -34,7 +36,6 @@ class CAirportView : public CCustomFormView {
 
  protected:
   QLayout* CreateFormLayout(ScreenShape shape) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void FillIdentList();
@@ -45,6 +46,7 @@ class CAirportView : public CCustomFormView {
   QComboBox* ident_;
   QPushButton* show_;
   QPushButton* find_;
+  QLabel* notice_;
   QTabBar* tabs_;
   CAirportInfoList* info_list_;
   CAirportInfoList* runway_list_;

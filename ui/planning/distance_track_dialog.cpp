@@ -171,16 +171,9 @@ QLayout* CDistanceTrackDialog::CreateFieldsLayout(ScreenShape shape) {
     outer->addLayout(actions);
   }
   if (plan_mode_) {
-    if (shape == ScreenShape::Portrait) {
-      outer->addWidget(create_plan_);
-      outer->addWidget(add_to_plan_);
-    } else {
-      auto* plan = new QHBoxLayout;
-      plan->setSpacing(4);
-      plan->addWidget(create_plan_);
-      plan->addWidget(add_to_plan_);
-      outer->addLayout(plan);
-    }
+    // One above the other: side by side they need more than a landscape screen's width.
+    outer->addWidget(create_plan_);
+    outer->addWidget(add_to_plan_);
   }
   outer->addStretch(1);
   return outer;
@@ -279,7 +272,8 @@ void CDistanceTrackDialog::ClosePlan(DistanceTrackPlanButton button) {
 }
 
 void CDistanceTrackDialog::done(int result) {
-  RememberedDistanceTrack() = CurrentPlaces();
+  // Cancel leaves what was remembered (by the last OK or Calculate) as it was.
+  if (result == QDialog::Accepted) RememberedDistanceTrack() = CurrentPlaces();
   CKeypadDialog::done(result);
 }
 

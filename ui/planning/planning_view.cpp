@@ -23,8 +23,10 @@
 #include "core/planning/plan_file.h"
 #include "core/planning/plan_gpx.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/column_fit.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
+#include "ui/base/frozen_column.h"
 #include "ui/base/long_press.h"
 #include "ui/base/whole_text.h"
 #include "ui/planning/distance_track_dialog.h"
@@ -104,19 +106,10 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
   list_->setHeaderLabels(titles);
   list_->header()->setStretchLastSection(false);
   list_->header()->setSectionsMovable(false);
-  {
-    // The columns' widths, widened where this screen's font needs more room.
-    const QFontMetrics fm(list_->font());
-    const QString widest[] = {QStringLiteral("WWWW"),   QStringLiteral("8888"),
-                              QStringLiteral("888°"),   QStringLiteral("888°"),
-                              QStringLiteral("888"),    QStringLiteral("88:88:88"),
-                              QStringLiteral("8888.8"), QStringLiteral("88:88:88")};
-    for (size_t i = 0; i < kPlanColumnCount; ++i) {
-      const int need =
-          std::max(fm.horizontalAdvance(widest[i]), fm.horizontalAdvance(titles[int(i)])) + 12;
-      list_->setColumnWidth(int(i), std::max(kPlanColumns[i].width, need));
-    }
-  }
+  // Columns as wide as their texts, sharing what room is left; where the eight do not fit (a
+  // portrait screen) the identifier stays in view while the others scroll.
+  KeepColumnsFitted(list_);
+  FreezeFirstColumn(list_);
   choose_file_ = [this](bool save, const QString& caption, const QString& initial,
                         const QString& filter) {
     return save ? QFileDialog::getSaveFileName(this, caption, initial, filter)
@@ -166,6 +159,26 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
   fields_exist_ = true;
   ApplyLayout();
   Calc();
+  db_watch_ = std::make_unique<AircraftDbWatch>(app.doc(), [this] { ReloadTypes(); });
+}
+
+CPlanningView::~CPlanningView() = default;
+
+void CPlanningView::ReloadTypes() {
+  const int32_t id = plan_type_.id;
+  FillAircraftList();
+  int index = aircraft_->findData(id);
+  if (index < 0 && aircraft_->count() > 0) index = 0;
+  const AircraftType* t =
+      index < 0 ? nullptr : app().doc().aircraft_db().FindType(aircraft_->itemData(index).toInt());
+  if (!t) {
+    plan_type_ = AircraftType{};
+    return;
+  }
+  aircraft_->setCurrentIndex(index);
+  plan_type_ = *t;
+  app().doc().set_current_type_id(t->id);
+  Compute(false);
 }
 
 void CPlanningView::FillAircraftList() {
@@ -189,8 +202,12 @@ QLayout* CPlanningView::CreateFormLayout(ScreenShape shape) {
   wind->addWidget(wind_speed_, 1);
   wind->addWidget(mag_);
   wind->addWidget(calc_);
-  if (shape == ScreenShape::Landscape) {
-    // Aircraft and TAS share the first row.
+  // The leg list's eight columns fit a landscape screen in a slightly smaller font.
+  QFont list_font = font();
+  if (shape == ScreenShape::Landscape) list_font.setPointSizeF(list_font.pointSizeF() * 0.85);
+  list_->setFont(list_font);
+  if (shape != ScreenShape::Portrait) {
+    // Aircraft and TAS share the first row, leaving the height to the legs.
     auto* top = new QHBoxLayout;
     top->setSpacing(3);
     top->addWidget(aircraft_, 3);
@@ -252,7 +269,9 @@ void CPlanningView::ShowUserMessage(const UserMessage& message) {
   ShowMessage(Q(message.text), style);
 }
 
-void CPlanningView::Calc() {
+void CPlanningView::Calc() { Compute(true); }
+
+void CPlanningView::Compute(bool report) {
   LocationLookup lookup = app().doc().location_lookup();
   const FlightPlanResult result =
       ComputeFlightPlan(MakePlanInputs(CurrentFields(), plan_type_.fuel_burn), lookup);
@@ -261,7 +280,7 @@ void CPlanningView::Calc() {
     legs_ = result.legs;
     ShowDisplay(result.display);
   }
-  if (result.message) ShowUserMessage(*result.message);
+  if (report && result.message) ShowUserMessage(*result.message);
 }
 
 void CPlanningView::ShowDisplay(const PlanDisplay& display) {
@@ -391,7 +410,7 @@ bool CPlanningView::ExportGpxTo(const QString& path) {
 }
 
 void CPlanningView::SavePlan() {
-  const QString initial = Q(JoinPath(app().doc().paths().data_folder, kPlanFileInitialName));
+  const QString initial = Q(JoinPath(app().doc().paths().UserFolder(), kPlanFileInitialName));
   const QString path = choose_file_(true, QStringLiteral("Save flight plan"),
                                     initial + QStringLiteral(".fp"), kPlanFilter);
   if (!path.isEmpty()) SavePlanTo(WithExtension(path, QStringLiteral(".fp")));

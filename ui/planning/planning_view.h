@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "core/planning/flight_plan.h"
 #include "core/planning/plan_fields.h"
 #include "ui/base/custom_form_view.h"
+
+class AircraftDbWatch;
 
 class QCheckBox;
 class QComboBox;
@@ -23,6 +26,7 @@ class CPlanningView : public CCustomFormView {
   Q_OBJECT
  public:
   explicit CPlanningView(CNimbrelApp& app, QWidget* parent = nullptr);
+  ~CPlanningView() override;
 
   void AddFileMenuItems(QMenu* file_menu) override;
   void OnCloseView() override;
@@ -74,6 +78,10 @@ class CPlanningView : public CCustomFormView {
   QLayout* CreateFormLayout(ScreenShape shape) override;
 
  private:
+  // The type list again after the database changed: the plan's type by id, else the first; the
+  // plan is computed again with its fuel burn, without messages.
+  void ReloadTypes();
+  void Compute(bool report);
   void FillAircraftList();
   void ApplyFields(const PlanFields& fields);
   void ShowDisplay(const PlanDisplay& display);
@@ -100,4 +108,6 @@ class CPlanningView : public CCustomFormView {
   std::vector<PlanLeg> legs_;
   bool fields_exist_ = false;
   FileChooser choose_file_;
+  // Set last: refills the type list and the plan's type after a change of the database.
+  std::unique_ptr<AircraftDbWatch> db_watch_;
 };

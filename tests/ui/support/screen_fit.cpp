@@ -204,30 +204,7 @@ void Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
-// Windows whose layout is being reworked on another branch: their problems are printed as
-// warnings until that work lands; then the entry goes.
-// Each entry is a quoted window title or widget text found in the problem.
-const char* const kReworkedElsewhere[] = {
-    "Distance & Track",  // the calculator's fit in landscape and its name labels
-    "ARM Limit",         // the details table's limit column
-};
-
-bool ReworkedElsewhere(const QString& problem) {
-  for (const char* text : kReworkedElsewhere) {
-    if (problem.contains(QStringLiteral("\"%1\"").arg(QLatin1String(text)))) return true;
-  }
-  return false;
-}
-
-void Fail(QStringList problems) {
-  for (auto it = problems.begin(); it != problems.end();) {
-    if (ReworkedElsewhere(*it)) {
-      qWarning("screen fit (reworked elsewhere): %s", qPrintable(*it));
-      it = problems.erase(it);
-    } else {
-      ++it;
-    }
-  }
+void Fail(const QStringList& problems) {
   if (problems.isEmpty()) return;
   QTest::qFail(
       qPrintable(QStringLiteral("screen fit:\n  ") + problems.join(QStringLiteral("\n  "))),
