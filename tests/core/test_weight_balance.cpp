@@ -659,6 +659,8 @@ TEST(CheckLimits, SweepWithinLimitsMeansInsideTheEnvelope) {
     }
   }
   EXPECT_GT(within, 100);
+}
+
 // R22 without fuel, 303 in the pilot seat and 400 in the left seat: 1503 lb, 133 over every
 // maximum weight; CG (800 x 104.8 + 703 x 78) / 1503 = 92.3 lies forward of the lateral envelope
 // (95.5 to 102), where no lateral limits apply, so the lateral CG of -0.32 fails on the left.

@@ -110,6 +110,12 @@ class TrackCalculatorsTest : public QObject {
                                          LocationKind::Airport, "KPDX"));
     QVERIFY(d.name_line(0)->text().contains("Seattle"));
     QVERIFY(d.name_line(1)->text().contains("Portland"));
+    // A name longer than its line ends in "…" and shows whole in the tool tip.
+    QCOMPARE(d.name_line(0)->full_text(), QStringLiteral("Seattle-Tacoma International Airport"));
+    if (d.name_line(0)->text() != d.name_line(0)->full_text()) {
+      QVERIFY(d.name_line(0)->text().endsWith(QChar(0x2026)));
+      QCOMPARE(d.name_line(0)->toolTip(), d.name_line(0)->full_text());
+    }
     QCOMPARE(LastTrackDistance().distance, Results(d)[0].chopped(2).toDouble());
     SaveShot(&d, "distance_track_portrait");
 

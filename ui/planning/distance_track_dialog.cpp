@@ -59,10 +59,8 @@ CDistanceTrackDialog::CDistanceTrackDialog(CNimbrelApp& app, bool plan_mode, QWi
     side.browse = new QPushButton(QStringLiteral("..."), this);
     side.browse->setObjectName(name + QStringLiteral("_browse"));
     side.browse->setFixedWidth(26);
-    side.name = new QLabel(this);
+    side.name = new ElidedLabel(this);
     side.name->setObjectName(name + QStringLiteral("_name"));
-    side.name->setMinimumWidth(10);
-    side.name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(side.kind, &QComboBox::activated, this, [this, s](int) { FillLocations(s); });
     connect(side.browse, &QPushButton::clicked, this, [this, s] { Browse(s); });
   }
@@ -188,7 +186,7 @@ void CDistanceTrackDialog::FillLocations(int side) {
     s.location->addItem(Q(id));
   }
   s.location->setEditText(QString());
-  s.name->clear();
+  s.name->SetFullText(QString());
 }
 
 void CDistanceTrackDialog::SetKind(int side, LocationKind kind) {
@@ -223,16 +221,16 @@ void CDistanceTrackDialog::ClearResults() {
   distance_->clear();
   track_->clear();
   return_->clear();
-  sides_[0].name->clear();
-  sides_[1].name->clear();
+  sides_[0].name->SetFullText(QString());
+  sides_[1].name->SetFullText(QString());
 }
 
 void CDistanceTrackDialog::Calculate() {
   ClearResults();
   LocationLookup lookup(app().doc().nav_data(), app().doc().waypoints().waypoints());
   const DistanceTrackResult r = CalculateDistanceTrack(CurrentPlaces(), lookup);
-  sides_[0].name->setText(Q(r.from_name));
-  sides_[1].name->setText(Q(r.to_name));
+  sides_[0].name->SetFullText(Q(r.from_name));
+  sides_[1].name->SetFullText(Q(r.to_name));
   if (!r.ok) {
     ShowMessage(Q(r.message));
     return;
@@ -247,8 +245,8 @@ void CDistanceTrackDialog::MoveTo() {
   SetKind(0, moved.from_kind);
   SetLocationText(0, moved.from);
   sides_[1].location->setEditText(QString());
-  sides_[0].name->clear();
-  sides_[1].name->clear();
+  sides_[0].name->SetFullText(QString());
+  sides_[1].name->SetFullText(QString());
 }
 
 void CDistanceTrackDialog::Browse(int side) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/app/commands.h"
 #include "core/planning/distance_track.h"
+#include "ui/base/elided_label.h"
 #include "ui/base/keypad_dialog.h"
 
 class QComboBox;
@@ -32,7 +33,7 @@ class CDistanceTrackDialog : public CKeypadDialog {
   QComboBox* kind_list(int side) const { return sides_[side].kind; }
   QComboBox* location(int side) const { return sides_[side].location; }
   QPushButton* browse_button(int side) const { return sides_[side].browse; }
-  QLabel* name_line(int side) const { return sides_[side].name; }
+  ElidedLabel* name_line(int side) const { return sides_[side].name; }
   QPushButton* move_button() const { return move_; }
   QPushButton* calculate_button() const { return calculate_; }
   QLabel* distance_result() const { return distance_; }
@@ -54,7 +55,7 @@ class CDistanceTrackDialog : public CKeypadDialog {
     QComboBox* kind = nullptr;
     QComboBox* location = nullptr;
     QPushButton* browse = nullptr;
-    QLabel* name = nullptr;
+    ElidedLabel* name = nullptr;
   };
 
   // Fills the location drop-down for the side's kind and clears its name line.
