@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 #include "core/aircraft/graph_options.h"
@@ -200,6 +201,17 @@ std::vector<double> ArmTickValues(double x0, double x1, double step) {
   return values;
 }
 
+void ThinVerticalLabels(std::vector<AxisTick>& ticks, int label_height) {
+  const AxisTick* last = nullptr;
+  for (AxisTick& t : ticks) {
+    if (last && std::abs(t.pixel - last->pixel) < label_height) {
+      t.label.clear();
+    } else {
+      last = &t;
+    }
+  }
+}
+
 std::vector<double> WeightTickValues(double bottom, double top, double step) {
   std::vector<double> values;
   if (!(step > 0)) return values;
@@ -349,6 +361,7 @@ CgGraphGeometry ComputeCgGraph(const AircraftType& t, int32_t options, GraphRect
   for (double w : WeightTickValues(g.y0, g.top_weight, g.weight_step)) {
     g.weight_ticks.push_back({w, g.Y(w), Format("%.0f", w)});
   }
+  ThinVerticalLabels(g.weight_ticks, metrics.height);
   g.arm_step = ArmTickStep(g.x1 - g.x0);
   for (double a : ArmTickValues(g.x0, g.x1, g.arm_step)) {
     g.arm_ticks.push_back({a, g.X(a), ArmLabel(a, g.arm_step)});
@@ -421,6 +434,7 @@ LateralGraphGeometry ComputeLateralGraph(const AircraftType& t, int32_t options,
   for (double l : LateralTickValues(g.lowest_offset, g.highest_offset, g.lateral_step)) {
     g.lateral_ticks.push_back({l, g.Y(l), Format("%.1f", l)});
   }
+  ThinVerticalLabels(g.lateral_ticks, metrics.height);
   g.arm_step = ArmTickStep(g.x1 - g.x0);
   for (double a : ArmTickValues(g.x0, g.x1, g.arm_step)) {
     g.arm_ticks.push_back({a, g.X(a), ArmLabel(a, g.arm_step)});

@@ -100,6 +100,10 @@ double LateralTickStep(double highest_offset);
 // multiple of the step up to the top; lateral offsets 0, s, 2s, ... up to the highest, then
 // -s, -2s, ... down to the lowest.
 std::vector<double> ArmTickValues(double x0, double x1, double step);
+
+// Blanks the label of every tick nearer than `label_height` pixels to the last labelled tick
+// before it, so that the labels of a short vertical axis never run together; the ticks stay.
+void ThinVerticalLabels(std::vector<AxisTick>& ticks, int label_height);
 std::vector<double> WeightTickValues(double bottom, double top, double step);
 std::vector<double> LateralTickValues(double lowest, double highest, double step);
 

@@ -173,7 +173,8 @@ TEST(CgGraph, FirstWeightLabelIsTheBottomWeight) {
   AircraftType t = EnvelopeType({{1450, 35}, {2300, 39}, {2300, 47}, {1450, 47}});
   const CgGraphGeometry g = ComputeCgGraph(t, kAll, kRect, kMetrics);
   EXPECT_EQ(g.weight_step, 100);
-  EXPECT_THAT(Labels(g.weight_ticks), ElementsAre("1450", "1500", "1600", "1700", "1800", "1900",
+  // 1500 lies 50 lb (about 8 px) above 1450: its label would overlap, so only its tick shows.
+  EXPECT_THAT(Labels(g.weight_ticks), ElementsAre("1450", "", "1600", "1700", "1800", "1900",
                                                   "2000", "2100", "2200", "2300", "2400"));
 }
 
@@ -505,4 +506,31 @@ TEST(CgGraph, AxisLabelsFitTheRectangle) {
   EXPECT_EQ(g.arm_ticks.back().label, "48");
   EXPECT_EQ(g.arm_ticks.back().pixel + 7, 319);
   EXPECT_EQ(g.weight_ticks.back().pixel - 6, 0);
+}
+
+// Ticks 5 px apart with 12 px labels: every third tick keeps its label (0, 15, 30 px from the
+// first); the ticks themselves all stay.
+TEST(GraphLabels, VerticalLabelsCloserThanTheirHeightAreBlanked) {
+  std::vector<AxisTick> ticks;
+  for (int k = 0; k < 7; ++k) ticks.push_back({1000.0 + 100 * k, 100 - 5 * k, std::to_string(k)});
+  ThinVerticalLabels(ticks, 12);
+  EXPECT_THAT(Labels(ticks), ElementsAre("0", "", "", "3", "", "", "6"));
+  EXPECT_EQ(ticks.size(), 7u);
+}
+
+// A graph squeezed into a short rectangle keeps its ticks, but no two weight or lateral labels
+// come nearer than the label height.
+TEST(GraphLabels, ShortGraphsNeverStackTheirWeightLabels) {
+  for (int height : {60, 80, 100, 140, 200}) {
+    AircraftType c172 = C172();
+    const CgGraphGeometry g = ComputeCgGraph(c172, kAll, GraphRect{0, 0, 220, height}, kMetrics);
+    const AxisTick* last = nullptr;
+    for (const AxisTick& t : g.weight_ticks) {
+      if (t.label.empty()) continue;
+      if (last) EXPECT_GE(std::abs(t.pixel - last->pixel), kMetrics.height) << height;
+      last = &t;
+    }
+    ASSERT_FALSE(g.weight_ticks.empty());
+    EXPECT_FALSE(g.weight_ticks.front().label.empty());
+  }
 }
