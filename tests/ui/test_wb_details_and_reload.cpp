@@ -49,23 +49,6 @@ View* StartOn(TestApp& t, int view) {
   return qobject_cast<View*>(t.app().frame()->current_view());
 }
 
-// Clicks a field and types into the widget that has the focus then, as the pilot's keys go.
-void ClickAndType(QWidget* field, const QString& text) {
-  // A dialog opened from another takes the keys once the window system has made it active.
-  QWidget* window = field->window();
-  if (!window->isActiveWindow()) {
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window, 2000));
-  }
-  QTest::mouseClick(field, Qt::LeftButton);
-  // The widget the click gave the focus in its window (a nested modal dialog offscreen is not
-  // always made the active window, so the application's focus widget may lie elsewhere).
-  QWidget* focus = field->window()->focusWidget();
-  QVERIFY2(focus == field, qPrintable(field->objectName()));
-  QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-  QTest::keyClicks(focus, text);
-}
-
 void ClickTab(QTabWidget* tabs, int index) {
   QTabBar* bar = tabs->findChild<QTabBar*>();
   QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());

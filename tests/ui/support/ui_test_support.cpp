@@ -149,12 +149,38 @@ void TouchAndHold(QWidget* widget, QPoint pos) {
   QApplication::processEvents();
 }
 
-void TapAndType(QWidget* field, const QString& text) {
+namespace {
+
+// Taps a field, its window made active first, and returns the widget the tap gave the focus in
+// that window (a nested modal dialog offscreen is not always made the application's active
+// window, so the application's focus widget may lie elsewhere).
+QWidget* TapForFocus(QWidget* field) {
   QWidget* window = field->window();
-  window->activateWindow();
-  QApplication::setActiveWindow(window);
+  if (!window->isActiveWindow()) {
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QTest::qWaitForWindowActive(window, 2000);
+  }
   QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
-  QWidget* focus = QApplication::focusWidget();
-  QVERIFY2(focus, "no widget has the focus");
+  QWidget* focus = window->focusWidget();
+  // The focus lies in the field, or in the widget the field belongs to (an editable combo box
+  // takes the keys of its line edit).
+  const bool related =
+      focus && (focus == field || field->isAncestorOf(focus) || focus->isAncestorOf(field));
+  return related ? focus : nullptr;
+}
+
+}  // namespace
+
+void TapAndType(QWidget* field, const QString& text) {
+  QWidget* focus = TapForFocus(field);
+  QVERIFY2(focus, qPrintable(QStringLiteral("the tap gave %1 no focus").arg(field->objectName())));
+  QTest::keyClicks(focus, text);
+}
+
+void ClickAndType(QWidget* field, const QString& text) {
+  QWidget* focus = TapForFocus(field);
+  QVERIFY2(focus, qPrintable(QStringLiteral("the tap gave %1 no focus").arg(field->objectName())));
+  QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(focus, text);
 }

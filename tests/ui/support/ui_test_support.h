@@ -75,3 +75,5 @@ void TouchAndHold(QWidget* widget, QPoint pos);
 // Taps a field (its window made active first) and types `text` into the widget that then has
 // the focus, as the user does.
 void TapAndType(QWidget* field, const QString& text);
+// The same, replacing what the field held.
+void ClickAndType(QWidget* field, const QString& text);
