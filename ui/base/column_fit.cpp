@@ -25,15 +25,18 @@ int ContentWidth(QAbstractItemView* list, QHeaderView* header, int column) {
 // Refits its list whenever its viewport changes size or its rows or headings change.
 class ColumnFitter : public QObject {
  public:
-  ColumnFitter(QAbstractItemView* list, ColumnFit fit)
-      : QObject(list), list_(list), fit_(std::move(fit)) {
+  ColumnFitter(QAbstractItemView* list, ColumnFit fit) : QObject(list), fit_(std::move(fit)) {
     list->viewport()->installEventFilter(this);
     Watch(list->model());
   }
 
   void Fit() {
-    if (list_->model() != model_) Watch(list_->model());
-    FitColumnsToContent(list_, fit_);
+    // The list deletes its model while it is itself being destroyed: by then it is no longer an
+    // item view, and the model's last signals must not reach it.
+    auto* list = qobject_cast<QAbstractItemView*>(parent());
+    if (!list) return;
+    if (list->model() != model_) Watch(list->model());
+    FitColumnsToContent(list, fit_);
   }
 
  protected:
@@ -55,7 +58,6 @@ class ColumnFitter : public QObject {
     connect(model, &QAbstractItemModel::columnsInserted, this, refit);
   }
 
-  QAbstractItemView* list_;
   ColumnFit fit_;
   QAbstractItemModel* model_ = nullptr;
 };

@@ -25,6 +25,8 @@ class FrozenColumn : public QObject {
   }
 
   void Place() {
+    // Signals of the list's parts can arrive while the list is being destroyed.
+    if (!qobject_cast<QTreeView*>(parent())) return;
     const int columns = list_->model() ? list_->model()->columnCount() : 0;
     for (int c = 1; c < columns; ++c) view_->setColumnHidden(c, true);
     const bool scrolls = list_->horizontalScrollBar()->maximum() > 0;
