@@ -6,44 +6,24 @@
 #include "core/base/format.h"
 #include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
+#include "core/calculators/calc_text.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/nav_math.h"
 #include "core/planning/distance_track.h"
 
 namespace {
 
-constexpr const char* kDegreeSign = "\xC2\xB0";
 constexpr const char* kNoWindSolutionNote =
     "No wind solution: the crosswind is stronger than the TAS.";
 constexpr const char* kNoGroundSpeedNote =
     "No ground speed: the headwind is as strong as the TAS or stronger.";
 constexpr const char* kTooLargeNote = "No result: the numbers are too large.";
 
-// Add 0.5 and truncate to unsigned (values beyond its range are held at its ends).
-unsigned RoundHalfUp(double value) {
-  const double v = value + 0.5;
-  if (!(v > 0)) return 0;
-  if (v >= 4294967295.0) return 4294967295u;
-  return static_cast<unsigned>(v);
-}
-
-std::vector<std::string> Steps(int first, int last, int step) {
-  std::vector<std::string> out;
-  for (int v = first; v <= last; v += step) out.push_back(Format("%d", v));
-  return out;
-}
-
-// Exactly "0" becomes "360".
-double ReadDirection(std::string& text) {
-  if (text == "0") text = "360";
-  return ParseLeadingNumber(text);
-}
-
 }  // namespace
 
 HeadingTimeChoices MakeHeadingTimeChoices() {
-  return {Steps(10, 360, 10), Steps(90, 195, 5),  Steps(25, 275, 25),
-          Steps(1, 24, 1),    Steps(10, 360, 10), Steps(0, 45, 5)};
+  return {ListSteps(10, 360, 10), ListSteps(90, 195, 5),  ListSteps(25, 275, 25),
+          ListSteps(1, 24, 1),    ListSteps(10, 360, 10), ListSteps(0, 45, 5)};
 }
 
 std::string DepartureText(int hours, int minutes) { return Format("%02d:%02d", hours, minutes); }
