@@ -18,6 +18,8 @@ class CalcInputs {
  public:
   explicit CalcInputs(std::map<std::string, std::string> texts) : texts_(std::move(texts)) {}
   const std::string& operator[](const std::string& name) const;
+  // The field was given, even as empty text ("track=").
+  bool has(const std::string& name) const { return texts_.count(name) > 0; }
 
  private:
   std::map<std::string, std::string> texts_;

@@ -22,7 +22,8 @@ struct ToolCommandRegistrar {
 // Shared option helpers.
 bool HasFlag(const ToolArgs& args, const std::string& flag);
 // Value after `option` ("--db FILE"), or `def` when absent.
-std::string OptionValue(const ToolArgs& args, const std::string& option, const std::string& def = "");
+std::string OptionValue(const ToolArgs& args, const std::string& option,
+                        const std::string& def = "");
 // Arguments that are neither options nor option values; `valued` lists options taking a value.
 ToolArgs Positionals(const ToolArgs& args, const std::vector<std::string>& valued);
 int UsageError(const std::string& message);

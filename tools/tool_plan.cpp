@@ -17,6 +17,7 @@
 #include "core/planning/plan_file.h"
 #include "core/planning/plan_gpx.h"
 #include "tool_command.h"
+#include "tool_files.h"
 
 namespace {
 
@@ -51,24 +52,6 @@ bool LoadAircraft(const std::string& path, AircraftDatabase* db, std::string* er
     return false;
   }
   *db = std::move(read.database);
-  return true;
-}
-
-// The waypoints of a waypoints.db, read only (a version 2 file is converted in memory).
-bool LoadWaypoints(const std::string& path, std::vector<UserWaypoint>* out, std::string* error) {
-  if (path.empty()) return true;
-  const FileBytes file = ReadWholeFile(path);
-  if (!file.ok) {
-    *error = path + ": " + file.error;
-    return false;
-  }
-  DecodedWaypoints decoded = DecodeWaypointsFile(file.bytes);
-  if (decoded.version != 2 && decoded.version != kWaypointsFileVersion) {
-    *error = path + ": not a waypoints file of version 2 or 3";
-    return false;
-  }
-  *out = std::move(decoded.waypoints);
-  SortWaypoints(*out);
   return true;
 }
 

@@ -1,5 +1,7 @@
 #include "core/aircraft/weight_shift.h"
 
+#include <cmath>
+
 #include "core/base/format.h"
 
 namespace {
@@ -12,6 +14,7 @@ WeightShiftResult Fail(const char* message, WeightShiftField focus) {
 }
 
 WeightShiftResult Result(WeightShiftField field, double value) {
+  if (!std::isfinite(value)) return Fail(kResultTooLargeMessage, WeightShiftField::None);
   WeightShiftResult r;
   r.ok = true;
   r.field = field;

@@ -12,6 +12,8 @@ inline constexpr const char* kEnterEitherMessage =
     "Please enter either the distance to move or the weight to move.";
 inline constexpr const char* kLeaveEitherEmptyMessage =
     "Please leave either the distance to move or the weight to move value empty.";
+inline constexpr const char* kResultTooLargeMessage =
+    "The result is too large to show: check the values.";
 
 struct WeightShiftResult {
   bool ok = false;

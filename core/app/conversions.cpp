@@ -1,5 +1,7 @@
 #include "core/app/conversions.h"
 
+#include <cmath>
+
 #include "core/app/commands.h"
 #include "core/base/format.h"
 #include "core/base/number_text.h"
@@ -54,6 +56,7 @@ ConversionText ConvertTwoWay(const TwoWayConversion& pair, bool left_to_right,
   if (input.empty()) return {};
   const double x = ParseLeadingNumber(input);
   const double result = left_to_right ? pair.left_to_right(x) : pair.right_to_left(x);
+  if (!std::isfinite(result)) return {true, kConversionTooLarge};
   LastCalcResult() = result;
   return {true, Format(pair.format, result)};
 }
@@ -64,7 +67,8 @@ const UnitListConversion& VolumeConversion() { return kVolume; }
 UnitListResult ConvertUnitList(const UnitListConversion& table, int unit_index, double value) {
   if (unit_index < 0 || unit_index > 2) unit_index = 0;
   const auto& row = table.rows[unit_index];
-  auto text = [&](double v) {
+  auto text = [&](double v) -> std::string {
+    if (!std::isfinite(v)) return kConversionTooLarge;
     if (table.add_half_tenth && v != 0.0) v += 0.05;
     return Format("%.01f", v);
   };

@@ -14,11 +14,15 @@ struct TwoWayConversion {
   const char* format;  // printf format of the result
 };
 
+// The text of a result too large to show (the input was beyond any real quantity).
+inline constexpr const char* kConversionTooLarge = "---";
+
 // The pair of a command, or nullptr.
 const TwoWayConversion* FindTwoWayConversion(int command);
 
 // Converts an input text as a row of the two-way converter does: empty input gives no result
-// (nullopt-like: ok=false) and leaves LastCalcResult; otherwise stores the unformatted result.
+// (nullopt-like: ok=false) and leaves LastCalcResult; otherwise stores the unformatted result. A
+// result that is not finite reads kConversionTooLarge and is not stored.
 struct ConversionText {
   bool ok = false;
   std::string text;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/app/commands.h"
 #include "core/app/conversions.h"
 
@@ -58,4 +60,36 @@ TEST(UnitListConversion, VolumeHasNoHalfTenth) {
   EXPECT_EQ(litres.second, "22.0");
   EXPECT_STREQ(VolumeConversion().title, "Gallons-Litres");
   EXPECT_STREQ(DistanceConversion().rows[2].second_label, "Statute Miles");
+}
+
+TEST(Conversions, HostileInputsNeverShowNanOrInfinity) {
+  const int commands[] = {ID_CONVERT_FAHRENHEIT_CELSIUS, ID_CONVERT_POUNDS_KILOGRAMS,
+                          ID_CONVERT_MILLIBARS_INCHES,   ID_CONVERT_FEET_METRES,
+                          ID_CONVERT_INCHES_MILLIMETRES, ID_CONVERT_INCHES_CENTIMETRES};
+  const char* inputs[] = {"nan", "inf", "-inf", "1e400", "1e308", "-1.7e308", "0x10", "abc"};
+  auto shows_number_or_dashes = [](const std::string& text) {
+    return text == kConversionTooLarge ||
+           text.find_first_not_of("-0123456789.") == std::string::npos;
+  };
+  for (int command : commands) {
+    for (bool forward : {true, false}) {
+      for (const char* input : inputs) {
+        LastCalcResult() = 7;
+        const ConversionText out = ConvertTwoWay(*FindTwoWayConversion(command), forward, input);
+        EXPECT_TRUE(shows_number_or_dashes(out.text)) << command << " " << input << " " << out.text;
+        EXPECT_TRUE(std::isfinite(LastCalcResult())) << command << " " << input;
+      }
+    }
+  }
+  // 1e308 pounds is beyond a double in kilograms' counterpart (x 2.2046).
+  EXPECT_EQ(ConvertTwoWay(*FindTwoWayConversion(ID_CONVERT_POUNDS_KILOGRAMS), false, "1e308").text,
+            kConversionTooLarge);
+  for (const UnitListConversion* table : {&DistanceConversion(), &VolumeConversion()}) {
+    for (int unit = 0; unit < 3; ++unit) {
+      const UnitListResult out = ConvertUnitList(*table, unit, 1.7e308);
+      EXPECT_TRUE(shows_number_or_dashes(out.first) && shows_number_or_dashes(out.second))
+          << out.first << " " << out.second;
+    }
+  }
+  EXPECT_EQ(ConvertUnitList(DistanceConversion(), 1, 1.7e308).second, kConversionTooLarge);
 }

@@ -49,3 +49,16 @@ TEST(WeightShift, MissingValuesGiveTheirMessageAndFocus) {
     EXPECT_EQ(r.field, WeightShiftField::None);
   }
 }
+
+TEST(WeightShift, AResultBeyondADoubleIsRefusedWithAMessage) {
+  const WeightShiftResult weight = ComputeWeightShift(1e300, 1e-300, 0, 1e300);
+  EXPECT_FALSE(weight.ok);
+  EXPECT_EQ(weight.message, kResultTooLargeMessage);
+  const WeightShiftResult distance = ComputeWeightShift(1e-300, 1e300, 1e300, 0);
+  EXPECT_FALSE(distance.ok);
+  EXPECT_EQ(distance.message, kResultTooLargeMessage);
+  // Large but finite still computes: 2400 lb, 10 in arm, 1e6 in to move -> 2.4e8 lb.
+  const WeightShiftResult large = ComputeWeightShift(2400, 10, 0, 1e6);
+  EXPECT_TRUE(large.ok);
+  EXPECT_EQ(large.text, "240000000.0");
+}

@@ -1,0 +1,20 @@
+#include "tool_files.h"
+
+#include "core/base/file_io.h"
+
+bool LoadWaypoints(const std::string& path, std::vector<UserWaypoint>* out, std::string* error) {
+  if (path.empty()) return true;
+  const FileBytes file = ReadWholeFile(path);
+  if (!file.ok) {
+    *error = path + ": " + file.error;
+    return false;
+  }
+  DecodedWaypoints decoded = DecodeWaypointsFile(file.bytes);
+  if (decoded.version != 2 && decoded.version != kWaypointsFileVersion) {
+    *error = path + ": not a waypoints file of version 2 or 3";
+    return false;
+  }
+  *out = std::move(decoded.waypoints);
+  SortWaypoints(*out);
+  return true;
+}
