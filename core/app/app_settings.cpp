@@ -47,16 +47,3 @@ void SavePreferences(SettingsStore& store, const AppSettings& s) {
   store.SetInt(keys::kPreferences, PreferenceBits(s));
   store.SetInt(keys::kTimeZone, s.time_zone_offset);
 }
-
-std::tm ToLocalTime(const std::tm& utc, int32_t offset_minutes) {
-  std::tm copy = utc;
-  const time_t t = timegm(&copy);
-  std::tm out{};
-  if (offset_minutes != 0) {
-    const time_t shifted = t + static_cast<time_t>(offset_minutes) * 60;
-    gmtime_r(&shifted, &out);
-  } else {
-    localtime_r(&t, &out);
-  }
-  return out;
-}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/aircraft/weight_balance.h"
+#include "core/base/clock_text.h"
 #include "core/base/settings_store.h"
 
 // Global settings the application holds in memory for the whole run.
@@ -35,9 +36,6 @@ AppSettings LoadAppSettings(SettingsStore& store);
 void SavePreferences(SettingsStore& store, const AppSettings& settings);
 
 int32_t PreferenceBits(const AppSettings& settings);
-
-// UTC broken-down time to local: UTC plus the offset when it is non-zero, else the system zone.
-std::tm ToLocalTime(const std::tm& utc, int32_t offset_minutes);
 
 inline FuelDensities DensitiesOf(const AppSettings& s) {
   return {s.avgas_density, s.jet_density, s.kilos_per_litre};

@@ -30,3 +30,16 @@ std::string FormatHoursMinutesSeconds(const HoursMinutesSeconds& parts) {
 std::string FormatHoursMinutesSeconds(double hours) {
   return FormatHoursMinutesSeconds(SplitHours(hours));
 }
+
+std::tm ToLocalTime(const std::tm& utc, int32_t offset_minutes) {
+  std::tm copy = utc;
+  const time_t t = timegm(&copy);
+  std::tm out{};
+  if (offset_minutes != 0) {
+    const time_t shifted = t + static_cast<time_t>(offset_minutes) * 60;
+    gmtime_r(&shifted, &out);
+  } else {
+    localtime_r(&t, &out);
+  }
+  return out;
+}

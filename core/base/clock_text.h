@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <string>
 
 // A duration in hours split into whole hours, minutes and seconds:
@@ -18,3 +19,7 @@ HoursMinutesSeconds SplitHours(double hours);
 // "%02u:%02u:%02u" of SplitHours (27.5 hours gives "27:30:00").
 std::string FormatHoursMinutesSeconds(double hours);
 std::string FormatHoursMinutesSeconds(const HoursMinutesSeconds& parts);
+
+// UTC broken-down time to local: UTC plus the offset in minutes when it is non-zero, else the
+// system's zone.
+std::tm ToLocalTime(const std::tm& utc, int32_t offset_minutes);
