@@ -9,7 +9,9 @@
 #include "core/base/settings_keys.h"
 
 CNimbrelDoc::CNimbrelDoc(SettingsStore& store, const AppSettings& settings, DataPaths paths)
-    : store_(store), settings_(settings), paths_(std::move(paths)), nav_data_(store) {}
+    : store_(store), settings_(settings), paths_(std::move(paths)), nav_data_(store) {
+  timers_ = LoadCountTimers(store_);
+}
 
 bool CNimbrelDoc::OnNewDocument() {
   LoadAircraftDatabase();

@@ -14,6 +14,7 @@
 #include "core/navdata/nav_data.h"
 #include "core/navdata/waypoint_store.h"
 #include "core/planning/location_lookup.h"
+#include "core/times/count_timer.h"
 #include "core/times/flight_times.h"
 
 inline constexpr const char* kNoMoreTypesMessage = "Error: No more aircraft types can be added.";
@@ -74,6 +75,9 @@ class CNimbrelDoc {
 
   FlightTimes& flight_times() { return flight_times_; }
   const FlightTimes& flight_times() const { return flight_times_; }
+  // The four timers, read from the settings at construction.
+  CountTimers& timers() { return timers_; }
+  const CountTimers& timers() const { return timers_; }
 
   // Which places draw the lateral graph (the graph option bits are settings().graph_options).
   LateralSwitches& lateral_switches() { return lateral_switches_; }
@@ -101,6 +105,7 @@ class CNimbrelDoc {
   NavData nav_data_;
   WaypointStore waypoints_;
   FlightTimes flight_times_;
+  CountTimers timers_;
   int current_type_id_ = 0;
   LateralSwitches lateral_switches_;
   std::vector<UserMessage> messages_;
