@@ -12,6 +12,7 @@
 #include "core/base/byte_io.h"
 #include "core/base/file_io.h"
 #include "core/base/text_codec.h"
+#include "core/checklists/checklist_store.h"
 #include "core/navdata/nav_file_writer.h"
 #include "core/navdata/ourairports_import.h"
 #include "core/navdata/user_waypoint.h"
@@ -178,6 +179,22 @@ int main(int argc, char** argv) {
   plan.magnetic_wind = true;
   plan.aircraft = "R22";
   Seed("plan_file", "magnetic.fp", EncodeFlightPlanFile(plan));
+
+  const ChecklistImageBuild checklist = BuildChecklistImage({{0, "C172"},
+                                                             {1, "Normal"},
+                                                             {2, "Before takeoff"},
+                                                             {3, "Run-up"},
+                                                             {4, "Mags:Check"},
+                                                             {4, "Carb heat:Check"},
+                                                             {3, "Line-up"},
+                                                             {4, "Lights:ON"},
+                                                             {0, "R22"},
+                                                             {1, "Normal"},
+                                                             {2, "Start"},
+                                                             {3, "Engine"},
+                                                             {4, "Mixture:rich"}});
+  Seed("checklist_db", "two-aircraft.db", EncodeChecklistFile(checklist.image));
+  Seed("checklist_db", "empty.db", EncodeChecklistFile({}));
 
   const std::vector<UserWaypoint> waypoints = {
       Waypoint("LAKE", "Lake house", 160000, 430000, 14),
