@@ -15,3 +15,8 @@ std::string Utf8ToUtf16LeFixed(std::string_view utf8, size_t units);
 size_t Utf8Length(std::string_view utf8);
 // The text cut to at most `max_chars` code points, never inside a character.
 std::string Utf8Truncate(std::string_view utf8, size_t max_chars);
+
+// Bytes of the well-formed UTF-8 sequence starting at `at` (1 to 4), or 0 when the bytes there
+// are not one (a stray continuation byte, an overlong form, a surrogate, beyond U+10FFFF, cut).
+size_t Utf8SequenceLength(std::string_view text, size_t at);
+bool IsValidUtf8(std::string_view text);
