@@ -3,6 +3,7 @@
 
 // The sample airport file shipped with the program.
 inline constexpr const char* kSampleAirportFileName = "sample.nav";
+inline constexpr const char* kChecklistFileName = "checklist.db";
 
 // Where the program's files live.
 struct DataPaths {

@@ -19,7 +19,26 @@ bool CNimbrelDoc::OnNewDocument() {
   waypoints_.SetPaths(paths_.DataFile("waypoints.db"), paths_.ProgramFile("waypoints.db"));
   const Status waypoints = waypoints_.LoadWaypoints();
   if (!waypoints) Report(UserMessage::Icon::Error, waypoints.message);
+  LoadChecklists();
   return true;
+}
+
+void CNimbrelDoc::LoadChecklists() {
+  const std::string path = paths_.DataFile(kChecklistFileName);
+  // A first start gets the shipped sample checklists, as an installer would put them there.
+  if (!FileExists(path)) {
+    for (const std::string& shipped : {paths_.ProgramFile(kChecklistFileName),
+                                       JoinPath(paths_.shared_folder, kChecklistFileName)}) {
+      const FileBytes bytes = ReadWholeFile(shipped);
+      if (bytes.ok && WriteFileAtomic(path, bytes.bytes).ok) break;
+    }
+  }
+  const Status loaded = checklists_.Load(path);
+  if (!loaded) Report(UserMessage::Icon::Error, loaded.message);
+}
+
+Status CNimbrelDoc::SaveChecklists() {
+  return checklists_.Save(paths_.DataFile(kChecklistFileName));
 }
 
 void CNimbrelDoc::LoadAircraftDatabase() {

@@ -11,6 +11,7 @@
 #include "core/app/data_paths.h"
 #include "core/base/settings_store.h"
 #include "core/base/status.h"
+#include "core/checklists/checklist_store.h"
 #include "core/navdata/nav_data.h"
 #include "core/navdata/waypoint_store.h"
 #include "core/planning/location_lookup.h"
@@ -75,6 +76,11 @@ class CNimbrelDoc {
 
   FlightTimes& flight_times() { return flight_times_; }
   const FlightTimes& flight_times() const { return flight_times_; }
+  // The checklists of checklist.db in the data folder.
+  ChecklistStore& checklists() { return checklists_; }
+  const ChecklistStore& checklists() const { return checklists_; }
+  Status SaveChecklists();
+
   // The four timers, read from the settings at construction.
   CountTimers& timers() { return timers_; }
   const CountTimers& timers() const { return timers_; }
@@ -89,6 +95,7 @@ class CNimbrelDoc {
   void Report(UserMessage::Icon icon, std::string text);
   void LoadAircraftDatabase();
   void LoadAirportFile();
+  void LoadChecklists();
   Status SaveIfChanged(bool changed);
   // Counts a change of the database and tells the watchers; returns `status`.
   Status Changed(Status status);
@@ -106,6 +113,7 @@ class CNimbrelDoc {
   WaypointStore waypoints_;
   FlightTimes flight_times_;
   CountTimers timers_;
+  ChecklistStore checklists_;
   int current_type_id_ = 0;
   LateralSwitches lateral_switches_;
   std::vector<UserMessage> messages_;

@@ -26,6 +26,7 @@ struct DocFixture {
     paths.default_airport_file = root.File("usa.nav");
     fs::create_directories(paths.program_folder);
     fs::copy_file(NIMBREL_SAMPLE_NAV, paths.program_folder + "sample.nav");
+    fs::copy_file(NIMBREL_SAMPLE_CHECKLISTS, paths.program_folder + "checklist.db");
   }
   std::unique_ptr<CNimbrelDoc> Open() {
     auto doc = std::make_unique<CNimbrelDoc>(store, AppSettings{}, paths);
@@ -267,4 +268,34 @@ TEST(NimbrelDoc, AircraftDatabaseWatchersHearEveryChange) {
   EXPECT_EQ(heard, 4);
   EXPECT_EQ(other, 5);
   doc->UnwatchAircraftDb(second);
+}
+
+TEST(NimbrelDoc, FirstStartCopiesTheShippedChecklistsAndKeepsTheUsersOwn) {
+  DocFixture f;
+  const std::string data = f.paths.data_folder + "checklist.db";
+  {
+    auto doc = f.Open();
+    EXPECT_TRUE(doc->TakeMessages().empty());
+    EXPECT_EQ(ReadWholeFile(data).bytes, ReadWholeFile(NIMBREL_SAMPLE_CHECKLISTS).bytes);
+    EXPECT_EQ(doc->checklists().AircraftNames(),
+              (std::vector<std::string>{"C172 (sample)", "R22 (sample)"}));
+    // The user's change is saved in the data folder.
+    ASSERT_TRUE(doc->checklists().ReplaceImage(BuildChecklistImage({{0, "PA28"}}).image));
+    ASSERT_TRUE(doc->SaveChecklists().ok);
+  }
+  // The next start keeps the user's file.
+  auto doc = f.Open();
+  EXPECT_EQ(doc->checklists().AircraftNames(), std::vector<std::string>{"PA28"});
+}
+
+TEST(NimbrelDoc, WithoutAnyChecklistFileTheStoreIsEmptyAndTheUserIsTold) {
+  DocFixture f;
+  fs::remove(f.paths.program_folder + "checklist.db");
+  auto doc = f.Open();
+  const auto messages = doc->TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].text, kChecklistNotFoundMessage);
+  EXPECT_EQ(messages[0].icon, UserMessage::Icon::Error);
+  EXPECT_TRUE(doc->checklists().AircraftNames().empty());
+  EXPECT_FALSE(FileExists(f.paths.data_folder + "checklist.db"));
 }
