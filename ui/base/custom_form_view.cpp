@@ -20,8 +20,9 @@ CCustomFormView::CCustomFormView(CNimbrelApp& app, int command, QWidget* parent)
   if (parent) shape_ = ShapeOf(parent->window()->size());
 }
 
-int CCustomFormView::ShowMessage(const QString& text, MessageStyle style) {
-  return ::ShowMessage(this, title(), text, style);
+int CCustomFormView::ShowMessage(const QString& text, MessageStyle style,
+                                 MessageButtons buttons) {
+  return ::ShowMessage(this, title(), text, style, buttons);
 }
 
 void CCustomFormView::ApplyLayout() {

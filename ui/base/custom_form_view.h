@@ -15,7 +15,8 @@ class CCustomFormView : public CView {
 
   ScreenShape shape() const { return shape_; }
   // The view's message box (caption: the view's title).
-  int ShowMessage(const QString& text, MessageStyle style = MessageStyle::Information);
+  int ShowMessage(const QString& text, MessageStyle style = MessageStyle::Information,
+                  MessageButtons buttons = MessageButtons::Default);
 
  protected:
   // A fresh layout holding the view's controls for `shape`; nullptr leaves the area empty.

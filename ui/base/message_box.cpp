@@ -73,7 +73,8 @@ int ScreenWidthFor(QWidget* parent) {
 
 }  // namespace
 
-int ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageStyle style) {
+int ShowMessage(QWidget* parent, const QString& title, const QString& text, MessageStyle style,
+                MessageButtons buttons) {
   FittedMessageBox box(parent, ScreenWidthFor(parent));
   box.setWindowTitle(CaptionFromTitle(title));
   box.setText(text);
@@ -94,11 +95,22 @@ int ShowMessage(QWidget* parent, const QString& title, const QString& text, Mess
       box.setIcon(QMessageBox::NoIcon);
       break;
   }
-  if (style == MessageStyle::Question) {
-    box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
-    box.setDefaultButton(QMessageBox::Ok);
-  } else {
-    box.setStandardButtons(QMessageBox::Ok);
+  if (buttons == MessageButtons::Default) {
+    buttons = style == MessageStyle::Question ? MessageButtons::OkCancel : MessageButtons::Ok;
   }
-  return box.exec() == QMessageBox::Ok ? kIdOk : kIdCancel;
+  switch (buttons) {
+    case MessageButtons::OkCancel:
+      box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+      box.setDefaultButton(QMessageBox::Ok);
+      break;
+    case MessageButtons::YesNo:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+      box.setDefaultButton(QMessageBox::Yes);
+      break;
+    default:
+      box.setStandardButtons(QMessageBox::Ok);
+      break;
+  }
+  const int pressed = box.exec();
+  return pressed == QMessageBox::Ok || pressed == QMessageBox::Yes ? kIdOk : kIdCancel;
 }

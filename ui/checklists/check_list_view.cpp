@@ -1,5 +1,315 @@
 #include "ui/checklists/check_list_view.h"
 
-#include "core/app/commands.h"
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTreeWidget>
+#include <algorithm>
 
-CCheckListView::CCheckListView(CNimbrelApp& app, QWidget* parent) : CCustomFormView(app, ID_VIEW_CHECKLIST, parent) {}
+#include "core/app/commands.h"
+#include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
+#include "ui/checklists/checklist_editor_dialog.h"
+#include "ui/checklists/checklist_item_button.h"
+
+namespace {
+
+constexpr int kOffsetRole = Qt::UserRole;
+
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
+ChecklistStore& Store(CNimbrelApp& app) { return app.doc().checklists(); }
+
+// The button's text for an item: "Item: " and the item, and "\nCheck: " and the check.
+QString ItemButtonText(const std::string& text) {
+  const ChecklistItem parts = SplitChecklistItem(text);
+  QString out = QStringLiteral("Item: ") + FromUtf8(parts.item);
+  if (text.find(':') != std::string::npos)
+    out += QStringLiteral("\nCheck: ") + FromUtf8(parts.check);
+  return out;
+}
+
+uint32_t OffsetOf(const QComboBox* box) { return box->currentData(kOffsetRole).value<uint32_t>(); }
+
+}  // namespace
+
+CCheckListView::CCheckListView(CNimbrelApp& app, QWidget* parent)
+    : CCustomFormView(app, ID_VIEW_CHECKLIST, parent) {
+  aircraft_ = new QComboBox(this);
+  aircraft_->setObjectName(QStringLiteral("aircraftList"));
+  aircraft_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  aircraft_->setMinimumContentsLength(8);
+  edit_ = new QPushButton(QStringLiteral("Edit"), this);
+  edit_->setObjectName(QStringLiteral("editButton"));
+  FitButtonToText(edit_);
+  tabs_ = new QTabBar(this);
+  tabs_->setObjectName(QStringLiteral("tabs"));
+  tabs_->setExpanding(false);
+  tabs_->setUsesScrollButtons(true);
+  tabs_->setElideMode(Qt::ElideNone);
+  tabs_->addTab(QStringLiteral(" "));
+  group_ = new QComboBox(this);
+  group_->setObjectName(QStringLiteral("groupList"));
+  group_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  group_->setMinimumContentsLength(6);
+  subgroup_ = new QComboBox(this);
+  subgroup_->setObjectName(QStringLiteral("subgroupList"));
+  subgroup_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  subgroup_->setMinimumContentsLength(6);
+
+  items_ = new QTreeWidget(this);
+  items_->setObjectName(QStringLiteral("itemList"));
+  items_->setColumnCount(2);
+  items_->setHeaderHidden(true);
+  items_->setRootIsDecorated(false);
+  items_->setSelectionMode(QAbstractItemView::SingleSelection);
+  items_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  items_->setTextElideMode(Qt::ElideRight);
+  items_->setMouseTracking(true);
+  items_->header()->setStretchLastSection(false);
+  items_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+  items_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  // The current item stands out, also while the list has no focus.
+  items_->setStyleSheet(
+      QStringLiteral("QTreeWidget::item:selected { background: rgb(0, 0, 140); color: white; }"));
+  items_->installEventFilter(this);
+
+  item_button_ = new CChecklistItemButton(this);
+  item_button_->setObjectName(QStringLiteral("itemButton"));
+
+  connect(aircraft_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!filling_) OnAircraftChanged();
+  });
+  connect(tabs_, &QTabBar::currentChanged, this, [this] {
+    if (!filling_) OnTabChanged();
+  });
+  connect(group_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!filling_) OnGroupChanged();
+  });
+  connect(subgroup_, &QComboBox::currentIndexChanged, this, [this] {
+    if (!filling_) OnSubgroupChanged();
+  });
+  connect(items_, &QTreeWidget::currentItemChanged, this, [this] { OnItemChanged(); });
+  connect(item_button_, &QAbstractButton::clicked, this, &CCheckListView::Step);
+  connect(edit_, &QPushButton::clicked, this, &CCheckListView::OnEdit);
+  // The dedicated step keys of a desktop keyboard (Space and Return reach the list itself).
+  for (const QKeySequence& key :
+       {QKeySequence(Qt::Key_PageDown), QKeySequence(Qt::Key_F9), QKeySequence(Qt::Key_F10),
+        QKeySequence(Qt::Key_F11), QKeySequence(Qt::Key_F12)}) {
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, &CCheckListView::Step);
+  }
+
+  Refill();
+  ApplyLayout();
+}
+
+QLayout* CCheckListView::CreateFormLayout(ScreenShape shape) {
+  auto* layout = new QVBoxLayout;
+  layout->setSpacing(3);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(4);
+  top->addWidget(aircraft_, 1);
+  top->addWidget(edit_);
+  auto* selectors = new QHBoxLayout;
+  selectors->setSpacing(4);
+  selectors->addWidget(group_, 1);
+  selectors->addWidget(subgroup_, 1);
+  if (shape == ScreenShape::Landscape) {
+    // Side by side: the list and its selectors left, the item right.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(3);
+    left->addLayout(top);
+    left->addWidget(tabs_);
+    left->addLayout(selectors);
+    left->addWidget(items_, 1);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    row->addLayout(left, 3);
+    row->addWidget(item_button_, 2);
+    layout->addLayout(row, 1);
+  } else {
+    layout->addLayout(top);
+    layout->addWidget(tabs_);
+    layout->addLayout(selectors);
+    layout->addWidget(items_, 1);
+    layout->addWidget(item_button_);
+  }
+  return layout;
+}
+
+void CCheckListView::EnableSelectors(bool enabled) {
+  for (QWidget* w : std::initializer_list<QWidget*>{items_, group_, subgroup_, item_button_, tabs_})
+    w->setEnabled(enabled);
+}
+
+void CCheckListView::Refill(const std::optional<QString>& aircraft) {
+  filling_ = true;
+  aircraft_->clear();
+  const std::vector<std::string> names = Store(app()).AircraftNames();
+  std::vector<int> order(names.size());
+  for (size_t i = 0; i < names.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return FromUtf8(names[a]).compare(FromUtf8(names[b]), Qt::CaseInsensitive) < 0;
+  });
+  for (int i : order) aircraft_->addItem(FromUtf8(names[i]), i);
+  EnableSelectors(!names.empty());
+  int select = 0;
+  if (aircraft) {
+    for (int i = 0; i < aircraft_->count(); ++i) {
+      if (aircraft_->itemText(i).compare(*aircraft, Qt::CaseInsensitive) == 0) {
+        select = i;
+        break;
+      }
+    }
+  }
+  aircraft_->setCurrentIndex(names.empty() ? -1 : select);
+  filling_ = false;
+  if (names.empty()) {
+    group_->clear();
+    subgroup_->clear();
+    items_->clear();
+    item_button_->SetItemText(QString());
+    return;
+  }
+  OnAircraftChanged();
+}
+
+void CCheckListView::OnAircraftChanged() {
+  filling_ = true;
+  while (tabs_->count() > 0) tabs_->removeTab(0);
+  const int index = aircraft_->currentIndex();
+  std::vector<ChecklistEntry> tabs;
+  if (index >= 0) tabs = Store(app()).Tabs(aircraft_->currentData().toInt());
+  for (const ChecklistEntry& tab : tabs) {
+    const int at = tabs_->addTab(FromUtf8(tab.text));
+    tabs_->setTabData(at, tab.offset);
+  }
+  if (tabs.empty()) tabs_->addTab(QStringLiteral(" "));  // keeps the bar's height
+  tabs_->setCurrentIndex(0);
+  filling_ = false;
+  if (tabs.empty()) {
+    group_->clear();
+    subgroup_->clear();
+    items_->clear();
+    item_button_->SetItemText(QString());
+    return;
+  }
+  OnTabChanged();
+  items_->setFocus();
+}
+
+void CCheckListView::OnTabChanged() {
+  const QVariant offset = tabs_->tabData(tabs_->currentIndex());
+  if (!offset.isValid()) return;
+  filling_ = true;
+  group_->clear();
+  for (const ChecklistEntry& g : Store(app()).Groups(offset.value<uint32_t>())) {
+    group_->addItem(FromUtf8(g.text), g.offset);
+  }
+  group_->setCurrentIndex(group_->count() > 0 ? 0 : -1);
+  subgroup_->clear();
+  items_->clear();
+  item_button_->SetItemText(QString());
+  filling_ = false;
+  OnGroupChanged();
+}
+
+void CCheckListView::OnGroupChanged() {
+  if (group_->currentIndex() < 0) return;
+  filling_ = true;
+  subgroup_->clear();
+  for (const ChecklistEntry& s : Store(app()).Subgroups(OffsetOf(group_))) {
+    subgroup_->addItem(FromUtf8(s.text), s.offset);
+  }
+  subgroup_->setCurrentIndex(subgroup_->count() > 0 ? 0 : -1);
+  filling_ = false;
+  OnSubgroupChanged();
+}
+
+void CCheckListView::OnSubgroupChanged() {
+  if (subgroup_->currentIndex() < 0) return;
+  items_->clear();
+  item_button_->SetItemText(QString());
+  for (const std::string& text : Store(app()).Items(OffsetOf(subgroup_))) {
+    const ChecklistItem parts = SplitChecklistItem(text);
+    auto* row = new QTreeWidgetItem(items_);
+    row->setText(0, FromUtf8(parts.item));
+    row->setText(1, FromUtf8(parts.check));
+    row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    row->setData(0, kOffsetRole, FromUtf8(text));
+    row->setToolTip(0, FromUtf8(text));
+  }
+  SelectItem(0);
+  items_->setFocus();
+  update();
+}
+
+void CCheckListView::SelectItem(int row) {
+  QTreeWidgetItem* item = items_->topLevelItem(row);
+  if (!item) return;
+  items_->setCurrentItem(item);
+  item->setSelected(true);
+  items_->scrollToItem(item);
+}
+
+void CCheckListView::OnItemChanged() {
+  QTreeWidgetItem* item = items_->currentItem();
+  item_button_->SetItemText(
+      item ? ItemButtonText(item->data(0, kOffsetRole).toString().toStdString()) : QString());
+}
+
+void CCheckListView::Step() {
+  if (!items_->isEnabled()) return;
+  const QList<QTreeWidgetItem*> selected = items_->selectedItems();
+  const int a = selected.isEmpty() ? -1 : items_->indexOfTopLevelItem(selected.front());
+  const int n = items_->topLevelItemCount();
+  if (a + 1 < n) {
+    SelectItem(a + 1);
+    items_->setFocus();
+    return;
+  }
+  const int b = subgroup_->currentIndex();
+  if (b < 0) return;
+  const QString end =
+      QStringLiteral("This is the end of the %1 check list.").arg(subgroup_->itemText(b));
+  if (b + 1 >= subgroup_->count()) {
+    ShowMessage(end, MessageStyle::Information, MessageButtons::Ok);
+    return;
+  }
+  const QString next =
+      QStringLiteral("\n\nClick OK to start the %1 check list.").arg(subgroup_->itemText(b + 1));
+  if (ShowMessage(end + next, MessageStyle::Information, MessageButtons::OkCancel) == kIdOk) {
+    subgroup_->setCurrentIndex(b + 1);  // runs the subgroup change
+  }
+}
+
+bool CCheckListView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == items_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+      Step();
+      return true;
+    }
+  }
+  return CCustomFormView::eventFilter(watched, event);
+}
+
+void CCheckListView::focusInEvent(QFocusEvent* event) {
+  CCustomFormView::focusInEvent(event);
+  items_->setFocus();
+}
+
+void CCheckListView::OnEdit() {
+  const QString name = aircraft_->currentText();
+  {
+    CChecklistEditorDialog editor(app(), this);
+    editor.exec();
+  }
+  Refill(name);
+}

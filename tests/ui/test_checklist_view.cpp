@@ -1,0 +1,269 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "core/app/commands.h"
+#include "core/base/file_io.h"
+#include "core/checklists/checklist_store.h"
+#include "ui/app/main_frame.h"
+#include "ui/checklists/check_list_view.h"
+#include "ui/checklists/checklist_editor_dialog.h"
+#include "ui/checklists/checklist_item_button.h"
+#include "ui_test_support.h"
+
+namespace {
+
+// B737 stored before A320; A320's first subgroup has three items, then one more subgroup.
+const std::vector<ChecklistRecord> kChecklist = {
+    {0, "B737"},       {1, "Normal"},           {2, "Cruise"},
+    {3, "Level"},      {4, "Autopilot:ON"},     {0, "A320"},
+    {1, "Normal"},     {2, "Before start"},     {3, "Cockpit"},
+    {4, "Battery:ON"}, {4, "Brief passengers"}, {4, "Mixture:rich:full"},
+    {3, "Exterior"},   {4, "Chocks:Removed"},   {2, "Taxi"},
+    {3, "Brakes"},     {1, "Emergency"},        {2, "Fire"},
+    {3, "Engine"},     {4, "Fuel:OFF"}};
+
+struct ChecklistApp {
+  explicit ChecklistApp(QSize size = {240, 320}) : t(size) {
+    QDir().mkpath(t.data_dir());
+    path = (t.data_dir() + QStringLiteral("/checklist.db")).toStdString();
+    WriteFileAtomic(path, EncodeChecklistFile(BuildChecklistImage(kChecklist).image));
+    t.PresetSetting(QStringLiteral("View"), int(ID_VIEW_CHECKLIST));
+    started = t.Start();
+    view = started ? qobject_cast<CCheckListView*>(t.app().frame()->current_view()) : nullptr;
+    if (view) {
+      QWidget* window = view->window();
+      window->activateWindow();
+      QApplication::setActiveWindow(window);
+      (void)QTest::qWaitForWindowActive(window, 2000);
+    }
+  }
+  TestApp t;
+  std::string path;
+  bool started = false;
+  CCheckListView* view = nullptr;
+};
+
+QStringList Items(const CCheckListView* view) {
+  QStringList out;
+  for (int i = 0; i < view->item_list()->topLevelItemCount(); ++i) {
+    const QTreeWidgetItem* row = view->item_list()->topLevelItem(i);
+    out << row->text(0) + QLatin1Char('|') + row->text(1);
+  }
+  return out;
+}
+
+// Sends a key to the widget that has the focus, as the keyboard does (the main window active
+// again once a message box has closed).
+void PressKey(Qt::Key key) {
+  if (!QApplication::activeWindow() && MainFrame()) {
+    MainFrame()->activateWindow();
+    QApplication::setActiveWindow(MainFrame());
+    (void)QTest::qWaitForWindowActive(MainFrame(), 2000);
+  }
+  QWidget* focus = QApplication::focusWidget();
+  QVERIFY(focus);
+  QTest::keyClick(focus, key);
+}
+
+QStringList StepExpectingMessage(const std::function<void()>& step, const QString& answer) {
+  return WhileModal(step, [&](QWidget* m) { PressMessageButton(m, answer); });
+}
+
+QTreeWidgetItem* Node(QTreeWidget* tree, const QString& text) {
+  const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+  return found.isEmpty() ? nullptr : found.front();
+}
+
+void ClickNode(QTreeWidget* tree, QTreeWidgetItem* node) {
+  tree->scrollToItem(node);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+}
+
+}  // namespace
+
+class ChecklistViewTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void OpensOnTheAlphabeticallyFirstAircraft() {
+    ChecklistApp a;
+    QVERIFY(a.view);
+    QCOMPARE(a.view->aircraft_list()->currentText(), QStringLiteral("A320"));
+    QCOMPARE(a.view->aircraft_list()->itemText(1), QStringLiteral("B737"));
+    QCOMPARE(a.view->tab_bar()->count(), 2);
+    QCOMPARE(a.view->tab_bar()->tabText(1), QStringLiteral("Emergency"));
+    QCOMPARE(a.view->group_list()->currentText(), QStringLiteral("Before start"));
+    QCOMPARE(a.view->subgroup_list()->currentText(), QStringLiteral("Cockpit"));
+    QCOMPARE(Items(a.view), (QStringList{"Battery|ON", "Brief passengers|", "Mixture|rich:full"}));
+    QCOMPARE(a.view->item_button()->item_text(), QStringLiteral("Item: Battery\nCheck: ON"));
+    QCOMPARE(QApplication::focusWidget(), a.view->item_list());
+  }
+
+  void StepKeysWalkTheItemsAndOfferTheNextSubgroup() {
+    ChecklistApp a;
+    QVERIFY(a.view);
+    PressKey(Qt::Key_Space);
+    QCOMPARE(a.view->item_button()->item_text(), QStringLiteral("Item: Brief passengers"));
+    PressKey(Qt::Key_Return);
+    QCOMPARE(a.view->item_button()->item_text(), QStringLiteral("Item: Mixture\nCheck: rich:full"));
+    SaveShot(a.view->window(), QStringLiteral("checklist_portrait"));
+    // The end of the subgroup: Cancel stays, OK moves on.
+    QStringList seen = StepExpectingMessage([] { PressKey(Qt::Key_F9); }, QStringLiteral("Cancel"));
+    QCOMPARE(seen, QStringList{"This is the end of the Cockpit check list.\n\nClick OK to start "
+                               "the Exterior check list."});
+    QCOMPARE(a.view->subgroup_list()->currentText(), QStringLiteral("Cockpit"));
+    seen = StepExpectingMessage([] { PressKey(Qt::Key_PageDown); }, QStringLiteral("OK"));
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(a.view->subgroup_list()->currentText(), QStringLiteral("Exterior"));
+    QCOMPARE(a.view->item_button()->item_text(), QStringLiteral("Item: Chocks\nCheck: Removed"));
+    // The last subgroup of the group: the end message alone, with one button.
+    seen = StepExpectingMessage([&] { QTest::mouseClick(a.view->item_button(), Qt::LeftButton); },
+                                QStringLiteral("OK"));
+    QCOMPARE(seen, QStringList{"This is the end of the Exterior check list."});
+    QCOMPARE(a.view->group_list()->currentText(), QStringLiteral("Before start"));
+    // F10 to F12 step as well.
+    QVERIFY(ChooseComboItem(a.view->subgroup_list(), QStringLiteral("Cockpit")));
+    a.view->item_list()->setFocus();
+    for (Qt::Key key : {Qt::Key_F10, Qt::Key_F11}) PressKey(key);
+    QCOMPARE(a.view->item_button()->item_text(), QStringLiteral("Item: Mixture\nCheck: rich:full"));
+    seen = StepExpectingMessage([] { PressKey(Qt::Key_F12); }, QStringLiteral("Cancel"));
+    QCOMPARE(seen.size(), 1);
+    // An empty subgroup ends at the first step.
+    QVERIFY(ChooseComboItem(a.view->group_list(), QStringLiteral("Taxi")));
+    QVERIFY(Items(a.view).isEmpty());
+    seen = StepExpectingMessage([] { PressKey(Qt::Key_Space); }, QStringLiteral("OK"));
+    QCOMPARE(seen, QStringList{"This is the end of the Brakes check list."});
+  }
+
+  void TabsAndAircraftRefillTheSelectors() {
+    ChecklistApp a;
+    QVERIFY(a.view);
+    QTabBar* tabs = a.view->tab_bar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(a.view->group_list()->currentText(), QStringLiteral("Fire"));
+    QCOMPARE(Items(a.view), QStringList{"Fuel|OFF"});
+    QVERIFY(ChooseComboItem(a.view->aircraft_list(), QStringLiteral("B737")));
+    QCOMPARE(a.view->tab_bar()->count(), 1);
+    QCOMPARE(Items(a.view), QStringList{"Autopilot|ON"});
+  }
+
+  void MidChecklistInEveryShape() {
+    for (QSize size : {QSize(320, 240), QSize(240, 240)}) {
+      ChecklistApp a(size);
+      QVERIFY(a.view);
+      PressKey(Qt::Key_Space);
+      QCOMPARE(a.view->item_button()->item_text(), QStringLiteral("Item: Brief passengers"));
+      QVERIFY(a.view->item_button()->isVisible());
+      QVERIFY(a.view->item_button()->height() >=
+              a.view->item_button()->heightForWidth(a.view->item_button()->width()));
+      SaveShot(a.view->window(), size.width() == size.height()
+                                     ? QStringLiteral("checklist_square")
+                                     : QStringLiteral("checklist_landscape"));
+    }
+  }
+
+  void EditorButtonsFollowTheSelectedLevel() {
+    ChecklistApp a;
+    QVERIFY(a.view);
+    WhileModal([&] { QTest::mouseClick(a.view->edit_button(), Qt::LeftButton); },
+               [&](QWidget* modal) {
+                 auto* editor = qobject_cast<CChecklistEditorDialog*>(modal);
+                 QVERIFY(editor);
+                 QTreeWidget* tree = editor->tree();
+                 tree->expandAll();
+                 struct Case {
+                   const char* node;
+                   const char* sibling;
+                   const char* child;
+                   const char* remove;
+                 } cases[] = {{"A320", "Add Aircraft", "Add Tab", "Delete Aircraft"},
+                              {"Emergency", "Add Tab", "Add Group", "Delete Tab"},
+                              {"Before start", "Add Group", "Add Subgroup", "Delete Group"},
+                              {"Cockpit", "Add SubGroup", "Add Item", "Delete SubGroup"},
+                              {"Battery:ON", "Add Item", "", "Delete Item"}};
+                 for (const Case& c : cases) {
+                   ClickNode(tree, Node(tree, c.node));
+                   QCOMPARE(editor->add_sibling_button()->text(), QString(c.sibling));
+                   QCOMPARE(editor->add_child_button()->isVisible(), *c.child != 0);
+                   if (*c.child) QCOMPARE(editor->add_child_button()->text(), QString(c.child));
+                   QCOMPARE(editor->delete_button()->text(), QString(c.remove));
+                 }
+                 SaveShot(editor, QStringLiteral("checklist_editor"));
+                 QTest::mouseClick(editor->header_cancel() ? editor->header_cancel()
+                                                           : editor->findChild<QPushButton*>(
+                                                                 QStringLiteral("cancelButton")),
+                                   Qt::LeftButton);
+               });
+  }
+
+  void EditorAddsRenamesDeletesAndSavesOnlyChanges() {
+    ChecklistApp a;
+    QVERIFY(a.view);
+    // OK without a change writes nothing: the file, removed meanwhile, stays away.
+    QVERIFY(QFile::remove(QString::fromStdString(a.path)));
+    WhileModal([&] { QTest::mouseClick(a.view->edit_button(), Qt::LeftButton); },
+               [](QWidget* modal) {
+                 QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("okButton")),
+                                   Qt::LeftButton);
+               });
+    QVERIFY(!FileExists(a.path));
+
+    // A group added after the first of A320's groups, named as typed; a group deleted with its
+    // subgroups and items after the question.
+    QStringList questions;
+    WhileModal([&] { QTest::mouseClick(a.view->edit_button(), Qt::LeftButton); },
+               [&](QWidget* modal) {
+                 auto* editor = qobject_cast<CChecklistEditorDialog*>(modal);
+                 QVERIFY(editor);
+                 QTreeWidget* tree = editor->tree();
+                 tree->expandAll();
+                 ClickNode(tree, Node(tree, "Before start"));
+                 QTest::mouseClick(editor->add_sibling_button(), Qt::LeftButton);
+                 QWidget* field = editor->focusWidget();
+                 QVERIFY(qobject_cast<QLineEdit*>(field));
+                 QVERIFY(tree->isAncestorOf(field));
+                 QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(field, QStringLiteral("Climb"));
+                 QTest::keyClick(field, Qt::Key_Return);
+                 QTreeWidgetItem* parent = Node(tree, "Before start")->parent();
+                 QTRY_COMPARE(parent->child(1)->text(0), QStringLiteral("Climb"));
+                 ClickNode(tree, Node(tree, "Taxi"));
+                 // The question opens inside this answer: answer it from the event loop.
+                 QTimer answer;
+                 QObject::connect(&answer, &QTimer::timeout, [&] {
+                   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                   if (!box) return;
+                   questions << box->text();
+                   PressMessageButton(box, QStringLiteral("Yes"));
+                 });
+                 answer.start(20);
+                 QTest::mouseClick(editor->delete_button(), Qt::LeftButton);
+                 answer.stop();
+                 QVERIFY(!Node(tree, "Taxi"));
+                 QVERIFY(!Node(tree, "Brakes"));
+                 QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("okButton")),
+                                   Qt::LeftButton);
+               });
+    QCOMPARE(questions, QStringList{"Delete the Taxi group?"});
+    const ChecklistFileRead saved = DecodeChecklistFile(ReadWholeFile(a.path).bytes);
+    QVERIFY(saved.status.ok);
+    const auto records = ChecklistRecords(saved.image);
+    QVERIFY(std::find(records.begin(), records.end(), ChecklistRecord{2, "Climb"}) !=
+            records.end());
+    QVERIFY(std::find(records.begin(), records.end(), ChecklistRecord{3, "Brakes"}) ==
+            records.end());
+    // The view is refilled and keeps its aircraft.
+    QCOMPARE(a.view->aircraft_list()->currentText(), QStringLiteral("A320"));
+    QVERIFY(ChooseComboItem(a.view->group_list(), QStringLiteral("Climb")));
+  }
+};
+
+QTEST_MAIN(ChecklistViewTest)
+#include "test_checklist_view.moc"

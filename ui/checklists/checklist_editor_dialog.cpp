@@ -1,0 +1,222 @@
+#include "ui/checklists/checklist_editor_dialog.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "core/checklists/checklist_store.h"
+#include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
+
+namespace {
+
+constexpr int kLevelRole = Qt::UserRole;
+constexpr int kAcceptedRole = Qt::UserRole + 1;  // the label before an edit that is refused
+
+struct LevelTexts {
+  const char* add_sibling;
+  const char* add_child;  // empty: hidden
+  const char* remove;
+  const char* question;  // the delete question's ending
+};
+constexpr LevelTexts kLevels[] = {
+    {"Add Aircraft", "Add Tab", "Delete Aircraft", " aircraft?"},
+    {"Add Tab", "Add Group", "Delete Tab", " tab?"},
+    {"Add Group", "Add Subgroup", "Delete Group", " group?"},
+    {"Add SubGroup", "Add Item", "Delete SubGroup", " sub group?"},
+    {"Add Item", "", "Delete Item", " item?"},
+};
+
+int LevelOf(const QTreeWidgetItem* node) { return node ? node->data(0, kLevelRole).toInt() : -1; }
+
+void AppendRecords(const QTreeWidgetItem* node, std::vector<ChecklistRecord>* records) {
+  records->push_back({static_cast<uint8_t>(LevelOf(node)), node->text(0).toStdString()});
+  for (int i = 0; i < node->childCount(); ++i) AppendRecords(node->child(i), records);
+}
+
+}  // namespace
+
+CChecklistEditorDialog::CChecklistEditorDialog(CNimbrelApp& app, QWidget* parent)
+    : CKeypadDialog(app, app.store(), QStringLiteral("Checklists"), parent) {
+  tree_ = new QTreeWidget(this);
+  tree_->setObjectName(QStringLiteral("checklistTree"));
+  tree_->setHeaderHidden(true);
+  tree_->setColumnCount(1);
+  tree_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::SelectedClicked);
+  tree_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tree_->header()->setStretchLastSection(false);
+  add_sibling_ = new QPushButton(QStringLiteral("Add"), this);
+  add_sibling_->setObjectName(QStringLiteral("addSibling"));
+  add_child_ = new QPushButton(QStringLiteral("Add2"), this);
+  add_child_->setObjectName(QStringLiteral("addChild"));
+  delete_ = new QPushButton(QStringLiteral("Delete"), this);
+  delete_->setObjectName(QStringLiteral("deleteNode"));
+  // Wide enough for the longest text each button shows.
+  for (QPushButton* b : {add_sibling_, add_child_, delete_}) {
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("Delete Aircraft")) + 16);
+  }
+  connect(add_sibling_, &QPushButton::clicked, this, &CChecklistEditorDialog::AddSibling);
+  connect(add_child_, &QPushButton::clicked, this, &CChecklistEditorDialog::AddChild);
+  connect(delete_, &QPushButton::clicked, this, &CChecklistEditorDialog::DeleteSelected);
+  connect(tree_, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
+  connect(tree_, &QTreeWidget::itemChanged, this,
+          [this](QTreeWidgetItem* node) { OnLabelChanged(node); });
+
+  Fill();
+  UpdateButtons();
+  SetButtons(kOk | kCancel);
+  SetKeypadShown(false);
+  InitDialog();
+}
+
+QLayout* CChecklistEditorDialog::CreateFieldsLayout(ScreenShape /*shape*/) {
+  auto* layout = new QVBoxLayout;
+  layout->setSpacing(3);
+  layout->addWidget(tree_, 1);
+  auto* buttons = new QGridLayout;
+  buttons->setHorizontalSpacing(4);
+  buttons->setVerticalSpacing(3);
+  buttons->addWidget(add_sibling_, 0, 0);
+  buttons->addWidget(add_child_, 0, 1);
+  buttons->addWidget(delete_, 1, 0);
+  layout->addLayout(buttons);
+  return layout;
+}
+
+QTreeWidgetItem* CChecklistEditorDialog::MakeNode(const QString& label, int level) {
+  auto* node = new QTreeWidgetItem;
+  node->setText(0, label);
+  node->setData(0, kLevelRole, level);
+  node->setData(0, kAcceptedRole, label);
+  node->setFlags(node->flags() | Qt::ItemIsEditable);
+  return node;
+}
+
+void CChecklistEditorDialog::Fill() {
+  const QSignalBlocker quiet(tree_);
+  tree_->clear();
+  // The records in pre-order: each one's parent is the latest node one level up.
+  std::vector<QTreeWidgetItem*> latest(kChecklistItem + 1, nullptr);
+  for (const ChecklistRecord& r : ChecklistRecords(app().doc().checklists().image())) {
+    QTreeWidgetItem* node = MakeNode(QString::fromStdString(r.text), r.level);
+    if (r.level == 0) {
+      tree_->addTopLevelItem(node);
+    } else if (latest[r.level - 1]) {
+      latest[r.level - 1]->addChild(node);
+    } else {
+      delete node;  // no parent: a store image never has one
+      continue;
+    }
+    latest[r.level] = node;
+    for (size_t deeper = r.level + 1; deeper < latest.size(); ++deeper) latest[deeper] = nullptr;
+  }
+}
+
+void CChecklistEditorDialog::UpdateButtons() {
+  const int level = LevelOf(tree_->currentItem());
+  if (level < 0 || level > kChecklistItem) {
+    // Nothing selected: the first button adds an aircraft at the end.
+    add_sibling_->setText(kLevels[0].add_sibling);
+    add_child_->setVisible(false);
+    delete_->setText(QStringLiteral("Delete"));
+    delete_->setEnabled(false);
+    return;
+  }
+  add_sibling_->setText(kLevels[level].add_sibling);
+  add_child_->setText(kLevels[level].add_child);
+  add_child_->setVisible(*kLevels[level].add_child != '\0');
+  delete_->setText(kLevels[level].remove);
+  delete_->setEnabled(true);
+}
+
+void CChecklistEditorDialog::StartEditing(QTreeWidgetItem* node) {
+  tree_->setCurrentItem(node);
+  tree_->scrollToItem(node);
+  tree_->setFocus();
+  tree_->editItem(node, 0);
+}
+
+void CChecklistEditorDialog::AddSibling() {
+  QTreeWidgetItem* selected = tree_->currentItem();
+  const int level = selected ? LevelOf(selected) : 0;
+  QTreeWidgetItem* node = MakeNode(QStringLiteral("New"), level);
+  QTreeWidgetItem* parent = selected ? selected->parent() : nullptr;
+  if (!selected) {
+    tree_->addTopLevelItem(node);
+  } else if (parent) {
+    parent->insertChild(parent->indexOfChild(selected) + 1, node);
+  } else {
+    tree_->insertTopLevelItem(tree_->indexOfTopLevelItem(selected) + 1, node);
+  }
+  StartEditing(node);
+}
+
+void CChecklistEditorDialog::AddChild() {
+  QTreeWidgetItem* selected = tree_->currentItem();
+  if (!selected) {
+    AddSibling();
+    return;
+  }
+  if (LevelOf(selected) >= kChecklistItem) return;
+  QTreeWidgetItem* node = MakeNode(QStringLiteral("New"), LevelOf(selected) + 1);
+  selected->addChild(node);
+  selected->setExpanded(true);
+  StartEditing(node);
+}
+
+void CChecklistEditorDialog::DeleteSelected() {
+  QTreeWidgetItem* selected = tree_->currentItem();
+  if (!selected) return;
+  const int level = LevelOf(selected);
+  const QString ending =
+      level >= 0 && level <= kChecklistItem ? QString(kLevels[level].question) : QString();
+  const QString question = QStringLiteral("Delete the ") + selected->text(0) + ending;
+  if (::ShowMessage(this, title(), question, MessageStyle::Question, MessageButtons::YesNo) !=
+      kIdOk) {
+    return;
+  }
+  delete selected;  // with everything under it
+  tree_->setFocus();
+  UpdateButtons();
+}
+
+void CChecklistEditorDialog::OnLabelChanged(QTreeWidgetItem* node) {
+  const QByteArray bytes = node->text(0).toUtf8();
+  if (static_cast<size_t>(bytes.size()) <= kChecklistTextLimit) {
+    node->setData(0, kAcceptedRole, node->text(0));
+    return;
+  }
+  // Too long for a record: the label goes back to what it was, never cut.
+  const QString previous = node->data(0, kAcceptedRole).toString();
+  {
+    const QSignalBlocker quiet(tree_);
+    node->setText(0, previous);
+  }
+  ShowMessage(QStringLiteral("That text is %1 bytes long; a checklist text holds at most %2 bytes "
+                             "(fewer characters when they are not plain letters). The text was "
+                             "not changed.")
+                  .arg(bytes.size())
+                  .arg(kChecklistTextLimit));
+}
+
+void CChecklistEditorDialog::accept() {
+  std::vector<ChecklistRecord> records;
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+    AppendRecords(tree_->topLevelItem(i), &records);
+  }
+  const ChecklistImageBuild built = BuildChecklistImage(records);
+  if (!built.status) {
+    ShowMessage(QString::fromStdString(built.status.message));
+    return;
+  }
+  CNimbrelDoc& doc = app().doc();
+  if (doc.checklists().Differs(built.image)) {
+    doc.checklists().ReplaceImage(built.image);
+    const Status saved = doc.SaveChecklists();
+    if (!saved) ShowMessage(QString::fromStdString(saved.message), MessageStyle::Error);
+  }
+  CKeypadDialog::accept();
+}
