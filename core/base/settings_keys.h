@@ -38,6 +38,12 @@ inline constexpr const char* kTrackWindSpeed = "Track.WindSpeed";
 inline constexpr const char* kTrackEast = "Track.East";  // "Yes" or "No"; only "Yes" checks
 inline constexpr const char* kTrackTime = "Track.Time";  // departure "hh:mm"
 
+// "Fuel Quantity" calculator, strings: the selected items' texts (absent, empty or unknown
+// selects the first item).
+inline constexpr const char* kFuelUnits = "Fuel units";
+inline constexpr const char* kFuelType = "Fuel type";
+inline constexpr const char* kFuelResult = "Fuel result";
+
 inline constexpr double kDefaultJetDensity = 7.0;
 inline constexpr double kDefaultAvGasDensity = 6.01;
 inline constexpr int32_t kDefaultTimeZone = 0;

@@ -36,7 +36,13 @@ std::optional<double> ParseHoursMinutes(const std::string& text) {
 
 std::optional<std::string> FormatHoursMinutes(double hours) {
   if (!std::isfinite(hours) || hours < 0 || hours >= 4294967295.0) return std::nullopt;
-  const double whole = std::floor(hours);
-  const unsigned minutes = static_cast<unsigned>(std::floor((hours - whole) * 60));
-  return Format("%u:%02u", static_cast<unsigned>(whole), std::min(minutes, 59u));
+  double whole = std::floor(hours);
+  // A whole number of minutes often lands a hair below the minute in binary (655 / 60 hours
+  // gives 54.99999... minutes): a millionth of a minute short still counts as the minute.
+  unsigned minutes = static_cast<unsigned>(std::floor((hours - whole) * 60 + 1e-6));
+  if (minutes >= 60) {
+    minutes = 0;
+    whole += 1;
+  }
+  return Format("%u:%02u", static_cast<unsigned>(whole), minutes);
 }

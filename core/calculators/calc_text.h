@@ -25,6 +25,7 @@ double RoundToTenth(double value);
 // its leading number, none gives 0), hours + minutes / 60. nullopt without exactly one ':'.
 std::optional<double> ParseHoursMinutes(const std::string& text);
 
-// Hours shown "%u:%02u": whole hours and whole minutes, both truncated. Not finite or below 0
+// Hours shown "%u:%02u": whole hours and whole minutes, both truncated (a millionth of a minute
+// short of a whole minute counts as that minute). Not finite or below 0
 // gives nullopt (the caller shows its own text).
 std::optional<std::string> FormatHoursMinutes(double hours);

@@ -46,6 +46,11 @@ TEST(CalcText, HoursMinutes) {
   EXPECT_FALSE(FormatHoursMinutes(NAN));
   EXPECT_FALSE(FormatHoursMinutes(-1));
   EXPECT_FALSE(FormatHoursMinutes(1e30));
+  // Whole minutes that binary puts a hair below the minute: 655 minutes, 500 minutes.
+  EXPECT_EQ(FormatHoursMinutes(655.0 / 60), "10:55");
+  EXPECT_EQ(FormatHoursMinutes(500.0 / 60), "8:20");
+  EXPECT_EQ(FormatHoursMinutes(1 - 1e-12), "1:00");  // carries into the hour
+  EXPECT_EQ(FormatHoursMinutes(59.5 / 60), "0:59");  // a true part of a minute is truncated
 }
 
 TEST(CalcText, HoursMinutesRoundTripOverAGrid) {

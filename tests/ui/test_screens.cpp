@@ -51,7 +51,12 @@ const Screen kDialogs[] = {{ID_FILE_ABOUT, "about"},
                            {ID_CONVERT_INCHES_CENTIMETRES, "convert_inches_centimetres"},
                            {ID_CONVERT_INCHES_MILLIMETRES, "convert_inches_millimetres"},
                            {ID_CONVERT_DISTANCE, "convert_distance"},
-                           {ID_CONVERT_GALLONS_LITRES, "convert_volume"}};
+                           {ID_CONVERT_GALLONS_LITRES, "convert_volume"},
+                           {ID_CALC_TIME_SPEED_DISTANCE, "time_speed_distance"},
+                           {ID_CALC_FUEL_BURN, "fuel_burn"},
+                           {ID_CALC_FUEL_QUANTITY, "fuel_quantity"},
+                           {ID_CALC_TIME, "time"},
+                           {ID_CALC_DESCENT_RATE, "descent"}};
 
 // The menu of the menu bar that holds `item` (directly or in a submenu), opened down to it.
 QMenu* OpenMenuHolding(QAction* item) {

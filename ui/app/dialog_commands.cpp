@@ -8,7 +8,11 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/app/unit_list_converter_dialog.h"
+#include "ui/calculators/descent_dialog.h"
+#include "ui/calculators/fuel_quantity_calc_dialog.h"
 #include "ui/calculators/heading_time_dialog.h"
+#include "ui/calculators/rate_time_dialog.h"
+#include "ui/calculators/time_dialog.h"
 #include "ui/navdata/user_waypoints_dialog.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/planning_view.h"
@@ -71,6 +75,11 @@ const std::map<int, DialogOpener>& DialogCommands() {
       {ID_CALC_WEIGHT_SHIFT, Open<CWeightShiftDialog>()},
       {ID_CALC_DISTANCE_TRACK, OpenDistanceTrack()},
       {ID_CALC_HEADING_TIME, OpenWithHandOver<CHeadingTimeDialog>()},
+      {ID_CALC_TIME_SPEED_DISTANCE, Open<CTimeSpeedDistanceDialog>()},
+      {ID_CALC_FUEL_BURN, Open<CFuelBurnDialog>()},
+      {ID_CALC_FUEL_QUANTITY, Open<CFuelQuantityCalcDialog>()},
+      {ID_CALC_TIME, Open<CTimeDialog>()},
+      {ID_CALC_DESCENT_RATE, Open<CDescentDialog>()},
       {ID_EDIT_WAYPOINTS,
        [](CNimbrelApp& app, QWidget* parent, int) {
          CUserWaypointsDialog dialog(app, false, parent);

@@ -27,13 +27,16 @@ class DigitsOnlyFilter : public QObject {
 
 class NumberCharsValidator : public QValidator {
  public:
-  using QValidator::QValidator;
+  NumberCharsValidator(QObject* parent, bool colon) : QValidator(parent), colon_(colon) {}
   State validate(QString& input, int&) const override {
     for (const QChar c : input) {
-      if (!c.isDigit() && c != u'.' && c != u'-') return Invalid;
+      if (!c.isDigit() && c != u'.' && c != u'-' && !(colon_ && c == u':')) return Invalid;
     }
     return Acceptable;
   }
+
+ private:
+  bool colon_;
 };
 
 class UpperCaseValidator : public QValidator {
@@ -50,7 +53,11 @@ class UpperCaseValidator : public QValidator {
 void AcceptDigitsOnly(QLineEdit* field) { field->installEventFilter(new DigitsOnlyFilter(field)); }
 
 void AcceptNumberCharsOnly(QLineEdit* field) {
-  field->setValidator(new NumberCharsValidator(field));
+  field->setValidator(new NumberCharsValidator(field, false));
+}
+
+void AcceptTimeCharsOnly(QLineEdit* field) {
+  field->setValidator(new NumberCharsValidator(field, true));
 }
 
 void TypeUpperCase(QLineEdit* field) { field->setValidator(new UpperCaseValidator(field)); }

@@ -10,5 +10,8 @@ void AcceptDigitsOnly(QLineEdit* field);
 // and a minus sign is refused, so a text of letters never gets in (nor into a setting).
 void AcceptNumberCharsOnly(QLineEdit* field);
 
+// A field that takes a time "h:mm" or a number: as AcceptNumberCharsOnly, with ':' as well.
+void AcceptTimeCharsOnly(QLineEdit* field);
+
 // Typed letters become upper case.
 void TypeUpperCase(QLineEdit* field);
