@@ -51,7 +51,14 @@ const Screen kDialogs[] = {{ID_FILE_ABOUT, "about"},
                            {ID_CONVERT_INCHES_CENTIMETRES, "convert_inches_centimetres"},
                            {ID_CONVERT_INCHES_MILLIMETRES, "convert_inches_millimetres"},
                            {ID_CONVERT_DISTANCE, "convert_distance"},
-                           {ID_CONVERT_GALLONS_LITRES, "convert_volume"}};
+                           {ID_CONVERT_GALLONS_LITRES, "convert_volume"},
+                           {ID_CALC_DENSITY_ALTITUDE, "density_altitude"},
+                           {ID_CALC_PRESSURE_ALTITUDE, "pressure_altitude"},
+                           {ID_CALC_STANDARD_TEMP, "standard_temperature"},
+                           {ID_CALC_TRUE_AIRSPEED, "true_airspeed"},
+                           {ID_CALC_MACH, "mach"},
+                           {ID_CALC_HOLD_TIMES, "hold_times"},
+                           {ID_CALC_HOLD_VIEW, "hold_entry"}};
 
 // The menu of the menu bar that holds `item` (directly or in a submenu), opened down to it.
 QMenu* OpenMenuHolding(QAction* item) {

@@ -8,7 +8,10 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/app/unit_list_converter_dialog.h"
+#include "ui/calculators/calc_dialog.h"
 #include "ui/calculators/heading_time_dialog.h"
+#include "ui/calculators/hold_entry_dialog.h"
+#include "ui/calculators/hold_times_dialog.h"
 #include "ui/navdata/user_waypoints_dialog.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/planning_view.h"
@@ -71,6 +74,13 @@ const std::map<int, DialogOpener>& DialogCommands() {
       {ID_CALC_WEIGHT_SHIFT, Open<CWeightShiftDialog>()},
       {ID_CALC_DISTANCE_TRACK, OpenDistanceTrack()},
       {ID_CALC_HEADING_TIME, OpenWithHandOver<CHeadingTimeDialog>()},
+      {ID_CALC_DENSITY_ALTITUDE, Open<CCalcDialog>()},
+      {ID_CALC_PRESSURE_ALTITUDE, Open<CCalcDialog>()},
+      {ID_CALC_STANDARD_TEMP, Open<CCalcDialog>()},
+      {ID_CALC_TRUE_AIRSPEED, Open<CCalcDialog>()},
+      {ID_CALC_MACH, Open<CCalcDialog>()},
+      {ID_CALC_HOLD_TIMES, Open<CHoldTimesDialog>()},
+      {ID_CALC_HOLD_VIEW, Open<CHoldEntryDialog>()},
       {ID_EDIT_WAYPOINTS,
        [](CNimbrelApp& app, QWidget* parent, int) {
          CUserWaypointsDialog dialog(app, false, parent);
