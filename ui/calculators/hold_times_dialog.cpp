@@ -12,6 +12,7 @@
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 #include "ui/base/whole_text.h"
+#include "ui/calculators/calc_fields.h"
 
 namespace {
 
@@ -41,13 +42,7 @@ const char* const kLabelTexts[kLabelCount] = {"Wind\nDirection",  "Wind\nSpeed",
 
 CHoldTimesDialog::CHoldTimesDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Hold"), parent) {
-  QFont small = font();
-  small.setPointSizeF(small.pointSizeF() * 0.75);
-  for (const char* text : kLabelTexts) {
-    auto* label = new QLabel(QString::fromLatin1(text), this);
-    label->setFont(small);
-    labels_.push_back(label);
-  }
+  labels_ = MakeScaledLabels(this, {std::begin(kLabelTexts), std::end(kLabelTexts)}, 0.75);
   const HoldTimesChoices choices = MakeHoldTimesChoices();
   wind_dir_ = MakeList("wind_direction", choices.wind_direction, kHoldNumberLimit);
   wind_speed_ = MakeList("wind_speed", choices.wind_speed, kHoldNumberLimit);
@@ -78,17 +73,9 @@ CHoldTimesDialog::CHoldTimesDialog(CNimbrelApp& app, int /*command*/, QWidget* p
 
 QComboBox* CHoldTimesDialog::MakeList(const char* name, const std::vector<std::string>& items,
                                       int limit) {
-  auto* list = new QComboBox(this);
-  list->setObjectName(QString::fromLatin1(name));
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string& item : items) list->addItem(Q(item));
-  list->lineEdit()->setMaxLength(limit);
+  QComboBox* list = MakeEditableList(this, name, items, limit);
   // The inbound time takes its ':'.
   if (limit == kHoldNumberLimit) AcceptNumberCharsOnly(list->lineEdit());
-  list->lineEdit()->setAlignment(Qt::AlignRight);
-  list->setMinimumContentsLength(limit);
-  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   AddNumericField(list->lineEdit());
   return list;
 }
