@@ -56,7 +56,14 @@ const Screen kDialogs[] = {{ID_FILE_ABOUT, "about"},
                            {ID_CALC_FUEL_BURN, "fuel_burn"},
                            {ID_CALC_FUEL_QUANTITY, "fuel_quantity"},
                            {ID_CALC_TIME, "time"},
-                           {ID_CALC_DESCENT_RATE, "descent"}};
+                           {ID_CALC_DESCENT_RATE, "descent"},
+                           {ID_CALC_DENSITY_ALTITUDE, "density_altitude"},
+                           {ID_CALC_PRESSURE_ALTITUDE, "pressure_altitude"},
+                           {ID_CALC_STANDARD_TEMP, "standard_temperature"},
+                           {ID_CALC_TRUE_AIRSPEED, "true_airspeed"},
+                           {ID_CALC_MACH, "mach"},
+                           {ID_CALC_HOLD_TIMES, "hold_times"},
+                           {ID_CALC_HOLD_VIEW, "hold_entry"}};
 
 // The menu of the menu bar that holds `item` (directly or in a submenu), opened down to it.
 QMenu* OpenMenuHolding(QAction* item) {

@@ -8,9 +8,12 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/app/unit_list_converter_dialog.h"
+#include "ui/calculators/calc_dialog.h"
 #include "ui/calculators/descent_dialog.h"
 #include "ui/calculators/fuel_quantity_calc_dialog.h"
 #include "ui/calculators/heading_time_dialog.h"
+#include "ui/calculators/hold_entry_dialog.h"
+#include "ui/calculators/hold_times_dialog.h"
 #include "ui/calculators/rate_time_dialog.h"
 #include "ui/calculators/time_dialog.h"
 #include "ui/navdata/user_waypoints_dialog.h"
@@ -80,6 +83,13 @@ const std::map<int, DialogOpener>& DialogCommands() {
       {ID_CALC_FUEL_QUANTITY, Open<CFuelQuantityCalcDialog>()},
       {ID_CALC_TIME, Open<CTimeDialog>()},
       {ID_CALC_DESCENT_RATE, Open<CDescentDialog>()},
+      {ID_CALC_DENSITY_ALTITUDE, Open<CCalcDialog>()},
+      {ID_CALC_PRESSURE_ALTITUDE, Open<CCalcDialog>()},
+      {ID_CALC_STANDARD_TEMP, Open<CCalcDialog>()},
+      {ID_CALC_TRUE_AIRSPEED, Open<CCalcDialog>()},
+      {ID_CALC_MACH, Open<CCalcDialog>()},
+      {ID_CALC_HOLD_TIMES, Open<CHoldTimesDialog>()},
+      {ID_CALC_HOLD_VIEW, Open<CHoldEntryDialog>()},
       {ID_EDIT_WAYPOINTS,
        [](CNimbrelApp& app, QWidget* parent, int) {
          CUserWaypointsDialog dialog(app, false, parent);

@@ -15,6 +15,7 @@
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 #include "ui/base/whole_text.h"
+#include "ui/calculators/calc_fields.h"
 #include "ui/navdata/clock_edit.h"
 #include "ui/navdata/spin_button.h"
 
@@ -46,13 +47,7 @@ const char* const kLabelTexts[kLabelCount] = {
 
 CHeadingTimeDialog::CHeadingTimeDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Heading && Time"), parent) {
-  QFont small = font();
-  small.setPointSizeF(small.pointSizeF() * 0.75);
-  for (const char* text : kLabelTexts) {
-    auto* label = new QLabel(QString::fromLatin1(text), this);
-    label->setFont(small);
-    labels_.push_back(label);
-  }
+  labels_ = MakeScaledLabels(this, {std::begin(kLabelTexts), std::end(kLabelTexts)}, 0.75);
   const HeadingTimeChoices choices = MakeHeadingTimeChoices();
   track_ = MakeList("track", choices.track);
   tas_ = MakeList("tas", choices.tas);
@@ -93,17 +88,8 @@ CHeadingTimeDialog::CHeadingTimeDialog(CNimbrelApp& app, int /*command*/, QWidge
 }
 
 QComboBox* CHeadingTimeDialog::MakeList(const char* name, const std::vector<std::string>& items) {
-  auto* list = new QComboBox(this);
-  list->setObjectName(QString::fromLatin1(name));
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string& item : items) list->addItem(Q(item));
-  list->lineEdit()->setMaxLength(kHeadingTimeTextLimit);
+  QComboBox* list = MakeEditableList(this, name, items, kHeadingTimeTextLimit);
   AcceptNumberCharsOnly(list->lineEdit());
-  list->lineEdit()->setAlignment(Qt::AlignRight);
-  list->setMinimumContentsLength(3);
-  list->setIconSize(QSize(0, 0));
-  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   AddNumericField(list->lineEdit());
   return list;
 }

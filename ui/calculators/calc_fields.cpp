@@ -1,0 +1,33 @@
+#include "ui/calculators/calc_fields.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+QComboBox* MakeEditableList(QWidget* parent, const char* name,
+                            const std::vector<std::string>& items, int limit) {
+  auto* list = new QComboBox(parent);
+  list->setObjectName(QString::fromLatin1(name));
+  list->setEditable(true);
+  list->setInsertPolicy(QComboBox::NoInsert);
+  for (const std::string& item : items) list->addItem(QString::fromStdString(item));
+  list->lineEdit()->setMaxLength(limit);
+  list->lineEdit()->setAlignment(Qt::AlignRight);
+  list->setMinimumContentsLength(limit);
+  list->setIconSize(QSize(0, 0));
+  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  return list;
+}
+
+std::vector<QLabel*> MakeScaledLabels(QWidget* parent, const std::vector<const char*>& texts,
+                                      double scale) {
+  QFont font = parent->font();
+  font.setPointSizeF(font.pointSizeF() * scale);
+  std::vector<QLabel*> labels;
+  for (const char* text : texts) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setFont(font);
+    labels.push_back(label);
+  }
+  return labels;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+// Controls the calculator dialogs share.
+
+// An editable list with these items: typing limited to `limit` characters, right-aligned, as
+// wide as `limit` characters. The caller adds its character filter and registers its line edit
+// with the keypad.
+QComboBox* MakeEditableList(QWidget* parent, const char* name,
+                            const std::vector<std::string>& items, int limit);
+
+// One label for each text, in the parent's font scaled by `scale`.
+std::vector<QLabel*> MakeScaledLabels(QWidget* parent, const std::vector<const char*>& texts,
+                                      double scale);
