@@ -38,6 +38,12 @@ inline constexpr const char* kTrackWindSpeed = "Track.WindSpeed";
 inline constexpr const char* kTrackEast = "Track.East";  // "Yes" or "No"; only "Yes" checks
 inline constexpr const char* kTrackTime = "Track.Time";  // departure "hh:mm"
 
+// "Sun Rise - Sun Set" calculator, written on OK.
+inline constexpr const char* kSunTimesLocation = "SunTimes.Location";  // 0 airport, 1, 2; def 0
+inline constexpr const char* kSunTimesLat = "SunTimes.Lat";            // field text then "S" or "N"
+inline constexpr const char* kSunTimesLon = "SunTimes.Lon";            // field text then "E" or "W"
+inline constexpr const char* kSunTimesZone = "SunTimes.Zone";          // UTC offset text, hours
+
 inline constexpr double kDefaultJetDensity = 7.0;
 inline constexpr double kDefaultAvGasDensity = 6.01;
 inline constexpr int32_t kDefaultTimeZone = 0;
