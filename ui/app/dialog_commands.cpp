@@ -9,6 +9,7 @@
 #include "ui/app/nimbrel_app.h"
 #include "ui/app/unit_list_converter_dialog.h"
 #include "ui/calculators/heading_time_dialog.h"
+#include "ui/calculators/sun_times_dialog.h"
 #include "ui/navdata/user_waypoints_dialog.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/planning_view.h"
@@ -71,6 +72,7 @@ const std::map<int, DialogOpener>& DialogCommands() {
       {ID_CALC_WEIGHT_SHIFT, Open<CWeightShiftDialog>()},
       {ID_CALC_DISTANCE_TRACK, OpenDistanceTrack()},
       {ID_CALC_HEADING_TIME, OpenWithHandOver<CHeadingTimeDialog>()},
+      {ID_CALC_SUN_TIMES, Open<CSunTimesDialog>()},
       {ID_EDIT_WAYPOINTS,
        [](CNimbrelApp& app, QWidget* parent, int) {
          CUserWaypointsDialog dialog(app, false, parent);
