@@ -364,6 +364,36 @@ class SunTimesDialogTest : public QObject {
     }
     SaveShot(&d, QStringLiteral("sun_times_waypoint_portrait"));
   }
+
+  // The widest results, "Sun down all day" and day marks, fit every screen shape.
+  void resultsFitEveryShape_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("date");
+    for (const auto& [name, size] :
+         {std::pair{"portrait", QSize(240, 320)}, std::pair{"landscape", QSize(320, 240)},
+          std::pair{"square", QSize(240, 240)}}) {
+      QTest::newRow(qPrintable(QStringLiteral("%1_polar").arg(name))) << size << "20240621";
+      QTest::newRow(qPrintable(QStringLiteral("%1_times").arg(name))) << size << "20240320";
+    }
+  }
+  void resultsFitEveryShape() {
+    QFETCH(QSize, size);
+    QFETCH(QString, date);
+    TestApp t(size);
+    t.PresetSetting("SunTimes.Location", 1);
+    t.PresetSetting("SunTimes.Lat", "78:13.00N");
+    t.PresetSetting("SunTimes.Lon", "015:38.00E");
+    t.PresetSetting("SunTimes.Zone", "-13.5");
+    QVERIFY(t.Start());
+    CSunTimesDialog d(t.app(), ID_CALC_SUN_TIMES, t.app().frame());
+    d.show();
+    TypeDate(d.date(), d.utc_offset(), date);
+    QVERIFY(Click(d.lat_lon_calculate()).isEmpty());
+    QVERIFY(!d.zulu_result(kSunRiseRow)->text().isEmpty());
+    QApplication::processEvents();
+    SaveShot(&d, QStringLiteral("sun_times_fit_") + QString::fromUtf8(QTest::currentDataTag()));
+    t.CheckFit();
+  }
 };
 
 QTEST_MAIN(SunTimesDialogTest)

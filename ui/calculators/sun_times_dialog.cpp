@@ -99,7 +99,11 @@ CSunTimesDialog::CSunTimesDialog(CNimbrelApp& app, int /*command*/, QWidget* par
   longitude_spin_ = new CSpinButton(longitude_, page_[kLatLon]);
   north_south_ = MakeButton(QStringLiteral("N"), "northSouth", page_[kLatLon]);
   east_west_ = MakeButton(QStringLiteral("W"), "eastWest", page_[kLatLon]);
-  for (QPushButton* b : {north_south_, east_west_}) FitButtonToText(b, 14);
+  for (QPushButton* b : {north_south_, east_west_}) {
+    // One letter: as narrow as the widest of "N", "S", "W" and "E".
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QLatin1Char('W')) + 16);
+  }
   format_ = new QComboBox(page_[kLatLon]);
   format_->setObjectName(QStringLiteral("format"));
   format_->addItems({QStringLiteral("DD:MM.MM"), QStringLiteral("DD:MM:SS")});
@@ -226,10 +230,11 @@ void CSunTimesDialog::FillWaypoints() {
   for (int index : order) waypoint_->addItem(Q(points[index].identifier), index);
 }
 
-QLayout* CSunTimesDialog::CreateFieldsLayout(ScreenShape shape) {
-  const bool wide = shape == ScreenShape::Landscape;
-  ApplyFieldFont(wide ? 0.85 : 0.85);
-  LayOutPanels(false);
+QLayout* CSunTimesDialog::CreateFieldsLayout(ScreenShape /*shape*/) {
+  // One column in every shape: without the keypad a landscape screen leaves the fields about
+  // the width of a portrait one beside its buttons.
+  ApplyFieldFont(0.85);
+  LayOutPanels();
   auto* outer = new QVBoxLayout;
   outer->setSpacing(2);
   auto* top = new QGridLayout;
@@ -241,18 +246,10 @@ QLayout* CSunTimesDialog::CreateFieldsLayout(ScreenShape shape) {
   utc->setSpacing(1);
   utc->addWidget(utc_);
   utc->addWidget(utc_spin_);
-  if (wide) {
-    // Room across: the date and the offset share a row.
-    top->addWidget(date_label_, 0, 2);
-    top->addWidget(date_, 0, 3);
-    top->addWidget(utc_label_, 1, 2);
-    top->addLayout(utc, 1, 3);
-  } else {
-    top->addWidget(date_label_, 1, 0);
-    top->addWidget(date_, 1, 1);
-    top->addWidget(utc_label_, 2, 0);
-    top->addLayout(utc, 2, 1);
-  }
+  top->addWidget(date_label_, 1, 0);
+  top->addWidget(date_, 1, 1);
+  top->addWidget(utc_label_, 2, 0);
+  top->addLayout(utc, 2, 1);
   top->setColumnStretch(1, 1);
   outer->addLayout(top);
   outer->addWidget(panels_);
@@ -271,7 +268,7 @@ QLayout* CSunTimesDialog::CreateFieldsLayout(ScreenShape shape) {
   return outer;
 }
 
-void CSunTimesDialog::LayOutPanels(bool /*narrow*/) {
+void CSunTimesDialog::LayOutPanels() {
   QGridLayout* a = NewGrid(page_[kAirport]);
   a->addWidget(airport_label_, 0, 0);
   a->addWidget(airport_, 0, 1);
@@ -317,6 +314,10 @@ void CSunTimesDialog::ApplyFieldFont(double scale) {
   QFont small = font();
   small.setPointSizeF(small.pointSizeF() * scale);
   panels_->setFont(small);  // the panels' children take it
+  for (QPushButton* b : {lookup_, airport_calculate_, lat_lon_calculate_, waypoint_calculate_}) {
+    b->setFont(small);
+    FitButtonToText(b, 14);
+  }
   for (QWidget* w : std::initializer_list<QWidget*>{location_label_, location_, date_label_, date_,
                                                     utc_label_, utc_}) {
     w->setFont(small);

@@ -59,8 +59,8 @@ class CSunTimesDialog : public CKeypadDialog {
   QLayout* CreateFieldsLayout(ScreenShape shape) override;
 
  private:
-  // Each panel's layout for the screen shape (narrow beside the keypad).
-  void LayOutPanels(bool narrow);
+  // Each panel's own layout, made again with the dialog's.
+  void LayOutPanels();
   void FillAirports();
   void FillWaypoints();
   void LoadSettings();
