@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <regex>
 #include <string>
@@ -107,6 +108,8 @@ TEST(SunTimes, FormatMinutesRoundsAndMarksTheDay) {
   } cases[] = {
       {12 * 60 + 29.5, true, "12:30Z"},  // 12:29:30 rounds up
       {12 * 60 + 29 + 29.0 / 60, true, "12:29Z"},
+      {15.5, true, "00:16Z"},  // 00:15:30: hours and minutes as fractions lose the 30 seconds
+      {61.5, true, "01:02Z"},
       {0, true, "00:00Z"},
       {-20, true, "23:40Z-"},             // before 00:00 UTC: the previous day
       {-0.4, true, "00:00Z"},             // 23:59:36 of the day before rounds to 00:00
@@ -124,6 +127,22 @@ TEST(SunTimes, FormatMinutesRoundsAndMarksTheDay) {
       {-1e300, true, "---"},
   };
   for (const auto& c : cases) EXPECT_EQ(FormatMinutes(c.minutes, c.zulu), c.text) << c.minutes;
+}
+
+// Every whole second from the day before to the day after: the minute rounded by hand.
+TEST(SunTimes, FormatMinutesSweepOfWholeSeconds) {
+  for (int t = -86400; t < 2 * 86400; ++t) {
+    const int rounded = (t + 86400 + 30) / 60 - 1440;  // minutes, halves up
+    const int day = rounded < 0 ? -1 : rounded >= 1440 ? 1 : 0;
+    const int in_day = (rounded % 1440 + 1440) % 1440;
+    char expected[16];
+    std::snprintf(expected, sizeof expected, "%02d:%02d%s", in_day / 60, in_day % 60,
+                  day < 0   ? "-"
+                  : day > 0 ? "+"
+                            : "");
+    const std::string text = FormatMinutes(t / 60.0, false);
+    ASSERT_EQ(text, expected) << t;
+  }
 }
 
 // Within 2 minutes of an independent computation, for places and dates at both solstices and
