@@ -44,6 +44,12 @@ inline constexpr const char* kFuelUnits = "Fuel units";
 inline constexpr const char* kFuelType = "Fuel type";
 inline constexpr const char* kFuelResult = "Fuel result";
 
+// "Sun Rise - Sun Set" calculator, written on OK.
+inline constexpr const char* kSunTimesLocation = "SunTimes.Location";  // 0 airport, 1, 2; def 0
+inline constexpr const char* kSunTimesLat = "SunTimes.Lat";            // field text then "S" or "N"
+inline constexpr const char* kSunTimesLon = "SunTimes.Lon";            // field text then "E" or "W"
+inline constexpr const char* kSunTimesZone = "SunTimes.Zone";          // UTC offset text, hours
+
 inline constexpr double kDefaultJetDensity = 7.0;
 inline constexpr double kDefaultAvGasDensity = 6.01;
 inline constexpr int32_t kDefaultTimeZone = 0;

@@ -63,7 +63,8 @@ const Screen kDialogs[] = {{ID_FILE_ABOUT, "about"},
                            {ID_CALC_TRUE_AIRSPEED, "true_airspeed"},
                            {ID_CALC_MACH, "mach"},
                            {ID_CALC_HOLD_TIMES, "hold_times"},
-                           {ID_CALC_HOLD_VIEW, "hold_entry"}};
+                           {ID_CALC_HOLD_VIEW, "hold_entry"},
+                           {ID_CALC_SUN_TIMES, "sun_times"}};
 
 // The menu of the menu bar that holds `item` (directly or in a submenu), opened down to it.
 QMenu* OpenMenuHolding(QAction* item) {

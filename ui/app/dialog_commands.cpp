@@ -15,6 +15,7 @@
 #include "ui/calculators/hold_entry_dialog.h"
 #include "ui/calculators/hold_times_dialog.h"
 #include "ui/calculators/rate_time_dialog.h"
+#include "ui/calculators/sun_times_dialog.h"
 #include "ui/calculators/time_dialog.h"
 #include "ui/navdata/user_waypoints_dialog.h"
 #include "ui/planning/distance_track_dialog.h"
@@ -90,6 +91,7 @@ const std::map<int, DialogOpener>& DialogCommands() {
       {ID_CALC_MACH, Open<CCalcDialog>()},
       {ID_CALC_HOLD_TIMES, Open<CHoldTimesDialog>()},
       {ID_CALC_HOLD_VIEW, Open<CHoldEntryDialog>()},
+      {ID_CALC_SUN_TIMES, Open<CSunTimesDialog>()},
       {ID_EDIT_WAYPOINTS,
        [](CNimbrelApp& app, QWidget* parent, int) {
          CUserWaypointsDialog dialog(app, false, parent);
