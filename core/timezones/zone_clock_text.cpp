@@ -7,9 +7,12 @@
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 86400;
+using std::chrono::sys_seconds;
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+// The instant shifted by the offset, as a local day and the seconds into it.
+sys_seconds Shifted(int64_t utc_seconds, int32_t offset_minutes) {
+  return sys_seconds{std::chrono::seconds{utc_seconds + static_cast<int64_t>(offset_minutes) * 60}};
+}
 
 int64_t DayNumber(CivilDate date) {
   using namespace std::chrono;
@@ -21,18 +24,19 @@ int64_t DayNumber(CivilDate date) {
 
 CivilDate DateAt(int64_t utc_seconds, int32_t offset_minutes) {
   using namespace std::chrono;
-  const int64_t shifted = utc_seconds + static_cast<int64_t>(offset_minutes) * 60;
-  const year_month_day ymd{sys_days{days{FloorDiv(shifted, kSecondsPerDay)}}};
+  const year_month_day ymd{floor<days>(Shifted(utc_seconds, offset_minutes))};
   return {static_cast<int32_t>(ymd.year()), static_cast<unsigned>(ymd.month()),
           static_cast<unsigned>(ymd.day())};
 }
 
 std::string ZoneClockText(int64_t utc_seconds, int32_t offset_minutes, CivilDate device_date) {
-  const int64_t shifted = utc_seconds + static_cast<int64_t>(offset_minutes) * 60;
-  const int64_t day = FloorDiv(shifted, kSecondsPerDay);
-  const int64_t second_of_day = shifted - day * kSecondsPerDay;
-  const auto hours = static_cast<unsigned>(second_of_day / 3600);
-  const auto minutes = static_cast<unsigned>(second_of_day % 3600 / 60);
+  using namespace std::chrono;
+  const sys_seconds shifted = Shifted(utc_seconds, offset_minutes);
+  const sys_days local_day = floor<days>(shifted);
+  const hh_mm_ss<seconds> time_of_day{shifted - local_day};
+  const auto hours = static_cast<unsigned>(time_of_day.hours().count());
+  const auto minutes = static_cast<unsigned>(time_of_day.minutes().count());
+  const int64_t day = local_day.time_since_epoch().count();
   std::string text = Format("%02u:%02u", hours, minutes);
   const int64_t device_day = DayNumber(device_date);
   if (day == device_day + 1) {
@@ -54,4 +58,6 @@ std::vector<ZoneClockRow> ZoneClockRows(const std::vector<ClockLocation>& locati
   return rows;
 }
 
-int64_t UtcMinute(int64_t utc_seconds) { return FloorDiv(utc_seconds, 60); }
+int64_t UtcMinute(int64_t utc_seconds) {
+  return std::chrono::floor<std::chrono::minutes>(std::chrono::seconds{utc_seconds}).count();
+}

@@ -96,8 +96,6 @@ constexpr IanaName kIanaNames[kZoneCount] = {
     {240, "Asia/Yakutsk"},
 };
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 }  // namespace
 
 const char* IanaZoneName(int64_t id) {
@@ -115,7 +113,7 @@ std::optional<int32_t> DatabaseZoneOffset(int64_t id, int64_t utc_seconds) {
     const date::time_zone* zone = date::locate_zone(name);
     const date::sys_seconds instant{std::chrono::seconds{utc_seconds}};
     const date::sys_info info = zone->get_info(instant);
-    return static_cast<int32_t>(FloorDiv(info.offset.count(), 60));
+    return static_cast<int32_t>(std::chrono::floor<std::chrono::minutes>(info.offset).count());
   } catch (const std::exception&) {
     return std::nullopt;
   }

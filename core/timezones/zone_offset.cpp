@@ -9,10 +9,6 @@ namespace {
 using std::chrono::days;
 using std::chrono::sys_days;
 
-constexpr int64_t kSecondsPerDay = 86400;
-
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 // The day number (days since 1970-01-01) of the rule's weekday in its month of `year`.
 int64_t RuleDay(const ZoneRule& rule, std::chrono::year year) {
   using namespace std::chrono;
@@ -42,9 +38,11 @@ int32_t ZoneOffset(int64_t id, int64_t utc_seconds) {
   if (start.month == 0 || end.month == 0 || !ValidRule(start) || !ValidRule(end)) {
     return zone->bias + zone->standard_extra;
   }
-  const int64_t today = FloorDiv(utc_seconds, kSecondsPerDay);
-  const int64_t hour = FloorDiv(utc_seconds - today * kSecondsPerDay, 3600);
-  const std::chrono::year year = std::chrono::year_month_day{sys_days{days{today}}}.year();
+  const std::chrono::sys_seconds instant{std::chrono::seconds{utc_seconds}};
+  const sys_days day = std::chrono::floor<days>(instant);
+  const int64_t today = day.time_since_epoch().count();
+  const int64_t hour = std::chrono::floor<std::chrono::hours>(instant - day).count();
+  const std::chrono::year year = std::chrono::year_month_day{day}.year();
   const int64_t now = today * 24 + hour;
   const int64_t start_hours = RuleDay(start, year) * 24 + start.hour;
   const int64_t end_hours = RuleDay(end, year) * 24 + end.hour;

@@ -238,7 +238,9 @@ TEST(ZoneDatabaseOffsets, SweepOf2026StaysWithinRealOffsets) {
       seen.insert(offset.minutes);
     }
     ASSERT_LE(seen.size(), 2u) << zone.id;
-    if (seen.size() == 2) EXPECT_EQ(*seen.rbegin() - *seen.begin(), 60) << zone.id;
+    if (seen.size() == 2) {
+      EXPECT_EQ(*seen.rbegin() - *seen.begin(), 60) << zone.id;
+    }
   }
 }
 
