@@ -320,29 +320,31 @@ class TimeZonesViewTest : public QObject {
       QVERIFY(t.Start());
       CTimeZonesView* view = OpenView(t);
       QVERIFY(view);
-      WhileModal(
-          [&] { QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(5, 5)); },
-          [&](QWidget* m) {
-            auto* d = qobject_cast<CTimeZonesDialog*>(m);
-            QVERIFY(d);
-            QVERIFY(CloseButton(d)->isVisible());
-            QCOMPARE(CloseButton(d)->text(), QStringLiteral("Close"));
-            SaveShot(d, QStringLiteral("time_zones_dialog_%1").arg(kShapeNames[s]));
-            ClickRow(d->list(), 2);
-            WhileModal(
-                [&] { QTest::mouseClick(d->edit_button(), Qt::LeftButton); },
-                [&](QWidget* e) {
-                  auto* editor = qobject_cast<CTimeZoneDialog*>(e);
-                  QVERIFY(editor);
-                  SaveShot(editor, QStringLiteral("time_zone_dialog_%1").arg(kShapeNames[s]));
-                  editor->zone_box()->showPopup();
-                  QApplication::processEvents();
-                  SaveShot(editor, QStringLiteral("time_zone_dialog_list_%1").arg(kShapeNames[s]));
-                  editor->zone_box()->hidePopup();
-                  editor->reject();
-                });
-            QTest::mouseClick(CloseButton(d), Qt::LeftButton);
-          });
+      WhileModal([&] { QTest::mouseDClick(view, Qt::LeftButton, {}, QPoint(5, 5)); },
+                 [&](QWidget* m) {
+                   auto* d = qobject_cast<CTimeZonesDialog*>(m);
+                   QVERIFY(d);
+                   QVERIFY(CloseButton(d)->isVisible());
+                   QCOMPARE(CloseButton(d)->text(), QStringLiteral("Close"));
+                   SaveShot(d, QStringLiteral("time_zones_dialog_%1").arg(kShapeNames[s]));
+                   ClickRow(d->list(), 2);
+                   WhileModal([&] { QTest::mouseClick(d->edit_button(), Qt::LeftButton); },
+                              [&](QWidget* e) {
+                                auto* editor = qobject_cast<CTimeZoneDialog*>(e);
+                                QVERIFY(editor);
+                                SaveShot(editor,
+                                         QStringLiteral("time_zone_dialog_%1").arg(kShapeNames[s]));
+                                editor->zone_box()->showPopup();
+                                QApplication::processEvents();
+                                // The drop-down list stays on the screen.
+                                SaveShot(
+                                    editor->zone_box()->view(),
+                                    QStringLiteral("time_zone_dialog_list_%1").arg(kShapeNames[s]));
+                                editor->zone_box()->hidePopup();
+                                editor->reject();
+                              });
+                   QTest::mouseClick(CloseButton(d), Qt::LeftButton);
+                 });
     }
   }
 };

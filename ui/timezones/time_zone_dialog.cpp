@@ -7,6 +7,7 @@
 
 #include "core/timezones/zone_table.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/fitted_combo_box.h"
 #include "ui/base/whole_text.h"
 
 CTimeZoneDialog::CTimeZoneDialog(CNimbrelApp& app, const QString& name, int64_t zone,
@@ -19,11 +20,9 @@ CTimeZoneDialog::CTimeZoneDialog(CNimbrelApp& app, const QString& name, int64_t 
   name_->setMaxLength(kLocationNameMaxChars);
   SetWholeText(name_, name);  // a longer stored name is kept whole
   zone_label_ = new QLabel(QStringLiteral("Time zone:"), this);
-  zone_ = new QComboBox(this);
+  // The names are wider than the screen: the box and its list elide them.
+  zone_ = new FittedComboBox(this);
   zone_->setObjectName(QStringLiteral("zone"));
-  // The names are wider than the screen: the box takes the dialog's width and elides them.
-  zone_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  zone_->setMinimumContentsLength(8);
   zone_->setMaxVisibleItems(10);
   for (const ZoneInfo* row : ZonesByName()) {
     zone_->addItem(QString::fromUtf8(row->name), QVariant::fromValue<qlonglong>(row->id));
