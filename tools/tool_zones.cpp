@@ -1,7 +1,6 @@
 // nimbrel-tool zones: the 75 zones of the world clock with their offsets and clock texts at one
 // instant, from the same code as the time zones view.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -21,11 +20,6 @@ using nlohmann::ordered_json;
 std::string OffsetText(int32_t minutes) {
   const int32_t magnitude = minutes < 0 ? -minutes : minutes;
   return Format("%c%02d:%02d", minutes < 0 ? '-' : '+', magnitude / 60, magnitude % 60);
-}
-
-int64_t UtcSecondsNow() {
-  using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 int RunZones(const ToolArgs& args) {

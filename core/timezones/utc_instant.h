@@ -10,3 +10,6 @@ std::optional<int64_t> ParseUtcInstant(std::string_view text);
 
 // The instant's minute in the same shape (seconds dropped).
 std::string FormatUtcInstant(int64_t utc_seconds);
+
+// The system clock's current UTC time in whole seconds since 1970.
+int64_t UtcSecondsNow();

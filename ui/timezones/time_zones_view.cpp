@@ -6,9 +6,9 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <chrono>
 
 #include "core/app/commands.h"
+#include "core/timezones/utc_instant.h"
 #include "core/timezones/zone_clock_text.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/elided_label.h"
@@ -16,11 +16,6 @@
 #include "ui/timezones/time_zones_dialog.h"
 
 namespace {
-
-int64_t SystemUtcSeconds() {
-  using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
 
 // The bold display font of the rows, 20 pixels high.
 QFont RowFont(const QFont& base) {
@@ -33,7 +28,7 @@ QFont RowFont(const QFont& base) {
 }  // namespace
 
 CTimeZonesView::CTimeZonesView(CNimbrelApp& app, QWidget* parent)
-    : CView(app, ID_VIEW_TIME_ZONES, parent), utc_clock_(SystemUtcSeconds) {
+    : CView(app, ID_VIEW_TIME_ZONES, parent), utc_clock_(UtcSecondsNow) {
   StoredClockLocations stored = ReadClockLocations(app.store());
   locations_ = std::move(stored.locations);
   keys_read_ = stored.keys_read;
