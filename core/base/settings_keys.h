@@ -19,6 +19,9 @@ inline constexpr const char* kAirportFile = "AirportFile";           // empty = 
 inline constexpr const char* kWaypointSeconds = "Waypoint.Seconds";  // "Yes", "No" or empty
 inline constexpr const char* kAirportSearch = "AirportSearch";  // last text that found airports
 inline constexpr const char* kWindowSize = "WindowSize";  // "WxH" logical pixels, saved at exit
+// Time zones view: "TimeZone0", "TimeZone1" ..., each "name=%i" of the signed zone id; the list
+// ends at the first empty or missing key (none: the four default locations).
+inline constexpr const char* kTimeZoneFormat = "TimeZone%i";
 
 // Planning view, strings, default empty: the texts of its fields.
 inline constexpr const char* kPlanAircraft = "Plan.Aircraft";
