@@ -113,9 +113,11 @@ CrossWindDiagram LayoutCrossWindDiagram(int width, int height, bool square_scree
   d.arrow = {{{cx - px(5), y0 + dir * px(5)}, {cx, y0}},
              {{cx + px(5), y0 + dir * px(5)}, {cx - 1, y0}},
              {{cx, y0}, {cx, y0 + dir * px(35)}}};
-  d.arrow_text = {FormatWhole(tail ? -state.head : state.head),
-                  {cx + px(5), y0 + dir * px(17.5)},
-                  DiagramTextAnchor::LeftMiddle};
+  // Its number beside the middle of the shaft, on the side away from the wind line.
+  d.arrow_text = {
+      FormatWhole(tail ? -state.head : state.head),
+      {state.from_right ? cx - px(5) : cx + px(5), y0 + dir * px(17.5)},
+      state.from_right ? DiagramTextAnchor::RightMiddle : DiagramTextAnchor::LeftMiddle};
 
   const double a = state.angle * kDegreesToRadians;
   const int side = state.from_right ? 1 : -1;

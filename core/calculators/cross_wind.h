@@ -57,10 +57,10 @@ struct CrossWindDiagram {
   std::vector<DiagramLine> aircraft;  // black, 3 pixels: fuselage, wings, tail
   bool has_result = false;            // nothing more before the first calculation
   std::vector<DiagramLine> arrow;     // blue, 2 pixels: two arrow head lines, then the shaft
-  DiagramText arrow_text;             // blue: the head or tail component beside the shaft
-  DiagramLine wind;                   // red, 2 pixels: from the centre toward the wind
-  DiagramLine cross;                  // green, 2 pixels: from the centre to the side's edge
-  DiagramText cross_text;             // green: the cross component above the line's middle
+  DiagramText arrow_text;  // blue: the head or tail component beside the shaft, away from the wind
+  DiagramLine wind;        // red, 2 pixels: from the centre toward the wind
+  DiagramLine cross;       // green, 2 pixels: from the centre to the side's edge
+  DiagramText cross_text;  // green: the cross component above the line's middle
 
   bool operator==(const CrossWindDiagram&) const = default;
 };

@@ -18,6 +18,7 @@ struct DiagramLine {
 
 enum class DiagramTextAnchor {
   LeftMiddle,   // the text's left edge at the point, centred on it vertically
+  RightMiddle,  // the text's right edge at the point, centred on it vertically
   BottomCentre  // the text centred on the point horizontally, its bottom at the point
 };
 

@@ -38,7 +38,9 @@ TEST(CrossWindDiagram, HeadWindFromTheRight) {
   EXPECT_EQ(d.arrow[1], Line(125, 72, 119, 77));
   EXPECT_EQ(d.arrow[2], Line(120, 77, 120, 42));
   EXPECT_EQ(d.arrow_text.text, "17");
-  EXPECT_EQ(d.arrow_text.at, (DiagramPoint{125, 60}));  // beside the middle of the shaft
+  // Beside the middle of the shaft, on the left, away from the wind line.
+  EXPECT_EQ(d.arrow_text.at, (DiagramPoint{115, 60}));
+  EXPECT_EQ(d.arrow_text.anchor, DiagramTextAnchor::RightMiddle);
   // Wind line 100 long, 30° right of the nose: sin 30° x 100 falls a hair short of 50 with the
   // short pi and truncates to 49; cos 30° x 100 = 86.6 truncates to 86.
   EXPECT_EQ(d.wind, Line(120, 110, 169, 24));
@@ -58,7 +60,7 @@ TEST(CrossWindDiagram, TailWindAndLeftSide) {
   EXPECT_EQ(d.arrow[1], Line(125, 148, 119, 143));
   EXPECT_EQ(d.arrow[2], Line(120, 143, 120, 178));
   EXPECT_EQ(d.arrow_text.text, "19");
-  EXPECT_EQ(d.arrow_text.at, (DiagramPoint{125, 160}));
+  EXPECT_EQ(d.arrow_text.at, (DiagramPoint{115, 160}));
   // sin 20° x 100 = 34.2, cos 20° x 100 = 93.97: right and down.
   EXPECT_EQ(d.wind, Line(120, 110, 154, 203));
   EXPECT_EQ(d.cross, Line(120, 110, 240, 110));
@@ -69,7 +71,9 @@ TEST(CrossWindDiagram, TailWindAndLeftSide) {
   EXPECT_EQ(d.cross, Line(120, 110, 0, 110));
   EXPECT_EQ(d.cross_text.at, (DiagramPoint{60, 108}));
   EXPECT_EQ(d.cross_text.text, "20");
-  EXPECT_EQ(d.arrow[2], Line(120, 77, 120, 42));  // 0 head wind: the arrow stays ahead
+  EXPECT_EQ(d.arrow[2], Line(120, 77, 120, 42));        // 0 head wind: the arrow stays ahead
+  EXPECT_EQ(d.arrow_text.at, (DiagramPoint{125, 60}));  // on the right, away from the wind
+  EXPECT_EQ(d.arrow_text.anchor, DiagramTextAnchor::LeftMiddle);
 }
 
 TEST(CrossWindDiagram, SmallControlDrawsInProportion) {

@@ -51,7 +51,10 @@ const Screen kDialogs[] = {{ID_FILE_ABOUT, "about"},
                            {ID_CONVERT_INCHES_CENTIMETRES, "convert_inches_centimetres"},
                            {ID_CONVERT_INCHES_MILLIMETRES, "convert_inches_millimetres"},
                            {ID_CONVERT_DISTANCE, "convert_distance"},
-                           {ID_CONVERT_GALLONS_LITRES, "convert_volume"}};
+                           {ID_CONVERT_GALLONS_LITRES, "convert_volume"},
+                           {ID_CALC_CROSS_WIND, "cross_wind"},
+                           {ID_CALC_GROUND_SPEED, "ground_speed"},
+                           {ID_CALC_FIND_WIND, "find_wind"}};
 
 // The menu of the menu bar that holds `item` (directly or in a submenu), opened down to it.
 QMenu* OpenMenuHolding(QAction* item) {

@@ -8,6 +8,9 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/app/unit_list_converter_dialog.h"
+#include "ui/calculators/cross_wind_dialog.h"
+#include "ui/calculators/find_wind_dialog.h"
+#include "ui/calculators/ground_speed_dialog.h"
 #include "ui/calculators/heading_time_dialog.h"
 #include "ui/navdata/user_waypoints_dialog.h"
 #include "ui/planning/distance_track_dialog.h"
@@ -71,6 +74,9 @@ const std::map<int, DialogOpener>& DialogCommands() {
       {ID_CALC_WEIGHT_SHIFT, Open<CWeightShiftDialog>()},
       {ID_CALC_DISTANCE_TRACK, OpenDistanceTrack()},
       {ID_CALC_HEADING_TIME, OpenWithHandOver<CHeadingTimeDialog>()},
+      {ID_CALC_CROSS_WIND, Open<CCrossWindDialog>()},
+      {ID_CALC_GROUND_SPEED, Open<CGroundSpeedDialog>()},
+      {ID_CALC_FIND_WIND, Open<CFindWindDialog>()},
       {ID_EDIT_WAYPOINTS,
        [](CNimbrelApp& app, QWidget* parent, int) {
          CUserWaypointsDialog dialog(app, false, parent);
