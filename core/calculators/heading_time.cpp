@@ -6,20 +6,11 @@
 #include "core/base/format.h"
 #include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
+#include "core/calculators/calc_notes.h"
 #include "core/calculators/calc_text.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/nav_math.h"
 #include "core/planning/distance_track.h"
-
-namespace {
-
-constexpr const char* kNoWindSolutionNote =
-    "No wind solution: the crosswind is stronger than the TAS.";
-constexpr const char* kNoGroundSpeedNote =
-    "No ground speed: the headwind is as strong as the TAS or stronger.";
-constexpr const char* kTooLargeNote = "No result: the numbers are too large.";
-
-}  // namespace
 
 HeadingTimeChoices MakeHeadingTimeChoices() {
   return {ListSteps(10, 360, 10), ListSteps(90, 195, 5),  ListSteps(25, 275, 25),

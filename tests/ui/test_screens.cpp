@@ -64,7 +64,10 @@ const Screen kDialogs[] = {{ID_FILE_ABOUT, "about"},
                            {ID_CALC_MACH, "mach"},
                            {ID_CALC_HOLD_TIMES, "hold_times"},
                            {ID_CALC_HOLD_VIEW, "hold_entry"},
-                           {ID_CALC_SUN_TIMES, "sun_times"}};
+                           {ID_CALC_SUN_TIMES, "sun_times"},
+                           {ID_CALC_CROSS_WIND, "cross_wind"},
+                           {ID_CALC_GROUND_SPEED, "ground_speed"},
+                           {ID_CALC_FIND_WIND, "find_wind"}};
 
 // The menu of the menu bar that holds `item` (directly or in a submenu), opened down to it.
 QMenu* OpenMenuHolding(QAction* item) {

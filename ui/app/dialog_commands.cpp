@@ -9,8 +9,11 @@
 #include "ui/app/nimbrel_app.h"
 #include "ui/app/unit_list_converter_dialog.h"
 #include "ui/calculators/calc_dialog.h"
+#include "ui/calculators/cross_wind_dialog.h"
 #include "ui/calculators/descent_dialog.h"
+#include "ui/calculators/find_wind_dialog.h"
 #include "ui/calculators/fuel_quantity_calc_dialog.h"
+#include "ui/calculators/ground_speed_dialog.h"
 #include "ui/calculators/heading_time_dialog.h"
 #include "ui/calculators/hold_entry_dialog.h"
 #include "ui/calculators/hold_times_dialog.h"
@@ -92,6 +95,9 @@ const std::map<int, DialogOpener>& DialogCommands() {
       {ID_CALC_HOLD_TIMES, Open<CHoldTimesDialog>()},
       {ID_CALC_HOLD_VIEW, Open<CHoldEntryDialog>()},
       {ID_CALC_SUN_TIMES, Open<CSunTimesDialog>()},
+      {ID_CALC_CROSS_WIND, Open<CCrossWindDialog>()},
+      {ID_CALC_GROUND_SPEED, Open<CGroundSpeedDialog>()},
+      {ID_CALC_FIND_WIND, Open<CFindWindDialog>()},
       {ID_EDIT_WAYPOINTS,
        [](CNimbrelApp& app, QWidget* parent, int) {
          CUserWaypointsDialog dialog(app, false, parent);
