@@ -241,6 +241,7 @@ class ScreensTest : public QObject {
                  SaveShot(timers, QStringLiteral("dialog_timers_") + shape);
                  WhileModal([&] { QTest::mouseClick(timers->options_button(), Qt::LeftButton); },
                             [&](QWidget* options) {
+                              if (options == timers) return;  // back to the Timers dialog
                               seen << options->windowTitle();
                               SaveShot(options, QStringLiteral("dialog_timer_options_") + shape);
                               QMetaObject::invokeMethod(options, "reject", Qt::QueuedConnection);

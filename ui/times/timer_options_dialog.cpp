@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -51,7 +50,7 @@ CTimerOptionsDialog::CTimerOptionsDialog(CNimbrelApp& app, int number, QWidget* 
   sound_ = new QLineEdit(sound_group_);
   sound_->setObjectName(QStringLiteral("soundFile"));
   sound_->setReadOnly(true);
-  sound_->setPlaceholderText(QStringLiteral("(the program's alarm)"));
+  sound_->setPlaceholderText(QStringLiteral("Nimbrel's alarm"));
   SetWholeText(sound_, QString::fromStdString(t.sound));
   browse_ = new QPushButton(QStringLiteral("..."), sound_group_);
   browse_->setObjectName(QStringLiteral("chooseSound"));
@@ -63,14 +62,19 @@ CTimerOptionsDialog::CTimerOptionsDialog(CNimbrelApp& app, int number, QWidget* 
   repeat_->setObjectName(QStringLiteral("repeatSound"));
   repeat_->setChecked(t.options & kTimerRepeat);
 
-  auto* group = new QGridLayout(sound_group_);
+  auto* group = new QVBoxLayout(sound_group_);
   group->setContentsMargins(4, 4, 4, 4);
   group->setSpacing(3);
-  group->addWidget(play_sound_, 0, 0, 1, 3);
-  group->addWidget(sound_, 1, 0, 1, 2);
-  group->addWidget(browse_, 1, 2);
-  group->addWidget(play_, 2, 0);
-  group->addWidget(repeat_, 2, 1, 1, 2);
+  group->addWidget(play_sound_);
+  auto* file_row = new QHBoxLayout;
+  file_row->addWidget(sound_, 1);
+  file_row->addWidget(browse_);
+  group->addLayout(file_row);
+  auto* play_row = new QHBoxLayout;
+  play_row->addWidget(play_);
+  play_row->addWidget(repeat_);
+  play_row->addStretch();
+  group->addLayout(play_row);
 
   connect(play_sound_, &QCheckBox::clicked, this, [this](bool on) {
     if (on) {

@@ -105,7 +105,11 @@ CTimerView::CTimerView(CNimbrelApp& app, QWidget* parent) : CView(app, ID_VIEW_T
     });
   }
   for (int i = 0; i < kTimerCount; ++i) {
-    connect(values_[kTimer1 + i], &CTimeValueBox::clicked, this, [this, i] { OpenTimers(i); });
+    connect(values_[kTimer1 + i], &CTimeValueBox::clicked, this, [this, i] {
+      // A tap on the value touches the timer: its repeating sound stops.
+      if (CMainFrame* frame = app().frame()) frame->timer_alarm().Touch(i);
+      OpenTimers(i);
+    });
   }
   SetGpsShown(false);  // the GPS reader is not running
   RefreshLabels();
@@ -238,7 +242,6 @@ void CTimerView::CopyToFlightLog() {
 // ---- Timers ----
 
 void CTimerView::OpenTimers(int number) {
-  if (CMainFrame* frame = app().frame()) frame->timer_alarm().Touch(number);
   CTimersDialog dialog(app(), number, this);
   dialog.exec();
   RefreshLabels();

@@ -40,6 +40,9 @@ CTimersDialog::CTimersDialog(CNimbrelApp& app, int number, QWidget* parent)
   tabs_->setObjectName(QStringLiteral("timerTabs"));
   tabs_->setExpanding(false);
   tabs_->setDrawBase(false);
+  // Four tabs share the width of the small screen.
+  tabs_->setStyleSheet(
+      QStringLiteral("QTabBar { font-size: 8pt; } QTabBar::tab { padding: 3px 5px; }"));
   for (const CountTimer& t : app.doc().timers()) tabs_->addTab(QString::fromStdString(t.name));
   tabs_->setCurrentIndex(number_);
   value_ = new CTimerValueDisplay(shape() == ScreenShape::Square ? 30 : 45, this);
