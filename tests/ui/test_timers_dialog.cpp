@@ -14,6 +14,7 @@
 
 #include "core/times/count_timer.h"
 #include "times_test_steps.h"
+#include "ui/base/help_window.h"
 #include "ui/times/timer_alarm.h"
 #include "ui/times/timer_options_dialog.h"
 #include "ui/times/timer_value_display.h"
@@ -306,6 +307,29 @@ class TimersDialogTest : public QObject {
                  if (auto* timers = qobject_cast<CTimersDialog*>(m)) CloseDialog(*timers);
                });
     QCOMPARE(view->label(kTimer1)->text(), QStringLiteral("Hold"));
+  }
+
+  void helpKeyOpensTheDialogsTopics() {
+    TestApp t;
+    int64_t now = At(10, 0);
+    QVERIFY(StartTimes(t, &now));
+    QFile file(":/nimbrel.htm");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    for (const char* topic : {"Times", "Timers", "TimerOptions"}) {
+      QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(QString::fromUtf8(topic))), topic);
+    }
+    CTimersDialog d(t.app(), 0, t.app().frame());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    QTest::keyClick(&d, Qt::Key_F1);
+    QCOMPARE(CHelpWindow::Instance().current_topic(), QStringLiteral("Timers"));
+    CTimerOptionsDialog o(t.app(), 0, &d);
+    o.show();
+    QVERIFY(QTest::qWaitForWindowActive(&o));
+    QTest::keyClick(&o, Qt::Key_F1);
+    QCOMPARE(CHelpWindow::Instance().current_topic(), QStringLiteral("TimerOptions"));
+    CHelpWindow::Instance().hide();
   }
 };
 

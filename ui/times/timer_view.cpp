@@ -107,7 +107,7 @@ CTimerView::CTimerView(CNimbrelApp& app, QWidget* parent) : CView(app, ID_VIEW_T
   for (int i = 0; i < kTimerCount; ++i) {
     connect(values_[kTimer1 + i], &CTimeValueBox::clicked, this, [this, i] {
       // A tap on the value touches the timer: its repeating sound stops.
-      if (CMainFrame* frame = app().frame()) frame->timer_alarm().Touch(i);
+      if (CMainFrame* frame = this->app().frame()) frame->timer_alarm().Touch(i);
       OpenTimers(i);
     });
   }
