@@ -15,7 +15,6 @@
 #include "core/times/count_timer.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
-#include "ui/base/field_style.h"
 #include "ui/base/help_window.h"
 #include "ui/base/whole_text.h"
 #include "ui/times/timer_alarm.h"
@@ -54,10 +53,10 @@ CTimerOptionsDialog::CTimerOptionsDialog(CNimbrelApp& app, int number, QWidget* 
   SetWholeText(sound_, QString::fromStdString(t.sound));
   browse_ = new QPushButton(QStringLiteral("..."), sound_group_);
   browse_->setObjectName(QStringLiteral("chooseSound"));
-  FitButtonToText(browse_, 12);
+  browse_->setFixedWidth(browse_->fontMetrics().horizontalAdvance(browse_->text()) + 16);
   play_ = new QPushButton(QStringLiteral("Play"), sound_group_);
   play_->setObjectName(QStringLiteral("playSoundNow"));
-  FitButtonToText(play_, 14);
+  play_->setFixedWidth(play_->fontMetrics().horizontalAdvance(play_->text()) + 20);
   repeat_ = new QCheckBox(QStringLiteral("Repeat"), sound_group_);
   repeat_->setObjectName(QStringLiteral("repeatSound"));
   repeat_->setChecked(t.options & kTimerRepeat);
