@@ -17,6 +17,7 @@
 #include "ui/base/view_base.h"
 #include "ui/navdata/airport_view.h"
 #include "ui/planning/planning_view.h"
+#include "ui/times/timers_dialog.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -220,6 +221,50 @@ class ScreensTest : public QObject {
                });
     QVERIFY2(!opened.isEmpty(), qPrintable(name));
     for (QMenu* open : frame->findChildren<QMenu*>()) open->close();
+  }
+
+  // The Timers dialog of the Times menu and its Options dialog.
+  void timersDialogsFit_data() {
+    QTest::addColumn<QSize>("size");
+    for (const Shape& shape : kShapes) QTest::newRow(shape.name) << shape.size;
+  }
+
+  void timersDialogsFit() {
+    QFETCH(QSize, size);
+    const QString shape = QString::fromUtf8(QTest::currentDataTag());
+    TestApp t(size);
+    t.PresetSetting("View", int(ID_VIEW_TIMES));
+    bool started = false;
+    WhileModal(
+        [&] {
+          started = t.Start();
+          QApplication::processEvents();
+        },
+        [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
+    QVERIFY(started);
+    QMenu* times = nullptr;
+    for (QAction* a : t.app().frame()->menuBar()->actions()) {
+      if (a->text() == QLatin1String("Times")) times = a->menu();
+    }
+    QVERIFY(times);
+    OpenMenu(times);
+    QStringList seen;
+    WhileModal([&] { ClickMenuItem(times, MenuItem(times, QStringLiteral("Timers..."))); },
+               [&](QWidget* modal) {
+                 auto* timers = qobject_cast<CTimersDialog*>(modal);
+                 if (!timers) return;
+                 seen << timers->windowTitle();
+                 SaveShot(timers, QStringLiteral("dialog_timers_") + shape);
+                 WhileModal([&] { QTest::mouseClick(timers->options_button(), Qt::LeftButton); },
+                            [&](QWidget* options) {
+                              if (options == timers) return;  // back to the Timers dialog
+                              seen << options->windowTitle();
+                              SaveShot(options, QStringLiteral("dialog_timer_options_") + shape);
+                              QMetaObject::invokeMethod(options, "reject", Qt::QueuedConnection);
+                            });
+                 QMetaObject::invokeMethod(timers, "reject", Qt::QueuedConnection);
+               });
+    QCOMPARE(seen, (QStringList{"Timers", "Timer 1 Options"}));
   }
 };
 

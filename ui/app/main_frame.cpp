@@ -2,6 +2,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 
 #include "core/app/commands.h"
 #include "core/app/view_table.h"
+#include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
 #include "ui/app/dialog_commands.h"
@@ -18,6 +20,7 @@
 #include "ui/base/message_box.h"
 #include "ui/base/screen_shape.h"
 #include "ui/base/view_base.h"
+#include "ui/times/timer_alarm.h"
 
 namespace {
 
@@ -29,6 +32,15 @@ struct MenuItem {
 int64_t UtcSecondsNow() {
   using namespace std::chrono;
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+// The program's own alarm sound: beside the program, or among the installed shared files.
+QString OwnAlarmSound(const DataPaths& paths) {
+  for (const std::string& path :
+       {paths.ProgramFile("alarm.wav"), JoinPath(paths.shared_folder, "alarm.wav")}) {
+    if (QFileInfo(QString::fromStdString(path)).isFile()) return QString::fromStdString(path);
+  }
+  return QString();
 }
 
 QSize ParseSize(const std::string& text) {
@@ -45,6 +57,7 @@ QSize ParseSize(const std::string& text) {
 }  // namespace
 
 CMainFrame::CMainFrame(CNimbrelApp& app) : app_(app) {
+  timer_alarm_ = new CTimerAlarm(OwnAlarmSound(app_.doc().paths()), this);
   setWindowTitle(QStringLiteral("Nimbrel"));
   setObjectName(QStringLiteral("mainFrame"));
   QSize size = app_.options().size;
@@ -222,10 +235,19 @@ void CMainFrame::RunCommand(int command) {
   if (command == ID_FILE_PREFERENCES) app_.SavePreferences();
 }
 
+int64_t CMainFrame::UtcNow() const { return utc_clock_ ? utc_clock_() : UtcSecondsNow(); }
+
 void CMainFrame::OnTick() {
-  const int64_t now = UtcSecondsNow();
+  const int64_t now = UtcNow();
   last_elapsed_ = previous_tick_ == 0 ? 1 : now - previous_tick_;
   previous_tick_ = now;
+  for (CountTimer& timer : app_.doc().timers()) {
+    if (!timer.running()) continue;
+    const TimerAdvance advance = timer.Advance(last_elapsed_);
+    if (advance.play_sound) timer_alarm_->Ring(timer, now);
+    if (advance.stopped) emit TimerStoppedItself(timer.number);
+  }
+  timer_alarm_->OnTick(now);
   if (view_) view_->OnTick();
 }
 

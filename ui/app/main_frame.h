@@ -2,8 +2,10 @@
 #include <QMainWindow>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 
 class CNimbrelApp;
+class CTimerAlarm;
 class CView;
 class QMenu;
 
@@ -24,12 +26,24 @@ class CMainFrame : public QMainWindow {
   // The action of a command in the current menu bar (tests and the View menu use it).
   QAction* ActionFor(int command) const;
 
-  // The one-second tick (public so that it can be driven directly).
+  // The one-second tick (public so that it can be driven directly): advances the running timers
+  // by the whole seconds since the previous tick (sounding and reporting the ones that pass
+  // zero), then ticks the view.
   void OnTick();
   int64_t last_tick_elapsed() const { return last_elapsed_; }
 
+  // UTC seconds now, from the system clock unless a test set another clock.
+  int64_t UtcNow() const;
+  void SetUtcClock(std::function<int64_t()> clock) { utc_clock_ = std::move(clock); }
+  // The timers' sounds.
+  CTimerAlarm& timer_alarm() { return *timer_alarm_; }
+
   // Orientation: turns the window to portrait or landscape.
   void SetOrientation(int command);
+
+ signals:
+  // A count-down timer passed zero and stopped by itself (an open Timers dialog refreshes).
+  void TimerStoppedItself(int number);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -52,6 +66,8 @@ class CMainFrame : public QMainWindow {
   CView* view_ = nullptr;
   int current_command_ = 0;
   QTimer tick_timer_;
+  std::function<int64_t()> utc_clock_;
+  CTimerAlarm* timer_alarm_ = nullptr;
   int64_t previous_tick_ = 0;
   int64_t last_elapsed_ = 0;
   int orientation_angle_ = 0;  // 0 portrait, 90 landscape right, 270 landscape left

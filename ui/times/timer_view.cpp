@@ -1,19 +1,374 @@
 #include "ui/times/timer_view.h"
 
-#include "core/app/commands.h"
-#include "ui/base/menu_helpers.h"
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QResizeEvent>
+#include <chrono>
 
-CTimerView::CTimerView(CNimbrelApp& app, QWidget* parent) : CView(app, ID_VIEW_TIMES, parent) {}
+#include "core/app/commands.h"
+#include "core/times/flight_log_export.h"
+#include "ui/app/main_frame.h"
+#include "ui/app/nimbrel_app.h"
+#include "ui/base/menu_helpers.h"
+#include "ui/base/message_box.h"
+#include "ui/base/screen_shape.h"
+#include "ui/times/time_value_box.h"
+#include "ui/times/timer_alarm.h"
+#include "ui/times/timers_dialog.h"
+
+namespace {
+
+const QString kProgramTitle = QStringLiteral("Nimbrel");
+
+// Label texts of the roles (the clocks' and timers' are set as they change).
+const char* const kLabelTexts[kTimesRoleCount] = {
+    "Local Time", "Zulu Time", "Startup", "Takeoff", "Landing", "Shutdown", "Flight Time",
+    "Air Time",   "",          "",        "",        "",        "Speed"};
+
+constexpr FlightEvent kEvents[] = {FlightEvent::Startup, FlightEvent::Takeoff, FlightEvent::Landing,
+                                   FlightEvent::Shutdown};
+TimesRole EventRole(FlightEvent e) {
+  switch (e) {
+    case FlightEvent::Startup:
+      return kStartup;
+    case FlightEvent::Takeoff:
+      return kTakeoff;
+    case FlightEvent::Landing:
+      return kLanding;
+    case FlightEvent::Shutdown:
+      break;
+  }
+  return kShutdown;
+}
+
+// The view's faces: the device's Tahoma where it exists, else a narrow face of the same build.
+QFont TimesFont(int pixels, int weight) {
+  QFont font;
+  font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans Condensed"),
+                    QStringLiteral("DejaVu Sans")});
+  font.setPixelSize(std::max(6, pixels));
+  font.setWeight(static_cast<QFont::Weight>(weight));
+  return font;
+}
+
+QRect ToQRect(const TimesRect& r) { return QRect(r.x, r.y, r.width, r.height); }
+
+bool FileExists(const std::string& path) {
+  return QFileInfo(QString::fromStdString(path)).isFile();
+}
+
+int64_t SystemUtcNow() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+CTimerView::CTimerView(CNimbrelApp& app, QWidget* parent) : CView(app, ID_VIEW_TIMES, parent) {
+  mode_ = TimeViewModeFromSetting(app.store().GetInt(kTimeViewKey, 0));
+  const char* const names[kTimesRoleCount] = {
+      "upperClock", "lowerClock", "startup", "takeoff", "landing", "shutdown", "flightTime",
+      "airTime",    "timer1",     "timer2",  "timer3",  "timer4",  "speed"};
+  for (int role = 0; role < kTimesRoleCount; ++role) {
+    auto* label = new QLabel(QString::fromUtf8(kLabelTexts[role]), this);
+    label->setObjectName(QString::fromUtf8(names[role]) + QStringLiteral("Label"));
+    label->setContentsMargins(0, 0, 0, 0);
+    labels_[role] = label;
+    if (role == kSpeed) continue;
+    const bool timer = role >= kTimer1 && role <= kTimer4;
+    auto* box = new CTimeValueBox(timer ? Qt::AlignLeft : Qt::AlignRight, this);
+    box->setObjectName(QString::fromUtf8(names[role]) + QStringLiteral("Value"));
+    values_[role] = box;
+  }
+  gps_value_ = new QLabel(QStringLiteral("GPS"), this);
+  gps_value_->setObjectName(QStringLiteral("gpsValue"));
+  for (FlightEvent e : kEvents) {
+    connect(values_[EventRole(e)], &CTimeValueBox::clicked, this, [this, e] {
+      switch (e) {
+        case FlightEvent::Startup:
+          RecordStartup();
+          break;
+        case FlightEvent::Takeoff:
+          RecordTakeoff();
+          break;
+        case FlightEvent::Landing:
+          RecordLanding();
+          break;
+        case FlightEvent::Shutdown:
+          RecordShutdown();
+          break;
+      }
+    });
+  }
+  for (int i = 0; i < kTimerCount; ++i) {
+    connect(values_[kTimer1 + i], &CTimeValueBox::clicked, this, [this, i] {
+      // A tap on the value touches the timer: its repeating sound stops.
+      if (CMainFrame* frame = this->app().frame()) frame->timer_alarm().Touch(i);
+      OpenTimers(i);
+    });
+  }
+  SetGpsShown(false);  // the GPS reader is not running
+  RefreshLabels();
+  RefreshValues();
+  PlaceControls();
+}
+
+int64_t CTimerView::Now() const {
+  // While the frame is being built the view has no frame yet.
+  CMainFrame* frame = const_cast<CTimerView*>(this)->app().frame();
+  return frame ? frame->UtcNow() : SystemUtcNow();
+}
+
+ClockBase CTimerView::clock_base() const {
+  return {mode_.local, const_cast<CTimerView*>(this)->app().settings().time_zone_offset};
+}
+
+void CTimerView::RefreshLabels() {
+  labels_[kUpperClock]->setText(mode_.local ? QStringLiteral("Local Time")
+                                            : QStringLiteral("Zulu Time"));
+  labels_[kLowerClock]->setText(mode_.local ? QStringLiteral("Zulu Time")
+                                            : QStringLiteral("Local Time"));
+  for (int i = 0; i < kTimerCount; ++i) {
+    labels_[kTimer1 + i]->setText(QString::fromStdString(app().doc().timers()[i].name));
+  }
+}
+
+void CTimerView::RefreshValues() {
+  const int64_t now = Now();
+  const FlightTimes& times = app().doc().flight_times();
+  const ClockBase shown = clock_base();
+  const ClockBase other{!shown.local, shown.offset_minutes};
+  values_[kUpperClock]->SetLook({ClockText(now, shown), ValueInk::Black, false});
+  values_[kLowerClock]->SetLook({ClockText(now, other), ValueInk::Black, false});
+  for (FlightEvent e : kEvents) values_[EventRole(e)]->SetLook(EventLook(times, e, now, shown));
+  values_[kFlightTime]->SetLook(DurationLook(times, Duration::Flight, now, mode_.hours_minutes));
+  values_[kAirTime]->SetLook(DurationLook(times, Duration::Air, now, mode_.hours_minutes));
+  for (int i = 0; i < kTimerCount; ++i) {
+    values_[kTimer1 + i]->SetLook(TimerLook(app().doc().timers()[i]));
+  }
+}
+
+void CTimerView::OnTick() { RefreshValues(); }
+
+void CTimerView::OnCloseView() { app().store().SetInt(kTimeViewKey, TimeViewSetting(mode_)); }
+
+void CTimerView::SetGpsShown(bool shown) {
+  gps_shown_ = shown;
+  PlaceControls();
+}
+
+void CTimerView::SetGpsSpeed(unsigned knots) { gps_value_->setText(QString::number(knots)); }
+
+// ---- Events ----
+
+void CTimerView::TapEvent(FlightEvent event) {
+  FlightTimes& times = app().doc().flight_times();
+  const EventTap tap = CheckEventTap(times, event);
+  if (tap == EventTap::Nothing) return;
+  if (tap == EventTap::AskFirst &&
+      ShowMessage(this, kProgramTitle, QString::fromUtf8(kShutdownBeforeLandingQuestion),
+                  MessageStyle::Question) != kIdOk) {
+    return;
+  }
+  if (!RecordEvent(times, event, Now())) return;
+  if (event == FlightEvent::Takeoff) StartTakeoffTimers(app().doc().timers());
+  if (event == FlightEvent::Landing) StopTakeoffTimers(app().doc().timers());
+  RefreshValues();
+}
+
+void CTimerView::Reset(FlightEvent event) {
+  ResetEvent(app().doc().flight_times(), event);
+  RefreshValues();
+}
+
+void CTimerView::ResetAll() {
+  app().doc().flight_times() = FlightTimes{};
+  RefreshValues();
+}
+
+// ---- Modes, copy, export ----
+
+void CTimerView::ToggleLocalTime() {
+  mode_.local = !mode_.local;
+  RefreshLabels();
+  RefreshValues();
+}
+
+void CTimerView::ToggleHoursMinutes() {
+  mode_.hours_minutes = !mode_.hours_minutes;
+  RefreshValues();
+}
+
+void CTimerView::CopyTimes() {
+  const std::string text =
+      FlightTimesCopyText(app().doc().flight_times(), Now(), mode_.hours_minutes, clock_base());
+  QApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void CTimerView::CopyToFlightLog() {
+  const FlightLogExport out =
+      PrepareFlightLogExport(app().store(), app().doc().flight_times(), clock_base(), FileExists);
+  const QString caption = title();
+  switch (out.problem) {
+    case ExportProblem::NotInstalled:
+      ShowMessage(this, caption, QString::fromStdString(out.message), MessageStyle::Information);
+      return;
+    case ExportProblem::InvalidVersion:
+      ShowMessage(this, caption, QString::fromStdString(out.message), MessageStyle::Error);
+      return;
+    case ExportProblem::NoFlightTime:
+      ShowMessage(this, caption, QString::fromStdString(out.message), MessageStyle::Plain);
+      return;
+    case ExportProblem::None:
+      break;
+  }
+  QStringList arguments;
+  for (const std::string& argument : out.arguments) arguments << QString::fromStdString(argument);
+  // The arguments go to the program as a list: no shell sees them.
+  QProcess process;
+  process.setProgram(QString::fromStdString(out.program));
+  process.setArguments(arguments);
+  if (!process.startDetached()) {
+    ShowMessage(this, caption,
+                QString::fromUtf8(kWexlowStartFailedMessage) + process.errorString().left(512),
+                MessageStyle::Information);
+  }
+}
+
+// ---- Timers ----
+
+void CTimerView::OpenTimers(int number) {
+  CTimersDialog dialog(app(), number, this);
+  dialog.exec();
+  RefreshLabels();
+  RefreshValues();
+  PlaceControls();  // the names may have changed
+}
+
+// ---- Menus ----
 
 QMenu* CTimerView::CreateViewMenu(QWidget* parent) {
   auto* menu = new QMenu(QStringLiteral("Times"), parent);
-  for (const char* item :
-       {"Reset Times", "Local Time", "HH:MM", "Copy", "Timers...", "Copy to Wexlow Flight Log"}) {
-    AddUnavailableItem(menu, QString::fromUtf8(item));
-  }
+  menu->setObjectName(QStringLiteral("timesMenu"));
+  auto add = [&](const char* text, const char* name, void (CTimerView::*run)()) {
+    QAction* action = menu->addAction(QString::fromUtf8(text));
+    action->setObjectName(QString::fromUtf8(name));
+    connect(action, &QAction::triggered, this, run);
+    return action;
+  };
+  QAction* reset_all = add("Reset All", "resetAll", &CTimerView::ResetAll);
+  QAction* resets[4] = {add("Reset Startup Time", "resetStartup", &CTimerView::ResetStartup),
+                        add("Reset Takeoff Time", "resetTakeoff", &CTimerView::ResetTakeoff),
+                        add("Reset Landing Time", "resetLanding", &CTimerView::ResetLanding),
+                        add("Reset Shutdown Time", "resetShutdown", &CTimerView::ResetShutdown)};
+  menu->addSeparator();
+  QAction* local = add("Local Time", "localTime", &CTimerView::ToggleLocalTime);
+  QAction* hours_minutes = add("Show HH:MM", "showHoursMinutes", &CTimerView::ToggleHoursMinutes);
+  local->setCheckable(true);
+  hours_minutes->setCheckable(true);
+  menu->addSeparator();
+  add("Copy", "copyTimes", &CTimerView::CopyTimes);
+  QAction* timers = menu->addAction(QStringLiteral("Timers..."));
+  timers->setObjectName(QStringLiteral("openTimers"));
+  connect(timers, &QAction::triggered, this, [this] { OpenTimers(0); });
+  menu->addSeparator();
+  add("Copy to Wexlow Flight Log...", "copyToFlightLog", &CTimerView::CopyToFlightLog);
+  auto update = [this, reset_all, resets, local, hours_minutes] {
+    const FlightTimes& times = app().doc().flight_times();
+    reset_all->setEnabled(times.AnyRecorded());
+    for (int i = 0; i < 4; ++i) resets[i]->setEnabled(EventTime(times, kEvents[i]).has_value());
+    local->setChecked(mode_.local);
+    hours_minutes->setChecked(mode_.hours_minutes);
+  };
+  update();
+  connect(menu, &QMenu::aboutToShow, this, update);
   return menu;
 }
 
 void CTimerView::AddEditMenuItems(QMenu* edit_menu) {
+  // The GPS dialog comes with the GPS reader.
   AddUnavailableItem(edit_menu, QStringLiteral("GPS..."));
+}
+
+// ---- Layout ----
+
+void CTimerView::resizeEvent(QResizeEvent* event) {
+  CView::resizeEvent(event);
+  PlaceControls();
+}
+
+void CTimerView::PlaceControls() {
+  const QSize screen = window() ? window()->size() : size();
+  const ScreenShape shape = ShapeOf(screen);
+  const TimesShape times_shape = shape == ScreenShape::Square      ? TimesShape::Square
+                                 : shape == ScreenShape::Landscape ? TimesShape::Landscape
+                                                                   : TimesShape::Portrait;
+  const bool square = shape == ScreenShape::Square;
+  const int large_px = square ? 16 : 18;
+  const int bold_px = square ? 10 : 12;
+  const int label_px = 12;
+  const QSize base = DefaultWindowSize(shape);
+  // Larger screens take larger fonts; then the fonts shrink until everything fits.
+  double scale = std::max(
+      1.0, std::min(width() / double(base.width()), height() / double(base.height() - 24)));
+  TimesPlaces places{};
+  for (;; scale -= 0.04) {
+    const bool last = scale <= 0.5;
+    label_font_ = TimesFont(static_cast<int>(label_px * scale), 400);
+    large_font_ = TimesFont(static_cast<int>(large_px * scale), 400);
+    timer_font_ = TimesFont(static_cast<int>(bold_px * scale), 700);
+    const QFontMetrics label_metrics(label_font_), large(large_font_), bold(timer_font_);
+    const QString sample = QStringLiteral("00:00");
+    TimesMeasures m;
+    m.label_height = label_metrics.height();
+    m.value_width = large.horizontalAdvance(sample) + 8;
+    m.value_height = large.height() + 8;
+    m.timer_width = bold.horizontalAdvance(sample) + 4;
+    m.timer_height = bold.height() + 2;
+    places = PlaceTimesControls(times_shape, width(), m);
+    bool fits = true;
+    for (int role = 0; role < kTimesRoleCount && fits; ++role) {
+      const TimesPlace& p = places[role];
+      if (!p.placed || (role == kSpeed && !gps_shown_)) continue;
+      if (p.label.right() > width() || p.value.right() > width() || p.value.bottom() > height()) {
+        fits = false;
+      }
+      // Timer names shrink on their own below; the other labels must fit as they are.
+      const bool name = role >= kTimer1 && role <= kTimer4;
+      if (!name && label_metrics.horizontalAdvance(labels_[role]->text()) > p.label.width) {
+        fits = false;
+      }
+    }
+    if (fits || last) break;
+  }
+  for (int role = 0; role < kTimesRoleCount; ++role) {
+    const TimesPlace& p = places[role];
+    const bool shown = p.placed && (role != kSpeed || gps_shown_);
+    QLabel* label = labels_[role];
+    label->setVisible(shown);
+    QFont font = label_font_;
+    // A long timer name shows whole in a smaller font rather than cut.
+    if (role >= kTimer1 && role <= kTimer4) {
+      while (font.pixelSize() > 6 &&
+             QFontMetrics(font).horizontalAdvance(label->text()) > p.label.width) {
+        font.setPixelSize(font.pixelSize() - 1);
+      }
+    }
+    label->setFont(font);
+    label->setGeometry(ToQRect(p.label));
+    if (role == kSpeed) {
+      gps_value_->setVisible(shown);
+      gps_value_->setFont(label_font_);
+      gps_value_->setGeometry(ToQRect(p.value));
+      continue;
+    }
+    CTimeValueBox* box = values_[role];
+    box->setVisible(p.placed);
+    box->SetValueFont(role >= kTimer1 && role <= kTimer4 ? timer_font_ : large_font_);
+    box->setGeometry(ToQRect(p.value));
+  }
 }

@@ -1,11 +1,77 @@
 #pragma once
+#include <QFont>
+#include <array>
+#include <cstdint>
+
+#include "core/times/flight_times.h"
+#include "core/times/times_display.h"
+#include "core/times/times_layout.h"
 #include "ui/base/view_base.h"
 
-// The "Times" view: the flight-times log and timers.
+class CTimeValueBox;
+class QLabel;
+
+// The "Times" view: the flight-times log (four event buttons, the two clocks, flight and air
+// time), the four timers and, once the GPS reader runs, the ground speed.
 class CTimerView : public CView {
   Q_OBJECT
  public:
   explicit CTimerView(CNimbrelApp& app, QWidget* parent = nullptr);
+
   QMenu* CreateViewMenu(QWidget* parent) override;
   void AddEditMenuItems(QMenu* edit_menu) override;
+  void OnTick() override;
+  void OnCloseView() override;
+
+  CTimeValueBox* value_box(TimesRole role) const { return values_[role]; }
+  QLabel* label(TimesRole role) const { return labels_[role]; }
+  QLabel* gps_value() const { return gps_value_; }
+  const TimeViewMode& mode() const { return mode_; }
+  // The fonts the view chose to fit its screen: the large one of clocks, events and durations,
+  // and the bold one of timer values.
+  const QFont& large_font() const { return large_font_; }
+  const QFont& timer_font() const { return timer_font_; }
+
+  // The GPS speed: shown while the GPS reader runs, with the ground speed in knots.
+  void SetGpsShown(bool shown);
+  void SetGpsSpeed(unsigned knots);
+
+  // Opens the Timers dialog on timer `number` (0..3).
+  void OpenTimers(int number);
+
+ protected:
+  // The record and reset operations.
+  virtual void RecordStartup() { TapEvent(FlightEvent::Startup); }
+  virtual void RecordTakeoff() { TapEvent(FlightEvent::Takeoff); }
+  virtual void RecordLanding() { TapEvent(FlightEvent::Landing); }
+  virtual void RecordShutdown() { TapEvent(FlightEvent::Shutdown); }
+  virtual void ResetStartup() { Reset(FlightEvent::Startup); }
+  virtual void ResetTakeoff() { Reset(FlightEvent::Takeoff); }
+  virtual void ResetLanding() { Reset(FlightEvent::Landing); }
+  virtual void ResetShutdown() { Reset(FlightEvent::Shutdown); }
+
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void TapEvent(FlightEvent event);
+  void Reset(FlightEvent event);
+  void ResetAll();
+  void ToggleLocalTime();
+  void ToggleHoursMinutes();
+  void CopyTimes();
+  void CopyToFlightLog();
+  void RefreshValues();
+  void RefreshLabels();
+  void PlaceControls();
+  ClockBase clock_base() const;
+  int64_t Now() const;
+
+  TimeViewMode mode_;
+  bool gps_shown_ = false;
+  std::array<QLabel*, kTimesRoleCount> labels_{};
+  std::array<CTimeValueBox*, kTimesRoleCount> values_{};  // none for the speed
+  QLabel* gps_value_ = nullptr;
+  QFont label_font_;
+  QFont large_font_;
+  QFont timer_font_;
 };

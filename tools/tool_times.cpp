@@ -1,0 +1,73 @@
+// nimbrel-tool times export: the command line "Copy to Wexlow Flight Log..." hands the flight
+// log program for the given times.
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "core/times/clock_reading.h"
+#include "core/times/flight_log_export.h"
+#include "tool_command.h"
+
+namespace {
+
+using nlohmann::ordered_json;
+
+// Reads "--name HH:MM" into the event; false (with a usage error printed) when the text is bad
+// or a required time is missing.
+bool ReadEvent(const ToolArgs& args, const std::string& option, bool required,
+               std::optional<int64_t>* event, int* status) {
+  if (!HasFlag(args, option)) {
+    if (required) *status = UsageError("times export needs " + option + " HH:MM");
+    return !required;
+  }
+  const std::string text = OptionValue(args, option);
+  const std::optional<int> minutes = ReadClockMinutes(text);
+  if (!minutes) {
+    *status = UsageError(option + " must be HH:MM from 00:00 to 23:59, not \"" + text + "\"");
+    return false;
+  }
+  // The times are taken as UTC clock times of one day; the export uses only hours and minutes.
+  *event = static_cast<int64_t>(*minutes) * 60;
+  return true;
+}
+
+int RunTimes(const ToolArgs& args) {
+  const std::vector<std::string> valued = {"--startup", "--shutdown", "--takeoff", "--landing"};
+  const ToolArgs pos = Positionals(args, valued);
+  if (pos.size() != 1 || pos[0] != "export") return UsageError("times needs the command export");
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (std::find(valued.begin(), valued.end(), args[i]) != valued.end()) {
+      ++i;
+    } else if (args[i].rfind("--", 0) == 0 && args[i] != "--json") {
+      return UsageError("times export does not know the option " + args[i]);
+    }
+  }
+  FlightTimes times;
+  int status = 0;
+  if (!ReadEvent(args, "--startup", true, &times.startup, &status) ||
+      !ReadEvent(args, "--shutdown", true, &times.shutdown, &status) ||
+      !ReadEvent(args, "--takeoff", false, &times.takeoff, &status) ||
+      !ReadEvent(args, "--landing", false, &times.landing, &status)) {
+    return status;
+  }
+  const std::vector<std::string> arguments = FlightLogArguments(times, ClockBase{});
+  const std::string line = FlightLogCommandLine(arguments);
+  if (HasFlag(args, "--json")) {
+    const ordered_json j = {{"arguments", arguments}, {"command_line", line}};
+    std::printf("%s\n", j.dump(2).c_str());
+    return 0;
+  }
+  std::printf("%s\n", line.c_str());
+  return 0;
+}
+
+const ToolCommandRegistrar kRegister({
+    "times",
+    "times export --startup HH:MM --shutdown HH:MM [--takeoff HH:MM] [--landing HH:MM] [--json]\n"
+    "    Prints the command line \"Copy to Wexlow Flight Log...\" hands the flight log program\n"
+    "    (the line ends in a space after the air time)",
+    RunTimes,
+});
+
+}  // namespace

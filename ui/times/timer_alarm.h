@@ -1,0 +1,48 @@
+#pragma once
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/times/count_timer.h"
+
+class QSoundEffect;
+
+// Plays the timers' sounds asynchronously: the timer's wave file, or the program's own alarm
+// when none is chosen. A sound that cannot play (no sound device, a missing or broken file) is
+// silently ignored. A timer with "Repeat" sounds again and again until it is touched (any action
+// on it in the Timers dialog, or a tap on its value) or a minute has passed.
+class CTimerAlarm : public QObject {
+  Q_OBJECT
+ public:
+  static constexpr int64_t kRepeatSeconds = 60;
+
+  // `own_sound`: the program's alarm file ("" when it was not found).
+  CTimerAlarm(QString own_sound, QObject* parent = nullptr);
+
+  // The timer passed zero with "Play sound at 0:00" set; `now` in UTC seconds.
+  void Ring(const CountTimer& timer, int64_t now);
+  // Plays a sound file once ("Play" of the Options dialog).
+  void PlayOnce(const std::string& sound);
+  // The timer was touched: a repeating sound stops.
+  void Touch(int number);
+  // The one-second tick: repeating sounds stop a minute after they began.
+  void OnTick(int64_t now);
+
+  bool repeating(int number) const;
+  // The file a timer's sound setting plays: the setting itself, or the program's alarm when it
+  // is empty.
+  QString SoundFile(const std::string& sound) const;
+  // The file last started for a timer (kTimerCount: the "Play" button), "" when none.
+  QString last_played(int slot) const { return last_played_[slot]; }
+
+ private:
+  void Play(int slot, const QString& file, bool repeat);
+
+  QString own_sound_;
+  std::array<QSoundEffect*, kTimerCount + 1> effects_{};
+  std::array<QString, kTimerCount + 1> last_played_;
+  std::array<std::optional<int64_t>, kTimerCount> repeat_since_;
+};

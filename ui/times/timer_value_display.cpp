@@ -1,0 +1,58 @@
+#include "ui/times/timer_value_display.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/times/time_value_box.h"
+
+CTimerValueDisplay::CTimerValueDisplay(int pixels, QWidget* parent) : QWidget(parent) {
+  font_.setFamilies(
+      {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  font_.setPixelSize(pixels);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void CTimerValueDisplay::SetLook(const ValueLook& look) {
+  if (look == look_) return;
+  look_ = look;
+  update();
+}
+
+QSize CTimerValueDisplay::sizeHint() const {
+  const QFontMetrics metrics(font_);
+  return {metrics.horizontalAdvance(QStringLiteral("00:00")) + 8, metrics.height() + 4};
+}
+
+void CTimerValueDisplay::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Qt::white);
+  painter.setFont(font_);
+  painter.setPen(InkColor(look_.ink));
+  painter.drawText(rect(), Qt::AlignCenter, QString::fromStdString(look_.text));
+}
+
+void CTimerValueDisplay::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint at = event->position().toPoint();
+  if (rect().contains(at)) emit tapped(at.x() >= width() / 2);
+}
+
+CUpDown::CUpDown(const QString& name, QWidget* parent) : QWidget(parent) {
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(1);
+  up_ = new QToolButton(this);
+  up_->setArrowType(Qt::UpArrow);
+  up_->setObjectName(name + QStringLiteral("Up"));
+  down_ = new QToolButton(this);
+  down_->setArrowType(Qt::DownArrow);
+  down_->setObjectName(name + QStringLiteral("Down"));
+  for (QToolButton* b : {up_, down_}) {
+    b->setFixedSize(22, 18);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoRepeat(true);
+    column->addWidget(b);
+  }
+}
