@@ -263,6 +263,43 @@ class ChecklistViewTest : public QObject {
     QCOMPARE(a.view->aircraft_list()->currentText(), QStringLiteral("A320"));
     QVERIFY(ChooseComboItem(a.view->group_list(), QStringLiteral("Climb")));
   }
+
+  void EditorRefusesATextTooLongForTheFile() {
+    ChecklistApp a;
+    QVERIFY(a.view);
+    QStringList seen;
+    WhileModal([&] { QTest::mouseClick(a.view->edit_button(), Qt::LeftButton); },
+               [&](QWidget* modal) {
+                 auto* editor = qobject_cast<CChecklistEditorDialog*>(modal);
+                 QVERIFY(editor);
+                 QTreeWidget* tree = editor->tree();
+                 tree->expandAll();
+                 QTreeWidgetItem* node = Node(tree, "Battery:ON");
+                 ClickNode(tree, node);
+                 QTest::keyClick(tree, Qt::Key_F2);  // rename in place
+                 QWidget* field = editor->focusWidget();
+                 QVERIFY(qobject_cast<QLineEdit*>(field));
+                 // 255 letters: one more than a record holds.
+                 QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(field, QString(255, QLatin1Char('x')));
+                 QTimer answer;
+                 QObject::connect(&answer, &QTimer::timeout, [&] {
+                   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                   if (!box) return;
+                   seen << box->text();
+                   PressMessageButton(box, QStringLiteral("OK"));
+                 });
+                 answer.start(20);
+                 QTest::keyClick(field, Qt::Key_Return);
+                 QTRY_COMPARE(seen.size(), 1);
+                 answer.stop();
+                 QCOMPARE(node->text(0), QStringLiteral("Battery:ON"));
+                 QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("okButton")),
+                                   Qt::LeftButton);
+               });
+    QVERIFY(seen.value(0).startsWith(QStringLiteral("That text is 255 bytes long")));
+    QCOMPARE(a.view->item_button()->item_text(), QStringLiteral("Item: Battery\nCheck: ON"));
+  }
 };
 
 QTEST_MAIN(ChecklistViewTest)

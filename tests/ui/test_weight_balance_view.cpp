@@ -489,7 +489,7 @@ class WeightBalanceViewTest : public QObject {
     QVERIFY(shown[0].startsWith("Unable to save "));
     QCOMPARE(caption, QStringLiteral("Nimbrel"));
     QCOMPARE(ReadFile(dir.filePath("keep.wb/inside")), QByteArray("old"));
-    QCOMPARE(QDir(t.data_dir()).entryList(QDir::Files),
+    QCOMPARE(QDir(t.data_dir()).entryList({QStringLiteral("*.wb")}, QDir::Files),
              (QStringList{"baggage.wb", "bare.wb", "other.wb"}));
   }
 

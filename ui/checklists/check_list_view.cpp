@@ -77,6 +77,8 @@ CCheckListView::CCheckListView(CNimbrelApp& app, QWidget* parent)
   items_->setStyleSheet(
       QStringLiteral("QTreeWidget::item:selected { background: rgb(0, 0, 140); color: white; }"));
   items_->installEventFilter(this);
+  // On a square screen the list gives its room to the item button first (two rows at least).
+  items_->setMinimumHeight(items_->fontMetrics().height() * 2 + 8);
 
   item_button_ = new CChecklistItemButton(this);
   item_button_->setObjectName(QStringLiteral("itemButton"));
