@@ -1,6 +1,7 @@
 #include "ui/checklists/check_list_view.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -72,7 +73,8 @@ CCheckListView::CCheckListView(CNimbrelApp& app, QWidget* parent)
   items_->setMouseTracking(true);
   items_->header()->setStretchLastSection(false);
   items_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-  items_->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+  items_->header()->setSectionResizeMode(1, QHeaderView::Fixed);
+  items_->viewport()->installEventFilter(this);
   // The current item stands out, also while the list has no focus.
   items_->setStyleSheet(
       QStringLiteral("QTreeWidget::item:selected { background: rgb(0, 0, 140); color: white; }"));
@@ -247,6 +249,7 @@ void CCheckListView::OnSubgroupChanged() {
     row->setData(0, kOffsetRole, FromUtf8(text));
     row->setToolTip(0, FromUtf8(text));
   }
+  FitCheckColumn();
   SelectItem(0);
   items_->setFocus();
   update();
@@ -291,7 +294,20 @@ void CCheckListView::Step() {
   }
 }
 
+void CCheckListView::FitCheckColumn() {
+  // The checks get what they need up to 45 % of the width; the items get the rest.
+  const int width = items_->viewport()->width();
+  int wanted = 0;
+  const QFontMetrics metrics(items_->font());
+  for (int i = 0; i < items_->topLevelItemCount(); ++i) {
+    const QString check = items_->topLevelItem(i)->text(1);
+    if (!check.isEmpty()) wanted = std::max(wanted, metrics.horizontalAdvance(check) + 12);
+  }
+  items_->setColumnWidth(1, std::min(wanted, width * 45 / 100));
+}
+
 bool CCheckListView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == items_->viewport() && event->type() == QEvent::Resize) FitCheckColumn();
   if (watched == items_ && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {

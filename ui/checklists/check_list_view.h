@@ -47,6 +47,7 @@ class CCheckListView : public CCustomFormView {
   void OnEdit();
   void SelectItem(int row);
   void EnableSelectors(bool enabled);
+  void FitCheckColumn();
 
   QComboBox* aircraft_;
   QPushButton* edit_;
