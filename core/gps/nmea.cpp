@@ -17,6 +17,12 @@ std::vector<std::string> NmeaLineAssembler::Feed(std::string_view bytes) {
   return lines;
 }
 
+std::string NmeaLineAssembler::Flush() {
+  std::string rest = std::move(line_);
+  line_.clear();
+  return rest;
+}
+
 namespace {
 
 int HexValue(char c) {

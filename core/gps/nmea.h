@@ -15,6 +15,8 @@ inline constexpr size_t kNmeaLineLimit = 1000;
 class NmeaLineAssembler {
  public:
   std::vector<std::string> Feed(std::string_view bytes);
+  // The line begun but not ended (the end of a log without a final line feed), then empty.
+  std::string Flush();
 
  private:
   std::string line_;

@@ -3,10 +3,15 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/base/file_io.h"
+#include "core/gps/auto_times.h"
 #include "core/gps/gps_fix.h"
 #include "core/gps/nmea.h"
+#include "temp_folder.h"
+#include "tool_runner.h"
 
 namespace {
 
@@ -104,6 +109,9 @@ TEST(Nmea, LinesEndAtLineFeedsOrAtAThousandCharacters) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].size(), 499u);
   EXPECT_EQ(lines[0][0], 'N');
+  long_line.Feed("$GPGGA,1");
+  EXPECT_EQ(long_line.Flush(), "$GPGGA,1");
+  EXPECT_EQ(long_line.Flush(), "");
 }
 
 TEST(Nmea, TheFixTakesRmcAndGgaOnly) {
@@ -162,4 +170,65 @@ TEST(Nmea, EveryReceiverLog) {
   }
   EXPECT_GT(files, 5);
   EXPECT_GT(accepted, 100);
+}
+
+TEST(AutoTimes, TakeoffAndLandingAtTheThresholds) {
+  FlightTimes times;
+  CountTimers timers;
+  timers[1].options = kTimerStartOnTakeoff;
+  struct Step {
+    uint32_t speed;
+    AutoTimeEvent event;
+  } steps[] = {{0, AutoTimeEvent::None},     {35, AutoTimeEvent::None}, {40, AutoTimeEvent::None},
+               {41, AutoTimeEvent::Takeoff}, {60, AutoTimeEvent::None}, {40, AutoTimeEvent::None},
+               {39, AutoTimeEvent::Landing}, {45, AutoTimeEvent::None}, {0, AutoTimeEvent::None}};
+  int64_t now = 1000;
+  for (const Step& s : steps) {
+    EXPECT_EQ(ApplyAutoTimes(times, timers, s.speed, 40, ++now), s.event) << s.speed;
+  }
+  EXPECT_EQ(times.takeoff, 1004);
+  EXPECT_EQ(times.landing, 1007);
+  EXPECT_FALSE(times.startup);
+  // The takeoff started the marked timer; the landing leaves it running.
+  EXPECT_EQ(timers[1].state, TimerState::CountingUp);
+  EXPECT_EQ(timers[0].state, TimerState::Stopped);
+  // A takeoff speed of 0 switches them off.
+  FlightTimes off;
+  EXPECT_EQ(ApplyAutoTimes(off, timers, 200, 0, 5), AutoTimeEvent::None);
+  EXPECT_FALSE(off.takeoff);
+
+  EXPECT_EQ(GpsTimeText(93015), "Time: 09:30:15Z");
+  EXPECT_EQ(GpsTimeText(0), "Time: 0Z");
+  EXPECT_EQ(GpsTimeText(235959), "Time: 23:59:59Z");
+}
+
+TEST(NmeaTool, ReplaysALogWithItsAutomaticTimes) {
+  TempFolder folder;
+  const std::string log = folder.File("flight.log");
+  // Taxi at 12, takeoff run to 65, cruise, then slowing through 40 to 8; one void fix and one
+  // bad checksum on the way, and a last line without a line feed.
+  const std::string text =
+      "$GPRMC,100000,A,4807.038,N,01131.000,E,012.0,090.0,010126,,*\r\n"
+      "$GPRMC,100010,A,4807.038,N,01131.000,E,065.0,090.0,010126,,\r\n"
+      "$GPRMC,100020,V,,,,,,,010126,,\r\n"
+      "$GPRMC,100030,A,4807.038,N,01131.000,E,120.0,090.0,010126,,*00\r\n"
+      "$GPRMC,100040,A,4807.038,N,01131.000,E,030.0,090.0,010126,,\r\n"
+      "$GPRMC,100050,A,4807.038,N,01131.000,E,008.0,090.0,010126,,";
+  ASSERT_TRUE(WriteFileAtomic(log, text).ok);
+  const ToolRun run = RunNimbrelTool("nmea '" + log + "' --takeoff-gs 40 --json", true);
+  ASSERT_EQ(run.exit_code, 0) << run.output;
+  const auto j = nlohmann::json::parse(run.output);
+  // The first line's "*" has no digits: a bad checksum, dropped like the void and the *00 fix.
+  EXPECT_EQ(j["dropped"], 3);
+  ASSERT_EQ(j["fixes"].size(), 3u);
+  EXPECT_EQ(j["fixes"][0]["ground_speed"], 65);
+  EXPECT_EQ(j["fixes"][2]["time"], 100050);
+  ASSERT_EQ(j["events"].size(), 2u);
+  EXPECT_EQ(j["events"][0]["event"], "takeoff");
+  EXPECT_EQ(j["events"][0]["time"], "10:00:10Z");
+  EXPECT_EQ(j["events"][1]["event"], "landing");
+  EXPECT_EQ(j["events"][1]["time"], "10:00:40Z");
+  EXPECT_EQ(RunNimbrelTool("nmea '" + log + "' --takeoff-gs nan").exit_code, 2);
+  EXPECT_EQ(RunNimbrelTool("nmea").exit_code, 2);
+  EXPECT_EQ(RunNimbrelTool("nmea /nonexistent.log").exit_code, 1);
 }
