@@ -196,6 +196,12 @@ int main(int argc, char** argv) {
   Seed("checklist_db", "two-aircraft.db", EncodeChecklistFile(checklist.image));
   Seed("checklist_db", "empty.db", EncodeChecklistFile({}));
 
+  Seed("nmea_lines", "rmc-gga.log",
+       std::string_view("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n"
+                        "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n"
+                        "$GPRMC,123520,V,,,,,,,230394,,*39\r\n"
+                        "$GNRMC,123521,A,3352.128,S,15112.558,E,105.0,355.0,010126,012.0,E\r\n"));
+
   const std::vector<UserWaypoint> waypoints = {
       Waypoint("LAKE", "Lake house", 160000, 430000, 14),
       Waypoint("RIDGE", "South ridge", -120500, -20000, -3)};

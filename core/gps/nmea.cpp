@@ -112,6 +112,7 @@ NmeaValues ParseNmeaLine(std::string_view line) {
     }
     body = body.substr(0, star);
   }
+  if (body.size() < 5) return v;  // "$G*47": too short for a talker and a type
   const std::string_view type = body.substr(2, 3);
   if (type == "RMC")
     ReadRmc(body, &v);

@@ -62,6 +62,8 @@ TEST(Nmea, SentencesOfTheTable) {
       {"$GPGSV,3,1,11,03,03,111,00,04,15,270,00,06,01,010,00,13,06,292,00*74",
        NmeaSentence::Ignored},
       {"$GPRMC", NmeaSentence::Ignored},
+      // Long enough, with a checksum that matches, but no type once the checksum is off.
+      {"$G*47xx", NmeaSentence::Ignored},
       {"GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W", NmeaSentence::Ignored},
       {"", NmeaSentence::Ignored},
   };
