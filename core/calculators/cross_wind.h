@@ -48,7 +48,7 @@ struct CrossWindResult {
 // Calculate. Messages: "Invalid heading value.", "Invalid wind direction.".
 CrossWindResult CalculateCrossWind(const CrossWindInputs& inputs);
 
-// The diagram in a control of `width` x `height` pixels, the spec sizes being those of a control
+// The diagram in a control of `width` x `height` pixels, the full sizes being those of a control
 // at least kCrossWindFullSize pixels each way; a smaller one draws the aircraft and lines smaller
 // in proportion (the numbers keep their font).
 inline constexpr int kCrossWindFullSize = 208;
