@@ -144,11 +144,11 @@ class AirportDirectoryScreensTest : public QObject {
                [&](QWidget* m) {
                  auto* dialog = qobject_cast<CAirportSearchDialog*>(m);
                  if (!dialog) return PressMessageButton(m, "OK");
-                 QTest::mouseClick(dialog->text_field(), Qt::LeftButton);
-                 QWidget* focus = QApplication::focusWidget();
-                 QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-                 QTest::keyClicks(focus, "seattle");
-                 QTest::keyClick(focus, Qt::Key_Return);
+                 // The dialog made active first: under load an offscreen modal dialog is not
+                 // always the active window yet, and the keys would go elsewhere.
+                 ClickAndType(dialog->text_field(), QStringLiteral("seattle"));
+                 QVERIFY(dialog->focusWidget());
+                 QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
                  QApplication::processEvents();
                  QTreeWidget* list = dialog->list();
                  rows = list->topLevelItemCount();
