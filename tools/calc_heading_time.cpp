@@ -1,21 +1,17 @@
 // The "Heading && Time" calculator of "nimbrel-tool calc".
-#include "core/base/number_text.h"
 #include "core/calculators/heading_time.h"
+#include "core/times/clock_reading.h"
 #include "tool_calc.h"
 
 namespace {
 
-// "hh:mm" with hours 0..23 and minutes 0..59, as the departure field holds it.
+// "hh:mm" with hours 0..23 and minutes 0..59, as the departure field holds it; empty is 00:00.
 bool ReadDeparture(const std::string& text, int* hours, int* minutes) {
   if (text.empty()) return true;
-  const size_t colon = text.find(':');
-  if (colon == std::string::npos) return false;
-  int32_t h = 0, m = 0;
-  if (!ParseWholeInt32(text.substr(0, colon), &h) || !ParseWholeInt32(text.substr(colon + 1), &m))
-    return false;
-  if (h < 0 || h > 23 || m < 0 || m > 59) return false;
-  *hours = h;
-  *minutes = m;
+  const std::optional<int> clock = ReadClockMinutes(text);
+  if (!clock) return false;
+  *hours = *clock / 60;
+  *minutes = *clock % 60;
   return true;
 }
 

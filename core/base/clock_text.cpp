@@ -1,5 +1,6 @@
 #include "core/base/clock_text.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "core/base/format.h"
@@ -42,4 +43,9 @@ std::tm ToLocalTime(const std::tm& utc, int32_t offset_minutes) {
     localtime_r(&t, &out);
   }
   return out;
+}
+
+int64_t UtcSecondsNow() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }

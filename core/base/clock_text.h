@@ -23,3 +23,6 @@ std::string FormatHoursMinutesSeconds(const HoursMinutesSeconds& parts);
 // UTC broken-down time to local: UTC plus the offset in minutes when it is non-zero, else the
 // system's zone.
 std::tm ToLocalTime(const std::tm& utc, int32_t offset_minutes);
+
+// The system clock's current UTC time in whole seconds since 1970.
+int64_t UtcSecondsNow();

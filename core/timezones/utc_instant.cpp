@@ -48,8 +48,3 @@ std::string FormatUtcInstant(int64_t utc_seconds) {
                 static_cast<unsigned>(minute_of_day / 60),
                 static_cast<unsigned>(minute_of_day % 60));
 }
-
-int64_t UtcSecondsNow() {
-  using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}

@@ -6,10 +6,10 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <chrono>
 
 #include "core/app/commands.h"
 #include "core/app/view_table.h"
+#include "core/base/clock_text.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
@@ -28,11 +28,6 @@ struct MenuItem {
   const char* text;
   int command;  // 0 opens a submenu of the following items up to the next 0 command with no text
 };
-
-int64_t UtcSecondsNow() {
-  using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
-}
 
 // The program's own alarm sound: beside the program, or among the installed shared files.
 QString OwnAlarmSound(const DataPaths& paths) {

@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 // A numeric entry field with a text limit.
 inline QLineEdit* MakeNumberField(QWidget* parent, int max_length = 7) {
@@ -21,6 +22,16 @@ inline QLabel* MakeResultLabel(QWidget* parent) {
   label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
+}
+
+// A button of a row of buttons: as narrow as its text allows (the style's minimum would push a
+// 240-pixel row past the screen), and of the row's fixed height.
+inline QPushButton* MakeRowButton(QWidget* parent, const QString& text, const char* name) {
+  auto* button = new QPushButton(text, parent);
+  button->setObjectName(QString::fromUtf8(name));
+  button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + 16);
+  button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  return button;
 }
 
 // A push button as narrow as its text allows (the style's default minimum is 80 pixels).

@@ -13,6 +13,7 @@
 #include "core/base/format.h"
 #include "core/base/number_text.h"
 #include "core/base/settings_store.h"
+#include "ui/base/field_style.h"
 #include "ui/base/header_band.h"
 #include "ui/base/help_window.h"
 #include "ui/base/whole_text.h"
@@ -115,13 +116,9 @@ QWidget* CKeypadDialog::BuildButtonRow() {
   layout->addStretch();
   auto add = [&](int flag, const QString& text, const char* name, void (QDialog::*slot)()) {
     if (!(buttons_ & flag)) return;
-    auto* button = new QPushButton(text, row);
-    button->setObjectName(QString::fromUtf8(name));
+    // The style's minimum button width would push a landscape keypad column past 320 pixels.
+    QPushButton* button = MakeRowButton(row, text, name);
     button->setAutoDefault(false);
-    // The style's minimum button width would push a landscape keypad column past 320 pixels:
-    // the buttons may shrink to their text.
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + 16);
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(button, &QPushButton::clicked, this, slot);
     layout->addWidget(button);
   };

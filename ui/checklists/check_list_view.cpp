@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr int kOffsetRole = Qt::UserRole;
+constexpr int kOffsetRole = Qt::UserRole;    // a selector entry's record offset
+constexpr int kTextRole = Qt::UserRole + 1;  // an item row's whole record text
 
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -246,7 +247,7 @@ void CCheckListView::OnSubgroupChanged() {
     row->setText(0, FromUtf8(parts.item));
     row->setText(1, FromUtf8(parts.check));
     row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    row->setData(0, kOffsetRole, FromUtf8(text));
+    row->setData(0, kTextRole, FromUtf8(text));
     row->setToolTip(0, FromUtf8(text));
   }
   FitCheckColumn();
@@ -266,7 +267,7 @@ void CCheckListView::SelectItem(int row) {
 void CCheckListView::OnItemChanged() {
   QTreeWidgetItem* item = items_->currentItem();
   item_button_->SetItemText(
-      item ? ItemButtonText(item->data(0, kOffsetRole).toString().toStdString()) : QString());
+      item ? ItemButtonText(item->data(0, kTextRole).toString().toStdString()) : QString());
 }
 
 void CCheckListView::Step() {

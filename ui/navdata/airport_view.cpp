@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
-#include <QValidator>
 
 #include "core/app/commands.h"
 #include "core/navdata/airport_directory.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 #include "ui/base/whole_text.h"
 #include "ui/navdata/airport_info_list.h"
@@ -25,16 +25,6 @@ constexpr int kInstructionLabelWidth = 5;
 constexpr int kCommLabelWidth = 70;
 constexpr int kRunwayLabelWidth = 50;
 constexpr int kIdentMaxLength = 8;
-
-// Typed identifiers are upper case.
-class UpperCaseValidator : public QValidator {
- public:
-  using QValidator::QValidator;
-  State validate(QString& input, int&) const override {
-    input = input.toUpper();
-    return Acceptable;
-  }
-};
 
 NavData& Nav(CNimbrelApp& app) { return app.doc().nav_data(); }
 
@@ -51,7 +41,7 @@ CAirportView::CAirportView(CNimbrelApp& app, QWidget* parent)
   ident_->setMaxVisibleItems(10);
   ident_->setMinimumContentsLength(5);
   ident_->lineEdit()->setMaxLength(kIdentMaxLength);
-  ident_->lineEdit()->setValidator(new UpperCaseValidator(ident_));
+  TypeUpperCase(ident_->lineEdit());
   // Return reaches the line edit through the combo box, so its signal is the one to follow.
   connect(ident_->lineEdit(), &QLineEdit::returnPressed, this, &CAirportView::OnShow);
   show_ = new QPushButton(QStringLiteral("Show"), this);

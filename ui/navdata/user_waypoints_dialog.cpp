@@ -6,6 +6,7 @@
 
 #include "core/navdata/waypoint_editor.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
 #include "ui/navdata/user_waypoint_dialog.h"
 
 CUserWaypointsDialog::CUserWaypointsDialog(CNimbrelApp& app, bool select, QWidget* parent)
@@ -16,13 +17,9 @@ CUserWaypointsDialog::CUserWaypointsDialog(CNimbrelApp& app, bool select, QWidge
   list_->setObjectName(QStringLiteral("waypointList"));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // Four buttons share a 240-pixel row.
   auto make = [this](const QString& text, const char* name) {
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(QString::fromUtf8(name));
-    // Four buttons share a 240-pixel row: no wider than their text needs.
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + 16);
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return button;
+    return MakeRowButton(this, text, name);
   };
   add_ = make(QStringLiteral("Add"), "add");
   edit_ = make(QStringLiteral("Edit"), "edit");

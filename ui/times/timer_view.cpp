@@ -7,9 +7,9 @@
 #include <QMenu>
 #include <QProcess>
 #include <QResizeEvent>
-#include <chrono>
 
 #include "core/app/commands.h"
+#include "core/base/clock_text.h"
 #include "core/times/flight_log_export.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
@@ -59,11 +59,6 @@ QRect ToQRect(const TimesRect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
 bool FileExists(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).isFile();
-}
-
-int64_t SystemUtcNow() {
-  using namespace std::chrono;
-  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -120,7 +115,7 @@ CTimerView::CTimerView(CNimbrelApp& app, QWidget* parent) : CView(app, ID_VIEW_T
 int64_t CTimerView::Now() const {
   // While the frame is being built the view has no frame yet.
   CMainFrame* frame = const_cast<CTimerView*>(this)->app().frame();
-  return frame ? frame->UtcNow() : SystemUtcNow();
+  return frame ? frame->UtcNow() : UtcSecondsNow();
 }
 
 ClockBase CTimerView::clock_base() const {

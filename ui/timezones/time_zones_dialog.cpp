@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "ui/app/nimbrel_app.h"
+#include "ui/base/field_style.h"
 #include "ui/timezones/time_zone_dialog.h"
 
 CTimeZonesDialog::CTimeZonesDialog(CNimbrelApp& app, std::vector<ClockLocation> locations,
@@ -21,11 +22,7 @@ CTimeZonesDialog::CTimeZonesDialog(CNimbrelApp& app, std::vector<ClockLocation> 
   list_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   list_->setTextElideMode(Qt::ElideRight);
   auto make = [this](const QString& text, const char* name) {
-    auto* button = new QPushButton(text, this);
-    button->setObjectName(QString::fromUtf8(name));
-    button->setMinimumWidth(button->fontMetrics().horizontalAdvance(text) + 16);
-    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    return button;
+    return MakeRowButton(this, text, name);
   };
   add_ = make(QStringLiteral("Add"), "add");
   remove_ = make(QStringLiteral("Remove"), "remove");
