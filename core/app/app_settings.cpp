@@ -27,6 +27,11 @@ AppSettings LoadAppSettings(SettingsStore& store) {
   s.time_zone_offset = store.GetInt(keys::kTimeZone, keys::kDefaultTimeZone);
   s.takeoff_gs = store.GetInt(keys::kTakeoffGS, keys::kDefaultTakeoffGS);
   s.gps_port = store.GetInt(keys::kGPSPort, keys::kDefaultGPSPort);
+  s.gps_source = store.GetInt(keys::kGPSSource, keys::kDefaultGPSSource) == 1 ? 1 : 0;
+  s.gpsd_host = store.GetString(keys::kGPSDHost, keys::kDefaultGPSDHost);
+  if (s.gpsd_host.empty()) s.gpsd_host = keys::kDefaultGPSDHost;
+  s.gpsd_port = store.GetInt(keys::kGPSDPort, keys::kDefaultGPSDPort);
+  if (s.gpsd_port < 1 || s.gpsd_port > 65535) s.gpsd_port = keys::kDefaultGPSDPort;
   const int32_t prefs = store.GetInt(keys::kPreferences, keys::kDefaultPreferences);
   s.metric = prefs & 1;
   s.seconds = prefs & 2;

@@ -18,6 +18,9 @@ struct AppSettings {
   int32_t graph_options = -1;
   int32_t takeoff_gs = 0;
   int32_t gps_port = 0;
+  int32_t gps_source = 0;  // 0 a serial port, 1 the gpsd service
+  std::string gpsd_host = "localhost";
+  int32_t gpsd_port = 2947;
   int32_t current_view = 32881;
 
   bool operator==(const AppSettings&) const = default;

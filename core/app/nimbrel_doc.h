@@ -12,6 +12,7 @@
 #include "core/base/settings_store.h"
 #include "core/base/status.h"
 #include "core/checklists/checklist_store.h"
+#include "core/gps/gps_fix.h"
 #include "core/navdata/nav_data.h"
 #include "core/navdata/waypoint_store.h"
 #include "core/planning/location_lookup.h"
@@ -81,6 +82,10 @@ class CNimbrelDoc {
   const ChecklistStore& checklists() const { return checklists_; }
   Status SaveChecklists();
 
+  // The GPS receiver's latest values (all 0 while the link is not running).
+  GpsFix& gps_fix() { return gps_fix_; }
+  const GpsFix& gps_fix() const { return gps_fix_; }
+
   // The four timers, read from the settings at construction.
   CountTimers& timers() { return timers_; }
   const CountTimers& timers() const { return timers_; }
@@ -113,6 +118,7 @@ class CNimbrelDoc {
   WaypointStore waypoints_;
   FlightTimes flight_times_;
   CountTimers timers_;
+  GpsFix gps_fix_;
   ChecklistStore checklists_;
   int current_type_id_ = 0;
   LateralSwitches lateral_switches_;

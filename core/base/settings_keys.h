@@ -11,6 +11,14 @@ inline constexpr const char* kPreferences = "Preferences";  // bit set, see Pref
 inline constexpr const char* kGraphOptions = "GraphOptions";
 inline constexpr const char* kTakeoffGS = "TakeoffGS";
 inline constexpr const char* kGPSPort = "GPSPort";
+inline constexpr const char* kGPSSource = "GPSSource";  // 0 a serial port, 1 the gpsd service
+inline constexpr const char* kGPSDHost = "GPSDHost";    // gpsd's host name
+inline constexpr const char* kGPSDPort = "GPSDPort";    // gpsd's TCP port
+// The stable numbers given to serial receivers: "number=identity" entries joined by ";".
+inline constexpr const char* kGPSPortNumbers = "GPSPortNumbers";
+// Serial devices the system does not list (a Bluetooth rfcomm link, a simulator's pty): their
+// paths joined by ";"; each one that exists is offered with the ports found.
+inline constexpr const char* kGPSDevices = "GPSDevices";
 inline constexpr const char* kView = "View";
 inline constexpr const char* kVersion = "Version";
 inline constexpr const char* kAirports = "Airports";
@@ -60,5 +68,8 @@ inline constexpr int32_t kDefaultPreferences = 0;
 inline constexpr int32_t kDefaultGraphOptions = -1;
 inline constexpr int32_t kDefaultTakeoffGS = 0;
 inline constexpr int32_t kDefaultGPSPort = 0;
+inline constexpr int32_t kDefaultGPSSource = 0;
+inline constexpr const char* kDefaultGPSDHost = "localhost";
+inline constexpr int32_t kDefaultGPSDPort = 2947;
 
 }  // namespace keys

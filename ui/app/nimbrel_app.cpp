@@ -9,6 +9,7 @@
 #include "core/base/number_text.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/message_box.h"
+#include "ui/gps/gps_link.h"
 
 QString StartUsage() {
   return QStringLiteral(
@@ -69,6 +70,7 @@ CNimbrelApp::CNimbrelApp(StartOptions options) : options_(std::move(options)) {}
 
 CNimbrelApp::~CNimbrelApp() {
   frame_.reset();  // views save their state while the document still exists
+  gps_link_.reset();
   doc_.reset();
 }
 
@@ -97,6 +99,7 @@ bool CNimbrelApp::InitInstance() {
   const AppSettings settings = LoadAppSettings(*store_);
   doc_ = std::make_unique<CNimbrelDoc>(*store_, settings, ResolvePaths());
   if (!doc_->OnNewDocument()) return false;
+  gps_link_ = std::make_unique<CGpsLink>(doc_->gps_fix());
 
   frame_ = std::make_unique<CMainFrame>(*this);
   frame_->show();

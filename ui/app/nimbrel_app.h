@@ -9,6 +9,7 @@
 #include "core/app/nimbrel_doc.h"
 #include "ui/base/qt_settings_store.h"
 
+class CGpsLink;
 class CMainFrame;
 
 // Command-line options of the nimbrel program (Qt's own options are taken by QApplication).
@@ -40,6 +41,8 @@ class CNimbrelApp {
   SettingsStore& store() { return *store_; }
   AppSettings& settings() { return doc_->settings(); }
   CMainFrame* frame() { return frame_.get(); }
+  // The GPS receiver link; it fills doc().gps_fix() while running and stops with the program.
+  CGpsLink& gps_link() { return *gps_link_; }
   const StartOptions& options() const { return options_; }
 
   // Shows the document's pending messages (caption "Nimbrel").
@@ -55,5 +58,6 @@ class CNimbrelApp {
   StartOptions options_;
   std::unique_ptr<QtSettingsStore> store_;
   std::unique_ptr<CNimbrelDoc> doc_;
+  std::unique_ptr<CGpsLink> gps_link_;  // stopped before the document goes
   std::unique_ptr<CMainFrame> frame_;
 };

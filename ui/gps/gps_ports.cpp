@@ -1,0 +1,3 @@
+#include "ui/gps/gps_ports.h"
+
+std::vector<GpsPortEntry> EnumerateGpsPorts(SettingsStore&) { return {}; }
