@@ -19,3 +19,8 @@ std::string DataPaths::UserFolder() const {
 std::string DataPaths::ProgramFile(const std::string& name) const {
   return JoinPath(program_folder, name);
 }
+
+std::string DataPaths::DataOrProgramFile(const std::string& name) const {
+  const std::string data = DataFile(name);
+  return FileExists(data) ? data : ProgramFile(name);
+}

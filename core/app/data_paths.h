@@ -14,6 +14,8 @@ struct DataPaths {
 
   std::string DataFile(const std::string& name) const;
   std::string ProgramFile(const std::string& name) const;
+  // The data folder's file, or the program folder's when the data folder has none.
+  std::string DataOrProgramFile(const std::string& name) const;
   // The folder above the data folder (<Documents>/Harvelt/), where plans and loadings are
   // proposed; ends with a separator.
   std::string UserFolder() const;

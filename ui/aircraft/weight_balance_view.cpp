@@ -353,9 +353,7 @@ void CWeightBalanceView::InitialUpdate() {
   FillTypeCombo();
 
   // "weight.txt": the data folder's, or the program folder's as a fallback.
-  const DataPaths& paths = app().doc().paths();
-  std::string path = paths.DataFile(kWeightTextFileName);
-  if (!FileExists(path)) path = paths.ProgramFile(kWeightTextFileName);
+  const std::string path = app().doc().paths().DataOrProgramFile(kWeightTextFileName);
   bool applied = false;
   if (FileExists(path)) {
     const FileBytes file = ReadWholeFile(path);

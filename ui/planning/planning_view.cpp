@@ -12,22 +12,27 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "core/aircraft/loading_text.h"
 #include "core/app/commands.h"
 #include "core/app/conversions.h"
+#include "core/app/plan_fuel.h"
 #include "core/base/file_io.h"
 #include "core/base/format.h"
 #include "core/planning/distance_track.h"
 #include "core/planning/plan_file.h"
 #include "core/planning/plan_gpx.h"
+#include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/column_fit.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 #include "ui/base/frozen_column.h"
 #include "ui/base/long_press.h"
+#include "ui/base/text_file.h"
 #include "ui/base/whole_text.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/location_search.h"
@@ -375,6 +380,35 @@ void CPlanningView::AddFileMenuItems(QMenu* file_menu) {
   file_menu->addAction(QStringLiteral("Open flight plan..."), this, &CPlanningView::OpenPlan);
   file_menu->addAction(QStringLiteral("Export route as GPX..."), this, &CPlanningView::ExportGpx);
   file_menu->addSeparator();
+}
+
+void CPlanningView::AddEditMenuItems(QMenu* edit_menu) {
+  edit_menu->addSeparator();
+  edit_menu->addAction(QStringLiteral("Use fuel in Weight && Balance"), this,
+                       &CPlanningView::UseFuelInWeightBalance);
+}
+
+void CPlanningView::UseFuelInWeightBalance() {
+  const DataPaths& paths = app().doc().paths();
+  const std::string current = paths.DataOrProgramFile(kWeightTextFileName);
+  std::string loading;
+  if (FileExists(current)) {
+    const std::optional<std::string> text = LoadTextFile(this, current);
+    if (!text) return;
+    loading = *text;
+  }
+  const PlanFuelResult result =
+      UsePlanFuelInLoading(loading, app().doc().aircraft_db(), plan_type_.id, legs_);
+  if (!result.ok) {
+    ShowMessage(Q(result.message), MessageStyle::Error);
+    return;
+  }
+  if (!SaveTextFile(this, paths.DataFile(kWeightTextFileName), result.loading_text)) return;
+  // This view goes away with the switch: switch once its menu action has returned.
+  CMainFrame* frame = app().frame();
+  if (frame) {
+    QTimer::singleShot(0, frame, [frame] { frame->SwitchView(ID_VIEW_WEIGHT_BALANCE); });
+  }
 }
 
 bool CPlanningView::SavePlanTo(const QString& path) {

@@ -29,6 +29,7 @@ class CPlanningView : public CCustomFormView {
   ~CPlanningView() override;
 
   void AddFileMenuItems(QMenu* file_menu) override;
+  void AddEditMenuItems(QMenu* edit_menu) override;
   void OnCloseView() override;
 
   // Runs the computation over the fields and shows its result.
@@ -52,6 +53,8 @@ class CPlanningView : public CCustomFormView {
   void SavePlan();
   void OpenPlan();
   void ExportGpx();
+  // The route's fuel as the weight and balance burn; then shows that view.
+  void UseFuelInWeightBalance();
 
   // Asks for a file path ("" when cancelled); the file dialogs unless replaced (tests).
   using FileChooser = std::function<QString(bool save, const QString& caption,
