@@ -17,6 +17,8 @@ QString CGpsLink::Start(const GpsEndpoint& endpoint) {
       reader.get(), &GpsReaderThread::SourceLost, this,
       [this, generation] { OnSourceLost(generation); }, Qt::QueuedConnection);
   reader->start(QThread::LowPriority);
+  if (!reader->isRunning() && !reader->isFinished())
+    return QStringLiteral("Error: ") + tr("Unable to start the reader.");
   const QString error = reader->WaitForOpen();
   if (!error.isEmpty()) {
     reader->wait();
