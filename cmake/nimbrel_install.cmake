@@ -36,12 +36,15 @@ set(CPACK_PACKAGE_NAME nimbrel)
 set(CPACK_PACKAGE_VENDOR "Harvelt Technologies")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "flight computer for pilots")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Nimbrel is a pilot's flight computer in a window shaped like a pocket screen: weight and \
-balance with graphs, flight planning with wind, an airport directory, E6B calculators, a \
-flight-times log with timers, a world clock, checklists and an NMEA GPS link. nimbrel-tool \
-reaches the same files and computations from the command line. The sample airport file is not \
-for navigation.")
+# Lines of at most 80 characters, as the control file wants them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Nimbrel is a pilot's flight computer in a window shaped like a pocket screen:"
+  "weight and balance with graphs, flight planning with wind, an airport"
+  "directory, E6B calculators, a flight-times log with timers, a world clock,"
+  "checklists and an NMEA GPS link. nimbrel-tool reaches the same files and"
+  "computations from the command line."
+  ""
+  "The sample airport file is not for navigation.")
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
