@@ -25,7 +25,7 @@ FUZZ_TARGETS ?=
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: setup configure build run test bench clean fuzz fuzz-build install package
+.PHONY: setup configure build run test bench clean fuzz fuzz-build install uninstall package
 
 setup:
 	@scripts/setup.sh
@@ -43,8 +43,14 @@ run: build
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j2
 
+# The list of installed files is kept apart: the staged-install test rewrites install_manifest.txt.
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+	cp $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/installed_files.txt
+
+uninstall:
+	xargs rm -f < $(BUILD_DIR)/installed_files.txt
+	rm $(BUILD_DIR)/installed_files.txt
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB
