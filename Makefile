@@ -20,7 +20,12 @@ FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
 FUZZ_TARGETS ?=
 
-.PHONY: setup configure build run test bench clean fuzz fuzz-build
+# make install: into PREFIX (DESTDIR stages it elsewhere); make package: a Debian package in
+# $(BUILD_DIR)/package/.
+PREFIX ?= /usr/local
+DESTDIR ?=
+
+.PHONY: setup configure build run test bench clean fuzz fuzz-build install uninstall package
 
 setup:
 	@scripts/setup.sh
@@ -37,6 +42,18 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j2
+
+# The list of installed files is kept apart: the staged-install test rewrites install_manifest.txt.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+	cp $(BUILD_DIR)/install_manifest.txt $(BUILD_DIR)/installed_files.txt
+
+uninstall:
+	xargs rm -f < $(BUILD_DIR)/installed_files.txt
+	rm $(BUILD_DIR)/installed_files.txt
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 bench: configure
 	@cmake --build $(BUILD_DIR) --target benchmarks

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests, the screenshots and the fuzzers (clang with
-# libFuzzer) need.
+# Installs the Debian packages the build, the tests, the screenshots, the package (make package)
+# and the fuzzers (clang with libFuzzer) need.
 # Idempotent: does nothing when every package is present.
 set -euo pipefail
 
@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libhowardhinnant-date-dev tzdata
   fonts-dejavu-core xvfb xauth imagemagick socat
+  desktop-file-utils appstream dpkg-dev file librsvg2-bin
   clang libclang-rt-14-dev
 )
 

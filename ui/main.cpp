@@ -1,5 +1,6 @@
 // nimbrel: the pilot's flight computer.
 #include <QApplication>
+#include <QIcon>
 #include <QTextStream>
 #include <clocale>
 #include <cstdlib>
@@ -41,6 +42,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");  // numbers in files and formats use the full stop
   QApplication::setApplicationName(QStringLiteral("Nimbrel"));
   QApplication::setOrganizationName(QStringLiteral("Harvelt Technologies"));
+  // The installed desktop entry's name and the icon (drawn from resources/icons/*.svg).
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.nimbrel.Nimbrel"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/nimbrel-128.png")));
 
   const auto options = ParseStartOptions(QApplication::arguments(), &error);
   if (!options) {

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTextStream>
 #include <QTimer>
 
 #include "core/app/app_settings.h"
 #include "core/base/number_text.h"
 #include "ui/app/main_frame.h"
+#include "ui/base/first_frame_probe.h"
 #include "ui/base/message_box.h"
 #include "ui/gps/gps_link.h"
 
@@ -19,6 +21,8 @@ QString StartUsage() {
       "<Documents>/Harvelt/Nimbrel\n"
       "  --settings FILE  an INI settings file instead of the user's settings\n"
       "  --size WxH       the window size in logical pixels, for example 240x320\n"
+      "  --screenshot FILE  save the first view as a PNG picture once shown, then end;\n"
+      "                     start-up messages go to standard error\n"
       "  --help, -h       this text\n");
 }
 
@@ -44,6 +48,8 @@ std::optional<StartOptions> ParseStartOptions(const QStringList& args, QString* 
       if (!value(&out.data_dir)) return std::nullopt;
     } else if (arg == QLatin1String("--settings")) {
       if (!value(&out.settings_file)) return std::nullopt;
+    } else if (arg == QLatin1String("--screenshot")) {
+      if (!value(&out.screenshot_file)) return std::nullopt;
     } else if (arg == QLatin1String("--size")) {
       QString text;
       if (!value(&text)) return std::nullopt;
@@ -105,11 +111,27 @@ bool CNimbrelApp::InitInstance() {
   frame_->show();
   // Start-up messages appear once the window is up and the event loop runs.
   QTimer::singleShot(0, frame_.get(), [this] { ShowDocumentMessages(); });
+  if (!options_.screenshot_file.isEmpty()) {
+    FirstFrameProbe::OnFirstFrame(frame_.get(), [this] { SaveScreenshotAndQuit(); });
+  }
   return true;
+}
+
+void CNimbrelApp::SaveScreenshotAndQuit() {
+  ShowDocumentMessages();
+  const bool saved = frame_->grab().save(options_.screenshot_file, "PNG");
+  if (!saved) {
+    QTextStream(stderr) << "nimbrel: cannot write " << options_.screenshot_file << "\n";
+  }
+  QCoreApplication::exit(saved ? 0 : 1);
 }
 
 void CNimbrelApp::ShowDocumentMessages() {
   for (const UserMessage& m : doc_->TakeMessages()) {
+    if (!options_.screenshot_file.isEmpty()) {
+      QTextStream(stderr) << "nimbrel: " << QString::fromStdString(m.text) << "\n";
+      continue;
+    }
     const MessageStyle style = m.icon == UserMessage::Icon::Error ? MessageStyle::Error
                                : m.icon == UserMessage::Icon::Exclamation
                                    ? MessageStyle::Exclamation

@@ -17,7 +17,8 @@ struct StartOptions {
   QString data_dir;       // --data-dir DIR: the data folder instead of <Documents>/Harvelt/Nimbrel
   QString settings_file;  // --settings FILE: INI file instead of the user's settings
   QSize size;             // --size WxH: window size in logical pixels
-  bool help = false;      // --help or -h: print the usage and end
+  QString screenshot_file;  // --screenshot FILE: save the first view as PNG and end
+  bool help = false;        // --help or -h: print the usage and end
 };
 
 // Parses the options; on a bad option returns nullopt and sets `error`. "--help" or "-h" anywhere
@@ -45,7 +46,8 @@ class CNimbrelApp {
   CGpsLink& gps_link() { return *gps_link_; }
   const StartOptions& options() const { return options_; }
 
-  // Shows the document's pending messages (caption "Nimbrel").
+  // Shows the document's pending messages (caption "Nimbrel"); with --screenshot, writes them to
+  // standard error instead, as no one is there to close them.
   void ShowDocumentMessages();
   // Writes the densities, preference bits and time-zone offset.
   void SavePreferences();
@@ -54,6 +56,8 @@ class CNimbrelApp {
 
  private:
   DataPaths ResolvePaths() const;
+  // Saves the main window to options_.screenshot_file and ends the program (1 if not saved).
+  void SaveScreenshotAndQuit();
 
   StartOptions options_;
   std::unique_ptr<QtSettingsStore> store_;
