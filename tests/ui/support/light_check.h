@@ -4,10 +4,10 @@
 
 // How light a picture is, by the Rec. 601 luma of each pixel (0 black to 255 white).
 struct LightMeasure {
-  int brightest = 0;         // the lightest pixel's luma
-  double mean = 0;           // the mean luma
-  double bright_share = 0;   // share of pixels above luma 100
-  double marked_share = 0;   // share of pixels at least 40 apart from the commonest luma (ink)
+  int brightest = 0;        // the lightest pixel's luma
+  double mean = 0;          // the mean luma
+  double bright_share = 0;  // share of pixels above luma 100
+  double marked_share = 0;  // share of pixels at least 40 apart from the commonest luma (ink)
 };
 
 int LumaOf(QRgb rgb);
