@@ -1,6 +1,7 @@
 #!/bin/sh
 # Pictures of the screens for the README: runs the screen test with NIMBREL_SHOTS and copies
-# one portrait picture per view, by day and at night, into docs/screens/. Usage: scripts/update_screens.sh [BUILD_DIR]
+# one portrait picture per view, by day and at night, into docs/screens/.
+# Usage: scripts/update_screens.sh [BUILD_DIR]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
