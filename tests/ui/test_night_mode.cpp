@@ -16,6 +16,7 @@
 #include "ui/aircraft/wb_graph_drawing.h"
 #include "ui/aircraft/weight_balance_view.h"
 #include "ui/app/main_frame.h"
+#include "ui/base/help_window.h"
 #include "ui/base/night_mode.h"
 #include "ui/navdata/airport_view.h"
 #include "ui_test_support.h"
@@ -190,6 +191,23 @@ class NightModeTest : public QObject {
       QVERIFY2(!problems.isEmpty(), qPrintable(name + " did not open"));
       QVERIFY2(problems.trimmed().isEmpty(), qPrintable(problems));
     }
+  }
+
+  // The help opened at night, and switched back to day while open.
+  void helpAtNight() {
+    TestApp t;
+    t.PresetSetting("NightMode", 1);
+    QVERIFY(StartAnsweringOk(t));
+    QTest::keyClick(t.app().frame(), Qt::Key_F1);
+    QWidget* help = &CHelpWindow::Instance();
+    QTRY_VERIFY(help->isVisible());
+    help->resize(240, 320);
+    const QString problems = NightLightProblems(Picture(help), "help");
+    SaveShot(help, QStringLiteral("night_help"));
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    ClickNightMode(t.app().frame());
+    QVERIFY(MeasureLight(Picture(help)).mean > 150);
+    help->close();
   }
 
   // Airport directory: the runway drawing and a message box at night.
