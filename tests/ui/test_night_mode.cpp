@@ -2,6 +2,7 @@
 // setting keeps it from one start to the next, and the dialogs, message boxes, menus and
 // owner-drawn pictures opened at night are dark with their marks still drawn.
 #include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
