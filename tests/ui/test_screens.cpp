@@ -308,6 +308,9 @@ class ScreensTest : public QObject {
     WhileModal([&] { ClickMenuItem(menu, item); },
                [&](QWidget* modal) {
                  if (problems.isEmpty()) {
+                   // Qt draws a field's text cursor by inverting the ground (a light line on
+                   // dark): the picture is taken with no field focused.
+                   if (QWidget* focus = modal->focusWidget()) focus->clearFocus();
                    problems = NightLightProblems(Picture(modal), name) + QLatin1Char(' ');
                    SaveShot(modal, QStringLiteral("night_dialog_") + name);
                  }

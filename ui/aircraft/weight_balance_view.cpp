@@ -43,10 +43,9 @@ const QString kNoAircraftSelected = QStringLiteral("No aircraft selected.");
 const QString kWeightFilesFilter = QStringLiteral("Weight Files (*.wb)");
 // The status line in the verdict's colour: the view's text colour, or the warning shade.
 void ColourStatus(QLabel* status, bool ok) {
-  QPalette pal = status->palette();
-  pal.setColor(
-      QPalette::WindowText,
-      ok ? status->parentWidget()->palette().color(QPalette::WindowText) : ShadeOf(Shade::Warning));
+  // Within limits the text colour is inherited, so it follows the day and night palettes.
+  QPalette pal;
+  if (!ok) pal.setColor(QPalette::WindowText, ShadeOf(Shade::Warning));
   status->setPalette(pal);
 }
 

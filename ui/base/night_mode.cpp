@@ -175,7 +175,8 @@ void FollowNightMode(QObject* context, std::function<void()> apply) {
 void FillWithPaper(QWidget* widget) {
   widget->setAutoFillBackground(true);
   FollowNightMode(widget, [widget] {
-    QPalette pal = widget->palette();
+    // Only the ground is the widget's own: every other colour follows the application palette.
+    QPalette pal;
     pal.setColor(QPalette::Window, ShadeOf(Shade::Paper));
     widget->setPalette(pal);
   });
