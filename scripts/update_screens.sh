@@ -1,6 +1,7 @@
 #!/bin/sh
 # Pictures of the screens for the README: runs the screen test with NIMBREL_SHOTS and copies
-# one portrait picture per view into docs/screens/. Usage: scripts/update_screens.sh [BUILD_DIR]
+# one portrait picture per view, by day and at night, into docs/screens/.
+# Usage: scripts/update_screens.sh [BUILD_DIR]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$root/build}
@@ -11,10 +12,11 @@ cmake --build "$build" --target ui_test_screens >/dev/null
 mkdir -m 700 "$shots/home"
 (cd "$build" && QT_QPA_PLATFORM=offscreen NIMBREL_SHOTS="$shots" HOME="$shots/home" \
   XDG_CONFIG_HOME="$shots/home/.config" XDG_RUNTIME_DIR="$shots/home" \
-  NIMBREL_SHARED_DATA="$root/../shared/data" ./ui_test_screens everyViewFits >/dev/null)
+  NIMBREL_SHARED_DATA="$root/../shared/data" ./ui_test_screens everyViewFits everyViewIsDimAtNightAndDayComesBack >/dev/null)
 
 mkdir -p "$root/docs/screens"
 for view in weight_balance times airport_directory flight_planning checklist time_zones; do
   cp "$shots/view_${view}_portrait.png" "$root/docs/screens/$view.png"
+  cp "$shots/night_view_${view}_portrait.png" "$root/docs/screens/night_$view.png"
 done
 echo "docs/screens/ updated from $shots"

@@ -27,6 +27,7 @@ inline constexpr const char* kAirportFile = "AirportFile";           // empty = 
 inline constexpr const char* kWaypointSeconds = "Waypoint.Seconds";  // "Yes", "No" or empty
 inline constexpr const char* kAirportSearch = "AirportSearch";  // last text that found airports
 inline constexpr const char* kWindowSize = "WindowSize";  // "WxH" logical pixels, saved at exit
+inline constexpr const char* kNightMode = "NightMode";    // 1 the dim night look, else the day look
 // Time zones view: "TimeZone0", "TimeZone1" ..., each "name=%i" of the signed zone id; the list
 // ends at the first empty or missing key (none: the four default locations).
 inline constexpr const char* kTimeZoneFormat = "TimeZone%i";
@@ -68,6 +69,7 @@ inline constexpr int32_t kDefaultPreferences = 0;
 inline constexpr int32_t kDefaultGraphOptions = -1;
 inline constexpr int32_t kDefaultTakeoffGS = 0;
 inline constexpr int32_t kDefaultGPSPort = 0;
+inline constexpr int32_t kDefaultNightMode = 0;
 inline constexpr int32_t kDefaultGPSSource = 0;
 inline constexpr const char* kDefaultGPSDHost = "localhost";
 inline constexpr int32_t kDefaultGPSDPort = 2947;

@@ -102,7 +102,7 @@ class MainFrameTest : public QObject {
       if (!a->isSeparator()) items << a->text();
     }
     QCOMPARE(items, (QStringList{"Airport Directory", "Checklist", "Flight Planning", "Times",
-                                 "Time Zones", "Weight - Balance", "Orientation"}));
+                                 "Time Zones", "Weight - Balance", "Night mode", "Orientation"}));
   }
 
   void unbuiltCommandsAreDisabledAndConvertersEnabled() {

@@ -12,8 +12,10 @@
 #include <QTest>
 
 #include "core/app/commands.h"
+#include "light_check.h"
 #include "screen_fit.h"
 #include "ui/app/main_frame.h"
+#include "ui/base/night_mode.h"
 #include "ui/base/view_base.h"
 #include "ui/navdata/airport_view.h"
 #include "ui/planning/planning_view.h"
@@ -97,6 +99,21 @@ void FillView(CView* view) {
     TapAndType(plan->wind_speed_field(), QStringLiteral("15"));
     QTest::mouseClick(plan->calc_button(), Qt::LeftButton);
   }
+}
+
+// Clicks View > Night mode as the user does.
+void ClickNightMode(CMainFrame* frame) {
+  QAction* item = frame->ActionFor(ID_VIEW_NIGHT_MODE);
+  QVERIFY(item);
+  QMenu* menu = OpenMenuHolding(item);
+  QVERIFY(menu);
+  ClickMenuItem(menu, item);
+}
+
+QImage Picture(QWidget* widget) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QApplication::processEvents();
+  return widget->grab().toImage();
 }
 
 }  // namespace
@@ -220,6 +237,90 @@ class ScreensTest : public QObject {
                  }
                });
     QVERIFY2(!opened.isEmpty(), qPrintable(name));
+    for (QMenu* open : frame->findChildren<QMenu*>()) open->close();
+  }
+
+  // Each view, filled, switched to night: dark with no bright area and its texts still drawn;
+  // switched back: the day picture again. Pictures of both looks.
+  void everyViewIsDimAtNightAndDayComesBack_data() { everyViewFits_data(); }
+
+  void everyViewIsDimAtNightAndDayComesBack() {
+    QFETCH(int, command);
+    QFETCH(QSize, size);
+    const QString name = QString::fromUtf8(QTest::currentDataTag());
+    TestApp t(size);
+    t.PresetSetting("View", command);
+    bool started = false;
+    WhileModal(
+        [&] {
+          started = t.Start();
+          QApplication::processEvents();
+        },
+        [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
+    QVERIFY(started);
+    CMainFrame* frame = t.app().frame();
+    // One fixed clock: the clocks of the Times view show the same time in every picture.
+    frame->SetUtcClock([] { return int64_t(1781000000); });
+    frame->OnTick();
+    WhileModal([&] { FillView(frame->current_view()); },
+               [](QWidget* m) { PressMessageButton(m, "OK"); });
+    frame->current_view()->setFocus();  // no blinking text cursor in the pictures
+    const QImage day = Picture(frame);
+    QVERIFY2(MeasureLight(day).mean > 150, "the day look is light");
+    ClickNightMode(frame);
+    QVERIFY(IsNightMode());
+    const QImage night = Picture(frame);
+    const QString problems = NightLightProblems(night, name);
+    SaveShot(frame, QStringLiteral("night_view_") + name);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    ClickNightMode(frame);
+    QVERIFY(!IsNightMode());
+    const double changed = ChangedShare(day, Picture(frame));
+    QVERIFY2(changed == 0, qPrintable(QStringLiteral("%1 % changed").arg(changed * 100)));
+  }
+
+  // Every dialog of the menus opened at night: dim, with its texts drawn.
+  void everyMenuDialogIsDimAtNight_data() {
+    QTest::addColumn<int>("command");
+    for (const Screen& dialog : kDialogs) QTest::newRow(dialog.name) << dialog.command;
+  }
+
+  void everyMenuDialogIsDimAtNight() {
+    QFETCH(int, command);
+    const QString name = QString::fromUtf8(QTest::currentDataTag());
+    TestApp t;
+    t.PresetSetting("NightMode", 1);
+    bool started = false;
+    WhileModal(
+        [&] {
+          started = t.Start();
+          QApplication::processEvents();
+        },
+        [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
+    QVERIFY(started);
+    QVERIFY(IsNightMode());
+    CMainFrame* frame = t.app().frame();
+    QAction* item = frame->ActionFor(command);
+    QMenu* menu = OpenMenuHolding(item);
+    QVERIFY(menu);
+    const QString menu_problems = NightLightProblems(Picture(menu), name + QStringLiteral(" menu"));
+    QString problems;
+    WhileModal([&] { ClickMenuItem(menu, item); },
+               [&](QWidget* modal) {
+                 if (problems.isEmpty()) {
+                   // Qt draws a field's text cursor by inverting the ground (a light line on
+                   // dark): the picture is taken with no field focused.
+                   if (QWidget* focus = modal->focusWidget()) focus->clearFocus();
+                   problems = NightLightProblems(Picture(modal), name) + QLatin1Char(' ');
+                   SaveShot(modal, QStringLiteral("night_dialog_") + name);
+                 }
+                 if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+                   QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                 }
+               });
+    QVERIFY2(!problems.isEmpty(), "no dialog opened");
+    QVERIFY2(problems.trimmed().isEmpty(), qPrintable(problems));
+    QVERIFY2(menu_problems.isEmpty(), qPrintable(menu_problems));
     for (QMenu* open : frame->findChildren<QMenu*>()) open->close();
   }
 

@@ -15,6 +15,7 @@
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/column_fit.h"
 #include "ui/base/frozen_column.h"
+#include "ui/base/night_mode.h"
 
 CDetailsDialog::CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const Aircraft& aircraft,
                                QWidget* parent)
@@ -36,7 +37,7 @@ CDetailsDialog::CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const
   failures_ = new QLabel(this);
   failures_->setObjectName(QStringLiteral("detailsFailures"));
   failures_->setWordWrap(true);
-  failures_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+  ShowInWarningShade(failures_);
   // At most three lines of failures show at once; more scroll, so the table and the graph keep
   // their room.
   failure_area_ = new QScrollArea(this);

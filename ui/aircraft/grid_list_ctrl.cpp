@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/aircraft/cell_edit.h"
+#include "ui/base/night_mode.h"
 
 namespace {
 
@@ -17,10 +18,8 @@ constexpr int kReadOnlyRole = Qt::UserRole + 1;
 constexpr int kPermittedRole = Qt::UserRole + 2;
 constexpr int kMaxLengthRole = Qt::UserRole + 3;
 
-const QColor kGridLineColour(216, 216, 216);
-
 QColor CellColour(bool read_only) {
-  return read_only ? QColor(CGridListCtrl::kReadOnlyColour) : QColor(Qt::white);
+  return ShadeOf(read_only ? Shade::ReadOnlyCell : Shade::Paper);
 }
 
 // The selection of a list without the focus: a pale tint of the highlight over the cell.
@@ -56,7 +55,7 @@ class GridCellDelegate : public QStyledItemDelegate {
     }
     painter->save();
     painter->fillRect(rect, back);
-    painter->setPen(kGridLineColour);
+    painter->setPen(ShadeOf(Shade::GridLine));
     painter->drawLine(rect.topRight(), rect.bottomRight());
     painter->drawLine(rect.bottomLeft(), rect.bottomRight());
     const int inset = option.fontMetrics.horizontalAdvance(QLatin1Char(' '));
@@ -96,9 +95,14 @@ CGridListCtrl::CGridListCtrl(QWidget* parent) : QTableWidget(parent) {
   header->setStretchLastSection(false);
   header->setMinimumSectionSize(8);
   header->setSectionResizeMode(QHeaderView::Interactive);
-  header->setStyleSheet(QStringLiteral(
-      "QHeaderView::section { padding: 1px 3px; border: none; border-right: 1px solid #c8c8c8; "
-      "border-bottom: 1px solid #a0a0a0; background: #ececec; }"));
+  FollowNightMode(header, [header] {
+    header->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 1px 3px; border: none; "
+                                         "border-right: 1px solid %1; border-bottom: 1px solid %2; "
+                                         "background: %3; }")
+                              .arg(StyleColour(ShadeOf(Shade::HeaderRule)),
+                                   StyleColour(ShadeOf(Shade::HeaderEdge)),
+                                   StyleColour(ShadeOf(Shade::HeaderGround))));
+  });
   ApplyRowHeight();
 
   editor_ = new CCellEdit(viewport());
@@ -374,13 +378,13 @@ void CGridListCtrl::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   // Each column keeps its colour below the last row.
   const int height = viewport()->height();
-  painter.fillRect(event->rect(), Qt::white);
+  painter.fillRect(event->rect(), ShadeOf(Shade::Paper));
   for (int column = 0; column < columnCount(); ++column) {
     const int x = columnViewportPosition(column);
     const int width = columnWidth(column);
     if (width <= 0) continue;
     painter.fillRect(QRect(x, 0, width, height), CellColour(IsColumnReadOnly(column)));
-    painter.setPen(kGridLineColour);
+    painter.setPen(ShadeOf(Shade::GridLine));
     painter.drawLine(x + width - 1, 0, x + width - 1, height);
   }
   painter.end();

@@ -16,8 +16,6 @@ class CCellEdit;
 class CGridListCtrl : public QTableWidget {
   Q_OBJECT
  public:
-  static constexpr QRgb kReadOnlyColour = 0xFFF7F7F7;  // RGB (247, 247, 247)
-
   explicit CGridListCtrl(QWidget* parent = nullptr);
   ~CGridListCtrl() override;
 

@@ -3,9 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/base/night_mode.h"
+
 namespace {
 
-const QColor kOutOfLimits(255, 0, 0);
 constexpr int kMargin = 2;
 constexpr int kMostEntries = 4;  // "Ramp:", "Zero fuel:", "Takeoff:", "Landing:"
 
@@ -14,17 +15,18 @@ constexpr int kMostEntries = 4;  // "Ramp:", "Zero fuel:", "Takeoff:", "Landing:
 void DrawLoadingSummary(QPainter& painter, const QRect& rect, const QFont& font,
                         const std::vector<SummaryEntry>& entries) {
   painter.save();
-  painter.fillRect(rect, Qt::white);
+  const QColor paper = ShadeOf(Shade::Paper);
+  painter.fillRect(rect, paper);
   painter.setFont(font);
   painter.setBackgroundMode(Qt::OpaqueMode);
-  painter.setBackground(Qt::white);
+  painter.setBackground(paper);
   const QFontMetrics metrics(font);
   const int w = metrics.horizontalAdvance(QLatin1Char('0'));
   const int h = metrics.height();
   const int value_x = 2 * (w + 1);
   int y = rect.top() + kMargin;
   for (const SummaryEntry& entry : entries) {
-    painter.setPen(entry.ok ? QColor(Qt::black) : kOutOfLimits);
+    painter.setPen(ShadeOf(entry.ok ? Shade::Ink : Shade::Warning));
     painter.drawText(QRect(rect.left() + kMargin, y, rect.width() - kMargin, h),
                      Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                      QString::fromStdString(entry.label));

@@ -6,11 +6,17 @@
 #include <QStackedLayout>
 
 #include "ui/base/long_press.h"
+#include "ui/base/night_mode.h"
 
 CGraphWidget::CGraphWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(80, 60);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  // The screen look follows day and night unless a look of its own was set.
+  FollowNightMode(this, [this] {
+    if (!own_look_) look_ = ScreenGraphLook();
+    update();
+  });
 }
 
 void CGraphWidget::SetType(const AircraftType* type) {
@@ -25,6 +31,7 @@ void CGraphWidget::SetOptions(const int32_t* options) {
 
 void CGraphWidget::SetLook(const GraphLook& look) {
   look_ = look;
+  own_look_ = true;
   update();
 }
 

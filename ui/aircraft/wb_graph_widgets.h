@@ -32,6 +32,7 @@ class CGraphWidget : public QWidget {
   const AircraftType* type_ = nullptr;
   const int32_t* options_ = nullptr;
   GraphLook look_;
+  bool own_look_ = false;  // SetLook chose the look
 };
 
 // The centre-of-gravity graph: weight up, arm across.

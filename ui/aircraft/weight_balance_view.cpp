@@ -33,6 +33,7 @@
 #include "ui/aircraft/wb_graph_widgets.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/column_fit.h"
+#include "ui/base/night_mode.h"
 #include "ui/base/text_file.h"
 
 namespace {
@@ -40,7 +41,13 @@ namespace {
 const QString kProgramTitle = QStringLiteral("Nimbrel");
 const QString kNoAircraftSelected = QStringLiteral("No aircraft selected.");
 const QString kWeightFilesFilter = QStringLiteral("Weight Files (*.wb)");
-const QColor kLimitFailed(255, 0, 0);
+// The status line in the verdict's colour: the view's text colour, or the warning shade.
+void ColourStatus(QLabel* status, bool ok) {
+  // Within limits the text colour is inherited, so it follows the day and night palettes.
+  QPalette pal;
+  if (!ok) pal.setColor(QPalette::WindowText, ShadeOf(Shade::Warning));
+  status->setPalette(pal);
+}
 
 constexpr int kFuelValueColumnWidth = 40;  // "Load" and "Burn"
 constexpr int kKeypadKeyHeight = 22;
@@ -129,6 +136,7 @@ void CWeightBalanceView::CreateControls() {
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("statusText"));
   status_->setTextFormat(Qt::PlainText);
+  FollowNightMode(status_, [this] { ColourStatus(status_, verdict_); });
 
   tabs_ = new QTabBar(this);
   tabs_->setObjectName(QStringLiteral("tabs"));
@@ -552,9 +560,7 @@ void CWeightBalanceView::UpdateStatus(const std::string& message, bool ok) {
   verdict_ = ok;
   status_->setText(Q(message));
   status_->setToolTip(Q(message));  // the whole text where one line cuts it short
-  QPalette pal = status_->palette();
-  pal.setColor(QPalette::WindowText, ok ? palette().color(QPalette::WindowText) : kLimitFailed);
-  status_->setPalette(pal);
+  ColourStatus(status_, ok);
 }
 
 void CWeightBalanceView::RebuildDetails() {

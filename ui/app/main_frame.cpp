@@ -18,6 +18,7 @@
 #include "ui/app/view_factory.h"
 #include "ui/base/help_window.h"
 #include "ui/base/message_box.h"
+#include "ui/base/night_mode.h"
 #include "ui/base/screen_shape.h"
 #include "ui/base/view_base.h"
 #include "ui/times/timer_alarm.h"
@@ -158,8 +159,16 @@ QMenu* CMainFrame::BuildViewMenu() {
     const int command = v->command;
     connect(action, &QAction::triggered, this, [this, command] { SwitchView(command); });
   }
+  menu->addSeparator();
+  QAction* night = menu->addAction(QStringLiteral("Night mode"));
+  night->setData(ID_VIEW_NIGHT_MODE);
+  night->setCheckable(true);
+  night->setChecked(IsNightMode());
+  connect(night, &QAction::toggled, this, [this](bool on) {
+    SetNightMode(on);
+    app_.store().SetInt(keys::kNightMode, on ? 1 : 0);
+  });
   if (!square_menus_) {
-    menu->addSeparator();
     QMenu* orientation = menu->addMenu(QStringLiteral("Orientation"));
     const MenuItem items[] = {{"Portrait", ID_ORIENTATION_PORTRAIT},
                               {"Landscape (Right)", ID_ORIENTATION_LANDSCAPE_RIGHT},

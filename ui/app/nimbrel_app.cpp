@@ -8,9 +8,11 @@
 
 #include "core/app/app_settings.h"
 #include "core/base/number_text.h"
+#include "core/base/settings_keys.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/first_frame_probe.h"
 #include "ui/base/message_box.h"
+#include "ui/base/night_mode.h"
 #include "ui/gps/gps_link.h"
 
 QString StartUsage() {
@@ -103,6 +105,8 @@ DataPaths CNimbrelApp::ResolvePaths() const {
 bool CNimbrelApp::InitInstance() {
   store_ = std::make_unique<QtSettingsStore>(options_.settings_file);
   const AppSettings settings = LoadAppSettings(*store_);
+  // The look is chosen before the first window shows.
+  SetNightMode(store_->GetInt(keys::kNightMode, keys::kDefaultNightMode) == 1);
   doc_ = std::make_unique<CNimbrelDoc>(*store_, settings, ResolvePaths());
   if (!doc_->OnNewDocument()) return false;
   gps_link_ = std::make_unique<CGpsLink>(doc_->gps_fix());

@@ -1,16 +1,20 @@
 #include "ui/base/header_band.h"
 
+#include "ui/base/night_mode.h"
+
 namespace header_band {
+
+QColor TitleColor() { return ShadeOf(Shade::Title); }
 
 void Draw(QPainter& painter, int width, const QString& title, const QFont& base_font) {
   painter.save();
   QFont bold = base_font;
   bold.setBold(true);
   painter.setFont(bold);
-  painter.setPen(kTitleColor);
+  painter.setPen(TitleColor());
   painter.drawText(QRect(kTextLeft, 0, width - kTextLeft, kHeight),
                    Qt::AlignLeft | Qt::AlignVCenter, CaptionFromTitle(title));
-  painter.setPen(Qt::black);
+  painter.setPen(ShadeOf(Shade::Ink));
   painter.drawLine(0, kHeight, width - 1, kHeight);
   painter.restore();
 }

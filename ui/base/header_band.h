@@ -8,7 +8,8 @@
 namespace header_band {
 inline constexpr int kHeight = 20;  // band height; a 1-pixel line follows
 inline constexpr int kTextLeft = 6;
-inline const QColor kTitleColor(0, 0, 156);
+// The title's colour in the current day or night look.
+QColor TitleColor();
 
 // Draws `title` (with "&&" shown as "&") across `width` at the top of the painter's device.
 void Draw(QPainter& painter, int width, const QString& title, const QFont& base_font);

@@ -16,6 +16,7 @@
 #include "ui/base/field_style.h"
 #include "ui/base/header_band.h"
 #include "ui/base/help_window.h"
+#include "ui/base/night_mode.h"
 #include "ui/base/whole_text.h"
 
 namespace {
@@ -49,10 +50,7 @@ CKeypadDialog::CKeypadDialog(CNimbrelApp& app, SettingsStore& store, const QStri
     : QDialog(parent), app_(app), store_(store), title_(title) {
   setWindowTitle(CaptionFromTitle(title));
   setWindowModality(Qt::WindowModal);  // the help window stays usable
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
-  setAutoFillBackground(true);
+  FillWithPaper(this);
   const QSize screen = ScreenSizeFor(parent);
   shape_ = ShapeOf(screen);
   resize(screen);

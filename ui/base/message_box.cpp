@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "ui/base/header_band.h"
+#include "ui/base/night_mode.h"
 #include "ui/base/screen_shape.h"
 
 namespace {
@@ -94,6 +95,9 @@ int ShowMessage(QWidget* parent, const QString& title, const QString& text, Mess
     case MessageStyle::Plain:
       box.setIcon(QMessageBox::NoIcon);
       break;
+  }
+  if (IsNightMode() && style != MessageStyle::Plain) {
+    box.setIconPixmap(PixmapForMode(box.iconPixmap()));
   }
   if (buttons == MessageButtons::Default) {
     buttons = style == MessageStyle::Question ? MessageButtons::OkCancel : MessageButtons::Ok;

@@ -4,13 +4,11 @@
 
 #include "core/app/view_table.h"
 #include "ui/base/header_band.h"
+#include "ui/base/night_mode.h"
 
 CView::CView(CNimbrelApp& app, int command, QWidget* parent)
     : QWidget(parent), app_(app), command_(command) {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  setPalette(pal);
+  FillWithPaper(this);
   setObjectName(QStringLiteral("view%1").arg(command));
 }
 

@@ -30,12 +30,12 @@ void CCrossWindDiagram::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().color(QPalette::Window));
   painter.setRenderHint(QPainter::Antialiasing, true);
   const CrossWindDiagram d = Layout();
-  for (const DiagramLine& line : d.aircraft) PaintDiagramLine(painter, line, Qt::black, 3);
+  for (const DiagramLine& line : d.aircraft) PaintDiagramLine(painter, line, DiagramInk(), 3);
   if (!d.has_result) return;
   painter.setFont(font());
-  for (const DiagramLine& line : d.arrow) PaintDiagramLine(painter, line, kDiagramBlue, 2);
-  PaintDiagramText(painter, d.arrow_text, kDiagramBlue);
-  PaintDiagramLine(painter, d.wind, kDiagramRed, 2);
-  PaintDiagramLine(painter, d.cross, kDiagramGreen, 2);
-  PaintDiagramText(painter, d.cross_text, kDiagramGreen);
+  for (const DiagramLine& line : d.arrow) PaintDiagramLine(painter, line, DiagramBlue(), 2);
+  PaintDiagramText(painter, d.arrow_text, DiagramBlue());
+  PaintDiagramLine(painter, d.wind, DiagramRed(), 2);
+  PaintDiagramLine(painter, d.cross, DiagramGreen(), 2);
+  PaintDiagramText(painter, d.cross_text, DiagramGreen());
 }

@@ -3,6 +3,13 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include "ui/base/night_mode.h"
+
+QColor DiagramInk() { return ShadeOf(Shade::Ink); }
+QColor DiagramGreen() { return ShadeOf(Shade::Green); }
+QColor DiagramBlue() { return ShadeOf(Shade::Blue); }
+QColor DiagramRed() { return ShadeOf(Shade::Warning); }
+
 void PaintDiagramLine(QPainter& painter, const DiagramLine& line, const QColor& colour, int width) {
   painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
   painter.drawLine(line.from.x, line.from.y, line.to.x, line.to.y);

@@ -7,9 +7,11 @@ class QPainter;
 
 // Painting the calculators' diagrams as their core layouts give them.
 
-inline const QColor kDiagramGreen(0, 192, 0);
-inline const QColor kDiagramBlue(0, 0, 255);
-inline const QColor kDiagramRed(255, 0, 0);
+// The diagrams' colours in the current day or night look.
+QColor DiagramInk();    // the aircraft (black by day)
+QColor DiagramGreen();  // (0, 192, 0) by day
+QColor DiagramBlue();   // (0, 0, 255) by day
+QColor DiagramRed();    // (255, 0, 0) by day
 
 // A line in `colour`, `width` pixels wide.
 void PaintDiagramLine(QPainter& painter, const DiagramLine& line, const QColor& colour, int width);

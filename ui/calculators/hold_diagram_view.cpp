@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "core/calculators/hold_entry.h"
+#include "ui/base/night_mode.h"
 
 namespace {
 
@@ -28,14 +29,14 @@ void HoldDiagramView::paintEvent(QPaintEvent*) {
       MakeHoldDiagram(width(), height(), wide_screen_, inbound_, approach_, left_hand_);
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  painter.setPen(QPen(Qt::black, 2));
-  painter.setBrush(Qt::white);
+  painter.setPen(QPen(ShadeOf(Shade::Ink), 2));
+  painter.setBrush(ShadeOf(Shade::Paper));
   painter.drawRoundedRect(QRect(QPoint(g.left, g.top), QPoint(g.right - 1, g.bottom - 1)),
                           g.corner / 2, g.corner / 2);
   for (const HoldStroke& s : g.outbound_arrow) painter.drawLine(P(s.from), P(s.to));
   painter.drawEllipse(QRect(P(g.fix_box), QSize(10, 10)));
 
-  const QColor blue(Qt::blue);
+  const QColor blue = ShadeOf(Shade::Blue);
   painter.setPen(QPen(blue, 2));
   painter.drawLine(P(g.approach.from), P(g.approach.to));
   for (const HoldStroke& s : g.entry) painter.drawLine(P(s.from), P(s.to));

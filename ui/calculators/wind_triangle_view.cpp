@@ -24,8 +24,8 @@ void CWindTriangleView::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), palette().color(QPalette::Window));
   painter.setRenderHint(QPainter::Antialiasing, true);
   const WindTriangleDiagram d = Layout();
-  for (const DiagramLine& line : d.aircraft) PaintDiagramLine(painter, line, Qt::black, 3);
+  for (const DiagramLine& line : d.aircraft) PaintDiagramLine(painter, line, DiagramInk(), 3);
   if (!d.has_result) return;
-  PaintDiagramLine(painter, d.wind, kDiagramGreen, 3);
-  PaintDiagramLine(painter, d.course, kDiagramBlue, 3);
+  PaintDiagramLine(painter, d.wind, DiagramGreen(), 3);
+  PaintDiagramLine(painter, d.course, DiagramBlue(), 3);
 }

@@ -1,8 +1,8 @@
 #include "ui/checklists/check_list_view.h"
 
 #include <QBoxLayout>
-#include <QFontMetrics>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -14,6 +14,7 @@
 #include "core/app/commands.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/field_style.h"
+#include "ui/base/night_mode.h"
 #include "ui/checklists/checklist_editor_dialog.h"
 #include "ui/checklists/checklist_item_button.h"
 
@@ -77,8 +78,12 @@ CCheckListView::CCheckListView(CNimbrelApp& app, QWidget* parent)
   items_->header()->setSectionResizeMode(1, QHeaderView::Fixed);
   items_->viewport()->installEventFilter(this);
   // The current item stands out, also while the list has no focus.
-  items_->setStyleSheet(
-      QStringLiteral("QTreeWidget::item:selected { background: rgb(0, 0, 140); color: white; }"));
+  FollowNightMode(items_, [this] {
+    items_->setStyleSheet(
+        QStringLiteral("QTreeWidget::item:selected { background: %1; color: %2; }")
+            .arg(StyleColour(ShadeOf(Shade::Selection)),
+                 StyleColour(ShadeOf(Shade::SelectionText))));
+  });
   items_->installEventFilter(this);
   // On a square screen the list gives its room to the item button first (two rows at least).
   items_->setMinimumHeight(items_->fontMetrics().height() * 2 + 8);
@@ -266,8 +271,8 @@ void CCheckListView::SelectItem(int row) {
 
 void CCheckListView::OnItemChanged() {
   QTreeWidgetItem* item = items_->currentItem();
-  item_button_->SetItemText(
-      item ? ItemButtonText(item->data(0, kTextRole).toString().toStdString()) : QString());
+  item_button_->SetItemText(item ? ItemButtonText(item->data(0, kTextRole).toString().toStdString())
+                                 : QString());
 }
 
 void CCheckListView::Step() {

@@ -12,6 +12,7 @@
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
+#include "ui/base/night_mode.h"
 #include "ui/base/whole_text.h"
 #include "ui/navdata/airport_info_list.h"
 #include "ui/navdata/airport_search_dialog.h"
@@ -51,7 +52,7 @@ CAirportView::CAirportView(CNimbrelApp& app, QWidget* parent)
   notice_ = new QLabel(this);
   notice_->setObjectName(QStringLiteral("airportFileNotice"));
   notice_->setWordWrap(true);
-  notice_->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+  ShowInWarningShade(notice_);
   const std::string notice =
       AirportFileNotice(Nav(app), app.doc().airport_path(), app.doc().airport_is_sample());
   notice_->setText(QString::fromStdString(notice));

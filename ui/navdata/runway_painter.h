@@ -4,16 +4,17 @@
 #include <QRect>
 
 #include "core/navdata/runway_drawing.h"
+#include "ui/base/night_mode.h"
 
 class QPainter;
 
-// Colours and fonts of the runways drawing.
+// Colours and fonts of the runways drawing; the colours of the day or night look at construction.
 struct RunwayLook {
-  QColor background{255, 255, 255};
-  QColor runway{72, 72, 72};
-  QColor label{0, 0, 0};
-  QColor reference{200, 0, 0};
-  QColor note{96, 96, 96};
+  QColor background = ShadeOf(Shade::Paper);
+  QColor runway = ShadeOf(Shade::Runway);
+  QColor label = ShadeOf(Shade::Ink);
+  QColor reference = ShadeOf(Shade::Reference);
+  QColor note = ShadeOf(Shade::Note);
   QFont font;  // designators, note and message
 };
 

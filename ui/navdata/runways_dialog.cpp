@@ -55,7 +55,7 @@ QLayout* CRunwaysDialog::CreateFieldsLayout(ScreenShape) {
 void CRunwaysDialog::paintEvent(QPaintEvent* event) {
   CKeypadDialog::paintEvent(event);
   QPainter painter(this);
-  painter.setPen(header_band::kTitleColor);
+  painter.setPen(header_band::TitleColor());
   int right = width() - kElevationRightGap;
   if (header_cancel() && header_cancel()->isVisible()) {
     right = header_cancel()->geometry().left() - kElevationRightGap;

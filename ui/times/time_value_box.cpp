@@ -3,25 +3,27 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/base/night_mode.h"
+
 QColor InkColor(ValueInk ink) {
   switch (ink) {
     case ValueInk::Blue:
-      return QColor(0, 0, 255);
+      return ShadeOf(Shade::Blue);
     case ValueInk::Red:
-      return QColor(255, 0, 0);
+      return ShadeOf(Shade::Warning);
     case ValueInk::Purple:
-      return QColor(128, 0, 128);
+      return ShadeOf(Shade::Purple);
     case ValueInk::Black:
       break;
   }
-  return QColor(0, 0, 0);
+  return ShadeOf(Shade::Ink);
 }
 
 void DrawValueBox(QPainter& painter, const QRect& rect, const ValueLook& look, const QFont& font,
                   Qt::Alignment alignment) {
-  painter.fillRect(rect, Qt::white);
+  painter.fillRect(rect, ShadeOf(Shade::Paper));
   if (look.framed) {
-    painter.setPen(Qt::black);
+    painter.setPen(ShadeOf(Shade::Ink));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
   }

@@ -5,6 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/base/night_mode.h"
 #include "ui/times/time_value_box.h"
 
 CTimerValueDisplay::CTimerValueDisplay(int pixels, QWidget* parent) : QWidget(parent) {
@@ -27,7 +28,7 @@ QSize CTimerValueDisplay::sizeHint() const {
 
 void CTimerValueDisplay::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), Qt::white);
+  painter.fillRect(rect(), ShadeOf(Shade::Paper));
   painter.setFont(font_);
   painter.setPen(InkColor(look_.ink));
   painter.drawText(rect(), Qt::AlignCenter, QString::fromStdString(look_.text));
