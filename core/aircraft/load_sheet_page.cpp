@@ -7,9 +7,10 @@
 
 namespace {
 
-std::string WeightText(double v) { return Format("%.1f", v); }
-std::string ArmText(double v) { return Format("%.2f", v); }
-std::string MomentText(double v) { return Format("%.1f", v); }
+// Adding 0.0 turns a negative zero (0 x a negative arm) into 0, so no "-0.0" is printed.
+std::string WeightText(double v) { return Format("%.1f", v + 0.0); }
+std::string ArmText(double v) { return Format("%.2f", v + 0.0); }
+std::string MomentText(double v) { return Format("%.1f", v + 0.0); }
 
 PageColumn Left(const char* title) { return {title, false}; }
 PageColumn Right(const std::string& title) { return {title, true}; }

@@ -12,7 +12,8 @@ std::string PlaceText(const PlanLeg& leg, const std::optional<Airport>& airport)
   std::string text = leg.identifier;
   if (!leg.name.empty()) text += " " + leg.name;
   if (!airport) {
-    return text + " (" + LocationKindText(leg.kind) + ")" + kDash + "no airport frequencies";
+    const char* kind = leg.kind == LocationKind::User ? "user waypoint" : "navigation aid";
+    return text + " (" + kind + ")" + kDash + "no airport frequencies";
   }
   const std::string list = FrequencyListText(airport->frequencies);
   return text + kDash + (list.empty() ? "no frequencies in the airport file" : list);

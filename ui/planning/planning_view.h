@@ -52,6 +52,8 @@ class CPlanningView : public CCustomFormView {
   void SavePlan();
   void OpenPlan();
   void ExportGpx();
+  // "Print navigation log...": to a printer, or to a PDF file when the system has no printer.
+  void PrintNavLog();
 
   // Asks for a file path ("" when cancelled); the file dialogs unless replaced (tests).
   using FileChooser = std::function<QString(bool save, const QString& caption,
