@@ -19,6 +19,15 @@ std::string PlaceText(const PlanLeg& leg, const std::optional<Airport>& airport)
   return text + kDash + (list.empty() ? "no frequencies in the airport file" : list);
 }
 
+// The route's words, one space apart.
+std::string RouteWords(const std::string& route) {
+  std::string text;
+  for (const std::string& word : SplitRoute(NormalizeRoute(route))) {
+    text += (text.empty() ? "" : " ") + word;
+  }
+  return text;
+}
+
 }  // namespace
 
 std::string FrequencyListText(const std::vector<AirportFrequency>& frequencies) {
@@ -58,7 +67,7 @@ NavLogPage BuildNavLogPage(const PlanFields& fields, const AircraftType& type,
                  {"TAS", (fields.tas.empty() ? "0" : fields.tas) + " kts"},
                  {"Wind", wind},
                  {"Fuel burn", Format("%.1f", type.fuel_burn) + " " + fuel_unit + " per hour"},
-                 {"Route", NormalizeRoute(fields.route)}};
+                 {"Route", RouteWords(fields.route)}};
 
   if (!legs.empty()) {
     page.airports.push_back({"Departure", PlaceText(legs.front(), departure)});

@@ -19,7 +19,7 @@ inline constexpr const char* kActualFuelColumn = "Actual fuel";
 
 struct NavLogPage {
   std::string title = kNavLogTitle;
-  // "Aircraft", "Date", "TAS", "Wind", "Fuel burn", "Route".
+  // "Aircraft", "Date", "TAS", "Wind", "Fuel burn", "Route" (its words one space apart).
   std::vector<PageField> fields;
   // "Departure" and "Destination": identifier, name and the airport's frequencies.
   std::vector<PageField> airports;

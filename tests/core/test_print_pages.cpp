@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/aircraft/load_sheet_page.h"
 #include "core/aircraft/sample_aircraft.h"
@@ -128,6 +129,8 @@ TEST(LoadSheetPage, RotaryTypesShowLateralArmsMomentsAndLimits) {
                                                              "Lat. arm", "Lat. moment"}));
   EXPECT_EQ(page.stations.rows[1],
             (PageRow{{"Pilot seat", "170.0", "78.00", "13260.0", "10.70", "1819.0"}}));
+  // 0 x -9.3 is a negative zero, printed as 0.
+  EXPECT_EQ(page.stations.rows[2], (PageRow{{"Left seat", "0.0", "78.00", "0.0", "-9.30", "0.0"}}));
   EXPECT_EQ(page.stations.rows.back(),
             (PageRow{{"Zero fuel", "970.0", "100.10", "97100.0", "1.88", "1819.0"},
                      PageRowStyle::Total}));
@@ -148,7 +151,8 @@ TEST(LoadSheetPage, RotaryTypesShowLateralArmsMomentsAndLimits) {
 
 // A weight that is not a number never reads "Within limits".
 TEST(LoadSheetPage, NonFiniteWeightsAreNeverWithinLimits) {
-  for (double bad : {std::nan(""), INFINITY, -INFINITY, 1e308}) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double bad : {std::nan(""), inf, -inf, 1e308}) {
     const Loaded l = Load("N123A", {{"Pilot seat", bad}}, {{40, 20}});
     const LoadSheetPage page = BuildLoadSheetPage(l.type, l.aircraft, "");
     EXPECT_FALSE(page.within_limits) << bad;

@@ -41,13 +41,25 @@ int PdfPages(const std::string& pdf) {
   size_t i = at + 6;
   while (i < info.size() && info[i] == ' ') ++i;
   int pages = 0;
-  while (i < info.size() && info[i] >= '0' && info[i] <= '9') pages = pages * 10 + (info[i++] - '0');
+  while (i < info.size() && info[i] >= '0' && info[i] <= '9')
+    pages = pages * 10 + (info[i++] - '0');
   return pages;
 }
 
+// Runs of blanks as one blank: pdftotext spaces words by their positions.
+std::string Squeezed(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    if (c == ' ' && !out.empty() && out.back() == ' ') continue;
+    out += c;
+  }
+  return out;
+}
+
 void ExpectAll(const std::string& text, const std::vector<std::string>& pieces) {
+  const std::string squeezed = Squeezed(text);
   for (const std::string& piece : pieces) {
-    EXPECT_NE(text.find(piece), std::string::npos) << piece << "\n" << text;
+    EXPECT_NE(squeezed.find(Squeezed(piece)), std::string::npos) << piece << "\n" << text;
   }
 }
 
@@ -118,7 +130,8 @@ TEST_F(PrintTool, PlanWritesTheNavigationLog) {
   EXPECT_EQ(PdfPages(pdf), 1);
   const std::string text = PdfText(pdf);
   ExpectAll(text, {"Navigation Log", "Actual time", "Actual fuel", "ORIG", "NRTH",
-                   "Total time: 00:30:00  Fuel: 4.5", "ORIG Origin Field", "Page 1 of 1"});
+                   "Total time: 00:30:00  Fuel: 4.5", "ORIG Origin Field", "Page 1 of 1",
+                   "no frequencies in the airport file"});
   // The leg's cells in the view's column order on one line.
   std::string row;
   for (size_t at = text.find("ORIG "); at != std::string::npos; at = text.find("ORIG ", at + 1)) {
@@ -140,11 +153,10 @@ TEST_F(PrintTool, PlanWritesTheNavigationLog) {
 // The sample airport file's frequencies (resources/navdata-sample/airport-frequencies.csv).
 TEST_F(PrintTool, PlanPrintsDepartureAndDestinationFrequencies) {
   const std::string pdf = dir_.File("log.pdf");
-  ASSERT_EQ(Plan({"C172", "110", "KSEA KPDX", "270", "15", false}, NIMBREL_SAMPLE_NAV, pdf)
-                .exit_code,
-            0);
-  ExpectAll(PdfText(pdf), {"DEPARTURE", "ATIS 118.0", "TWR 119.9", "DESTINATION", "KPDX",
-                           "270° true at 15 kts"});
+  ASSERT_EQ(
+      Plan({"C172", "110", "KSEA KPDX", "270", "15", false}, NIMBREL_SAMPLE_NAV, pdf).exit_code, 0);
+  ExpectAll(PdfText(pdf),
+            {"DEPARTURE", "ATIS 118.0", "TWR 119.9", "DESTINATION", "KPDX", "270° true at 15 kts"});
 }
 
 // 25 waypoints do not fit one page: the header repeats and the summary ends the last page.
@@ -160,15 +172,18 @@ TEST_F(PrintTool, ALongRouteTakesMorePagesWithTheHeaderRepeated) {
     ExpectAll(text, {"Navigation Log", "Actual fuel",
                      "Page " + std::to_string(page) + " of " + std::to_string(pages)});
     const bool last = page == pages;
-    // 12 legs of 30 minutes: 6 hours, 54 gallons.
-    EXPECT_EQ(text.find("Total time: 06:00:00  Fuel: 54.0") != std::string::npos, last) << page;
+    // 24 legs of 30 minutes: 12 hours, 108 gallons at 9 per hour.
+    const bool summary =
+        Squeezed(text).find("Total time: 12:00:00 Fuel: 108.0") != std::string::npos;
+    EXPECT_EQ(summary, last) << page;
   }
 }
 
 TEST_F(PrintTool, AFailedWriteKeepsTheOldFileAndExitsNonZero) {
   const std::string pdf = dir_.File("keep.pdf");
   ASSERT_TRUE(WriteFileAtomic(pdf, std::string("old")).ok);
-  const std::string missing = dir_.File("no-such-folder/sheet.pdf");
+  // A folder that cannot exist: a plain file stands in its place.
+  const std::string missing = dir_.File("keep.pdf/sheet.pdf");
   EXPECT_NE(Wb("Aircraft=N123A\r\nPilot seat=170.0\r\n", missing).exit_code, 0);
   EXPECT_FALSE(std::filesystem::exists(missing));
   EXPECT_NE(Plan({"C172", "120", "ORIG NRTH", "", "", false}, nav_path_, missing).exit_code, 0);

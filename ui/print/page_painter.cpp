@@ -26,6 +26,8 @@ QFont PageCanvas::Font(double points, bool bold) const {
   // Pixel sizes of this device, so that measuring and painting agree on every device.
   font.setPixelSize(std::max(1, static_cast<int>(Pt(points) + 0.5)));
   font.setBold(bold);
+  // No ligatures: a PDF's text reads "takeoff", not "takeo" + "ff".
+  font.setStyleStrategy(QFont::PreferNoShaping);
   return font;
 }
 
