@@ -135,8 +135,9 @@ LoadSheetPage BuildLoadSheetPage(const AircraftType& type, const Aircraft& aircr
               empty_lateral, zero_fuel.lateral_moment, PageRowStyle::Plain);
   for (int i = 0; i < StationCount(type); ++i) {
     const Station& s = type.stations[i];
+    const bool over = s.max_weight != 0 && s.loaded_weight > s.max_weight;
     station_row(s.name, s.loaded_weight, s.arm, s.moment, rotary ? s.lateral_arm : 0,
-                s.lateral_moment, PageRowStyle::Plain);
+                s.lateral_moment, over ? PageRowStyle::Alert : PageRowStyle::Plain);
     zero_fuel.weight += s.loaded_weight;
     zero_fuel.moment += s.moment;
     zero_fuel.lateral_moment += s.lateral_moment;

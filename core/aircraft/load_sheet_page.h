@@ -20,7 +20,7 @@ struct LoadSheetPage {
   // "Aircraft", "Type", "Date", "Fuel" (the fuel choice and unit), "Units".
   std::vector<PageField> fields;
   // "Station", "Weight", "Arm", "Moment" (and "Lat. arm", "Lat. moment" for Rotary types):
-  // the empty aircraft, every station, and the zero fuel total.
+  // the empty aircraft, every station (marked when over its max weight), and the zero fuel total.
   PageTable stations;
   // "Fuel", "Quantity", "Weight", "Arm", "Moment" (and "Lat. moment"): every tank at ramp,
   // takeoff and landing.

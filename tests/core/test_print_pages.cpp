@@ -114,6 +114,9 @@ TEST(LoadSheetPage, EveryFailingCheckIsListedAndItsConditionsMarked) {
     EXPECT_EQ(page.conditions.rows[i].cells.back(), results[i]) << i;
     EXPECT_EQ(page.conditions.rows[i].style, styles[i]) << i;
   }
+  EXPECT_EQ(page.stations.rows[6],
+            (PageRow{{"Baggage 2", "200.0", "123.00", "24600.0"}, PageRowStyle::Alert}));
+  EXPECT_EQ(page.stations.rows[5].style, PageRowStyle::Plain);  // Baggage 1: empty
   EXPECT_EQ(page.conditions.rows[2].cells[4], "47.62");
   EXPECT_EQ(page.conditions.rows[3].cells[4], "47.60");
 }

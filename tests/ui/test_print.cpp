@@ -142,8 +142,8 @@ class PrintTest : public QObject {
     QVERIFY(t.Start());
     auto* view = qobject_cast<CPlanningView*>(t.app().frame()->current_view());
     QVERIFY(view);
-    view->route_field()->clear();
-    QTest::mouseClick(view->calc_button(), Qt::LeftButton);
+    QVERIFY(view->route_field()->text().isEmpty());  // a fresh start: no route, no legs
+    QCOMPARE(view->legs().size(), size_t(0));
     QString asked;
     QCOMPARE(PrintToPdf(t, "Print navigation log...", "unused.pdf", &asked),
              QStringList{"There is no computed route to print."});
