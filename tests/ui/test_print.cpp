@@ -7,15 +7,17 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrinterInfo>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
 #include "core/app/commands.h"
+#include "ui/aircraft/cell_edit.h"
 #include "ui/aircraft/grid_list_ctrl.h"
 #include "ui/aircraft/weight_balance_view.h"
 #include "ui/app/main_frame.h"
+#include "ui/base/print_output.h"
 #include "ui/planning/planning_view.h"
 #include "ui_test_support.h"
 
@@ -40,27 +42,30 @@ int PdfPages(const QString& pdf) {
 
 QMenu* FileMenu(TestApp& t) { return t.app().frame()->menuBar()->actions()[0]->menu(); }
 
-// Clicks the File menu item and answers the PDF file dialog as the user does: types the path
-// into the focused file name field and presses Return. Returns the message boxes seen.
+// Clicks the File menu item and answers the PDF file dialog as the user does: clicks its file
+// name field, types the path and presses Return. Returns the message boxes seen.
 QStringList PrintToPdf(TestApp& t, const QString& item, const QString& path, QString* asked) {
   return WhileModal([&] { ClickMenuItem(FileMenu(t), MenuItem(FileMenu(t), item)); },
                     [&](QWidget* modal) {
                       auto* dialog = qobject_cast<QFileDialog*>(modal);
                       if (!dialog) return PressMessageButton(modal, "OK");
                       *asked = dialog->windowTitle();
+                      ClickAndType(dialog->findChild<QLineEdit*>("fileNameEdit"), path);
                       QWidget* focus = QApplication::focusWidget();
-                      QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
-                      QTest::keyClicks(focus, path);
+                      QVERIFY(focus);
                       QTest::keyClick(focus, Qt::Key_Return);
                     });
 }
 
+// The pieces in this order in the text; runs of blanks count as one (pdftotext spaces words by
+// their positions).
 void ExpectInOrder(const QString& text, const QStringList& pieces) {
+  const QString squeezed = text.simplified();
   qsizetype at = 0;
   for (const QString& piece : pieces) {
-    const qsizetype found = text.indexOf(piece, at);
+    const qsizetype found = squeezed.indexOf(piece.simplified(), at);
     QVERIFY2(found >= 0, qPrintable(piece + "\n" + text));
-    at = found + piece.size();
+    at = found + piece.simplified().size();
   }
 }
 
@@ -70,7 +75,7 @@ class PrintTest : public QObject {
   Q_OBJECT
  private slots:
   void initTestCase() {
-    if (!QPrinterInfo::availablePrinterNames().isEmpty()) {
+    if (HasPrinters()) {
       QSKIP("this system has printers: the print dialog would open instead of the PDF file");
     }
     QVERIFY2(!Run("sh", {"-c", "command -v pdftotext pdfinfo"}).isEmpty(), "poppler-utils");
@@ -114,8 +119,8 @@ class PrintTest : public QObject {
     QVERIFY(t.Start());
     auto* view = qobject_cast<CPlanningView*>(t.app().frame()->current_view());
     QVERIFY(view);
-    view->route_field()->setText("KSEA KPDX");
-    view->tas_field()->setText("110");
+    ClickAndType(view->route_field(), "KSEA KPDX");
+    ClickAndType(view->tas_field(), "110");
     QTest::mouseClick(view->calc_button(), Qt::LeftButton);
     QCOMPARE(view->leg_list()->topLevelItemCount(), 2);
 

@@ -28,8 +28,10 @@ bool SaveAsPdf(QWidget* parent, const PrintJob& job) {
 
 }  // namespace
 
+bool HasPrinters() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
 bool PrintPages(QWidget* parent, const PrintJob& job) {
-  if (QPrinterInfo::availablePrinterNames().isEmpty()) return SaveAsPdf(parent, job);
+  if (!HasPrinters()) return SaveAsPdf(parent, job);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageSize(LocalePageSize());
   SetPrintMargins(printer);

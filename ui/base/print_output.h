@@ -21,3 +21,6 @@ struct PrintJob {
   std::function<Status(const std::string& path)> save_pdf;
 };
 bool PrintPages(QWidget* parent, const PrintJob& job);
+
+// Whether the system has printers (else PrintPages asks for a PDF file).
+bool HasPrinters();
