@@ -103,8 +103,7 @@ LoadSheetPage BuildLoadSheetPage(const AircraftType& type, const Aircraft& aircr
   const bool rotary = type.Has(TypeFlags::Rotary);
   const LoadingResults& r = type.results;
 
-  std::string fuel_unit = FuelUnitsLabel(type);
-  fuel_unit.erase(0, fuel_unit.find(' ') + 1);  // "Units: Gallons" -> "Gallons"
+  const std::string fuel_unit = FuelUnitName(type);
   page.fields = {{"Aircraft", aircraft.ident},
                  {"Type", type.name},
                  {"Date", date},

@@ -51,8 +51,7 @@ NavLogPage BuildNavLogPage(const PlanFields& fields, const AircraftType& type,
                            const std::optional<Airport>& departure,
                            const std::optional<Airport>& destination, const std::string& date) {
   NavLogPage page;
-  std::string fuel_unit = FuelUnitsLabel(type);
-  fuel_unit.erase(0, fuel_unit.find(' ') + 1);  // "Units: Gallons" -> "gallons"
+  std::string fuel_unit = FuelUnitName(type);  // "gallons per hour"
   for (char& c : fuel_unit) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
