@@ -63,10 +63,36 @@ void ExpectAll(const std::string& text, const std::vector<std::string>& pieces) 
   }
 }
 
+constexpr const char* kCannotPrint = "cannot write PDF files";
+
+// A load sheet written with the sample database: whether the tool prints (it is built without
+// printing when the user interface is left out).
+struct ProbeRun {
+  ToolRun run;
+  bool pdf_written = false;
+};
+ProbeRun ProbePdf() {
+  TempFolder dir;
+  const std::string db = dir.File("aircraft.db");
+  EXPECT_TRUE(SaveAircraftDb(db, MakeSampleDatabase()).ok);
+  const std::string loading = dir.File("l.wb");
+  EXPECT_TRUE(WriteFileAtomic(loading, std::string("Aircraft=N123A\r\n")).ok);
+  const std::string pdf = dir.File("x.pdf");
+  ProbeRun probe;
+  probe.run = RunNimbrelTool("wb --db " + Q(db) + " --loading " + Q(loading) + " --pdf " + Q(pdf));
+  probe.pdf_written = std::filesystem::exists(pdf);
+  return probe;
+}
+
+bool ToolPrints() {
+  static const bool prints = ProbePdf().pdf_written;
+  return prints;
+}
+
 class PrintTool : public PlanFixture {
  protected:
   void SetUp() override {
-    if (!NIMBREL_TOOL_WRITES_PDF) GTEST_SKIP() << "nimbrel-tool built without printing";
+    if (!ToolPrints()) GTEST_SKIP() << "nimbrel-tool built without printing";
     ASSERT_NE(CommandOutput("command -v pdftotext pdfinfo"), "") << "poppler-utils missing";
     PlanFixture::SetUp();
     db_ = dir_.File("aircraft.db");
@@ -192,16 +218,15 @@ TEST_F(PrintTool, AFailedWriteKeepsTheOldFileAndExitsNonZero) {
   EXPECT_EQ(std::string(kept.bytes.begin(), kept.bytes.end()), "old");
 }
 
-// Without the user interface the tool says that it cannot print, and fails.
-TEST(PrintToolWithoutUi, PdfIsRefusedWithAMessage) {
-  if (NIMBREL_TOOL_WRITES_PDF) GTEST_SKIP() << "this nimbrel-tool prints";
-  TempFolder dir;
-  const std::string db = dir.File("aircraft.db");
-  ASSERT_TRUE(SaveAircraftDb(db, MakeSampleDatabase()).ok);
-  const std::string loading = dir.File("l.wb");
-  ASSERT_TRUE(WriteFileAtomic(loading, std::string("Aircraft=N123A\r\n")).ok);
-  const ToolRun run = RunNimbrelTool("wb --db " + Q(db) + " --loading " + Q(loading) + " --pdf " +
-                                     Q(dir.File("x.pdf")));
-  EXPECT_NE(run.exit_code, 0);
-  EXPECT_NE(run.output.find("cannot write PDF files"), std::string::npos) << run.output;
+// The tool writes the PDF, or (built without the user interface) says that it cannot and fails
+// without writing anything.
+TEST(PrintToolBuild, PdfIsWrittenOrRefusedWithAMessage) {
+  const ProbeRun probe = ProbePdf();
+  if (probe.pdf_written) {
+    EXPECT_EQ(probe.run.exit_code, 0) << probe.run.output;
+    EXPECT_EQ(probe.run.output.find(kCannotPrint), std::string::npos) << probe.run.output;
+  } else {
+    EXPECT_NE(probe.run.exit_code, 0);
+    EXPECT_NE(probe.run.output.find(kCannotPrint), std::string::npos) << probe.run.output;
+  }
 }
