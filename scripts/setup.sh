@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libhowardhinnant-date-dev tzdata
   fonts-dejavu-core xvfb xauth imagemagick socat
   desktop-file-utils appstream dpkg-dev file librsvg2-bin
+  fonts-dejavu-core xvfb xauth imagemagick socat poppler-utils
   clang libclang-rt-14-dev
 )
 

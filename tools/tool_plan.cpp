@@ -7,6 +7,7 @@
 
 #include "core/aircraft/aircraft_db_file.h"
 #include "core/aircraft/sample_aircraft.h"
+#include "core/base/clock_text.h"
 #include "core/base/file_io.h"
 #include "core/base/settings_store.h"
 #include "core/base/text_codec.h"
@@ -14,8 +15,10 @@
 #include "core/navdata/nav_data.h"
 #include "core/navdata/user_waypoint.h"
 #include "core/planning/flight_plan.h"
+#include "core/planning/nav_log_page.h"
 #include "core/planning/plan_file.h"
 #include "core/planning/plan_gpx.h"
+#include "print/tool_pdf.h"
 #include "tool_command.h"
 #include "tool_files.h"
 
@@ -129,7 +132,7 @@ ordered_json PlanJson(const PlanFields& fields, double fuel_burn, const FlightPl
 }
 
 int RunPlan(const ToolArgs& args) {
-  const ToolArgs pos = Positionals(args, {"--nav", "--waypoints", "--db", "--gpx"});
+  const ToolArgs pos = Positionals(args, {"--nav", "--waypoints", "--db", "--gpx", "--pdf"});
   const std::string nav_path = OptionValue(args, "--nav");
   if (pos.size() != 1 || nav_path.empty()) return UsageError("plan needs FILE.fp and --nav FILE");
 
@@ -148,7 +151,8 @@ int RunPlan(const ToolArgs& args) {
     PrintMessage(*file.message);
     return 1;
   }
-  const double fuel_burn = db.FindType(file.type_id)->fuel_burn;
+  const AircraftType& type = *db.FindType(file.type_id);
+  const double fuel_burn = type.fuel_burn;
   LocationLookup lookup(nav, waypoints);
   const FlightPlanResult r = ComputeFlightPlan(MakePlanInputs(file.fields, fuel_burn), lookup);
   if (r.message) PrintMessage(*r.message);
@@ -157,6 +161,17 @@ int RunPlan(const ToolArgs& args) {
   const std::string gpx_path = OptionValue(args, "--gpx");
   if (!gpx_path.empty()) {
     const Status saved = WriteFileAtomic(gpx_path, FlightPlanGpx(r.legs));
+    if (!saved) return Fail(saved.message);
+  }
+  const std::string pdf_path = OptionValue(args, "--pdf");
+  if (!pdf_path.empty()) {
+    PlanFields fields = file.fields;
+    fields.route = r.route;
+    const NavLogPage page =
+        BuildNavLogPage(fields, type, r.legs, RouteAirport(r.legs.front(), nav.file()),
+                        RouteAirport(r.legs.back(), nav.file()), LocalDateText(UtcSecondsNow()));
+    PdfPrinting printing;
+    const Status saved = printing.SaveNavLog(pdf_path, page);
     if (!saved) return Fail(saved.message);
   }
   if (HasFlag(args, "--json")) {
@@ -171,9 +186,9 @@ int RunPlan(const ToolArgs& args) {
 const ToolCommandRegistrar kRegister({
     "plan",
     "plan FILE.fp --nav FILE.nav [--waypoints waypoints.db] [--db aircraft.db] [--json]\n"
-    "     [--gpx OUT.gpx]\n"
+    "     [--gpx OUT.gpx] [--pdf OUT.pdf]\n"
     "    Computes a flight plan file as the planning view does and prints the legs and the\n"
-    "    summary line; --gpx also writes the route as GPX 1.1",
+    "    summary line; --gpx also writes the route as GPX 1.1, --pdf the printed navigation log",
     RunPlan,
 });
 

@@ -6,11 +6,14 @@
 #include <string>
 
 #include "core/aircraft/aircraft_db_file.h"
+#include "core/aircraft/load_sheet_page.h"
 #include "core/aircraft/loading_sheet.h"
 #include "core/aircraft/loading_text.h"
+#include "core/base/clock_text.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/text_codec.h"
+#include "print/tool_pdf.h"
 #include "tool_command.h"
 
 namespace {
@@ -103,6 +106,15 @@ int RunWb(const ToolArgs& args) {
   const DetailsTable table = BuildLoadingDetails(type, aircraft);
   const LoadingResults& r = type.results;
 
+  const std::string pdf_path = OptionValue(args, "--pdf");
+  if (!pdf_path.empty()) {
+    PdfPrinting printing;
+    const Status saved = printing.SaveLoadSheet(
+        pdf_path, BuildLoadSheetPage(type, aircraft, LocalDateText(UtcSecondsNow())), type,
+        -1);  // every point and its guide lines
+    if (!saved) return Fail(saved.message);
+  }
+
   if (HasFlag(args, "--json")) {
     ordered_json j;
     j["aircraft"] = aircraft.ident;
@@ -157,7 +169,9 @@ int RunWb(const ToolArgs& args) {
 const ToolCommandRegistrar kRegistrar({
     "wb",
     "  wb --db FILE --loading FILE.wb [--avgas D] [--jet D] [--kg-per-litre] [--json]\n"
-    "                                apply a loading file and show the weight and balance",
+    "     [--pdf OUT.pdf]\n"
+    "                                apply a loading file and show the weight and balance;\n"
+    "                                --pdf also writes the printed load sheet",
     RunWb,
 });
 

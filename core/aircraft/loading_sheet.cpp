@@ -99,15 +99,14 @@ bool ApplyFuelChoice(AircraftType& type, int item) {
   return true;
 }
 
-std::string FuelUnitsLabel(const AircraftType& type) {
-  const char* unit;
+std::string FuelUnitName(const AircraftType& type) {
   if (type.Has(TypeFlags::FuelByWeight)) {
-    unit = type.Has(TypeFlags::WeightKilograms) ? "Kilograms" : "Pounds";
-  } else {
-    unit = type.Has(TypeFlags::FuelLitres) ? "Litres" : "Gallons";
+    return type.Has(TypeFlags::WeightKilograms) ? "Kilograms" : "Pounds";
   }
-  return std::string("Units: ") + unit;
+  return type.Has(TypeFlags::FuelLitres) ? "Litres" : "Gallons";
 }
+
+std::string FuelUnitsLabel(const AircraftType& type) { return "Units: " + FuelUnitName(type); }
 
 std::string LoadingCellText(double value) {
   return value == 0 ? std::string() : Format("%.1f", value);

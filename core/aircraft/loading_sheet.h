@@ -19,8 +19,10 @@ int FuelComboIndex(const AircraftType& type);
 // (returns true: recompute).
 bool ApplyFuelChoice(AircraftType& type, int item);
 
-// "Units: " and "Kilograms", "Pounds", "Litres" or "Gallons".
+// "Units: " and the fuel unit's name.
 std::string FuelUnitsLabel(const AircraftType& type);
+// "Kilograms", "Pounds", "Litres" or "Gallons".
+std::string FuelUnitName(const AircraftType& type);
 
 // A weight, load or burn cell of the lists: "%.1f", empty for 0.
 std::string LoadingCellText(double value);

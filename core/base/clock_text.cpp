@@ -49,3 +49,12 @@ int64_t UtcSecondsNow() {
   using namespace std::chrono;
   return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
+
+std::string LocalDateText(int64_t utc_seconds) {
+  const time_t t = static_cast<time_t>(utc_seconds);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}

@@ -26,3 +26,6 @@ std::tm ToLocalTime(const std::tm& utc, int32_t offset_minutes);
 
 // The system clock's current UTC time in whole seconds since 1970.
 int64_t UtcSecondsNow();
+
+// The system's local date at a UTC time (seconds since 1970) as "YYYY-MM-DD".
+std::string LocalDateText(int64_t utc_seconds);

@@ -11,7 +11,7 @@
 #include "core/aircraft/sample_aircraft.h"
 #include "core/aircraft/weight_balance.h"
 #include "ui/aircraft/graph_dialog.h"
-#include "ui/aircraft/wb_graph_drawing.h"
+#include "ui/print/wb_graph_drawing.h"
 #include "ui/aircraft/wb_graph_widgets.h"
 #include "ui/app/main_frame.h"
 #include "ui_test_support.h"

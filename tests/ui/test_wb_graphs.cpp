@@ -17,7 +17,7 @@
 #include "core/base/settings_keys.h"
 #include "ui/aircraft/graph_dialog.h"
 #include "ui/aircraft/graph_menu.h"
-#include "ui/aircraft/wb_graph_drawing.h"
+#include "ui/print/wb_graph_drawing.h"
 #include "ui/aircraft/wb_graph_widgets.h"
 #include "ui/app/main_frame.h"
 #include "ui_test_support.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/aircraft/aircraft_records.h"
-#include "ui/aircraft/wb_graph_drawing.h"
+#include "ui/print/wb_graph_drawing.h"
 
 class QStackedLayout;
 

@@ -16,10 +16,12 @@
 #include <algorithm>
 
 #include "core/aircraft/graph_options.h"
+#include "core/aircraft/load_sheet_page.h"
 #include "core/aircraft/loading_sheet.h"
 #include "core/aircraft/loading_text.h"
 #include "core/aircraft/weight_balance.h"
 #include "core/app/commands.h"
+#include "core/base/clock_text.h"
 #include "core/base/file_io.h"
 #include "core/base/format.h"
 #include "core/base/number_text.h"
@@ -34,7 +36,10 @@
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/column_fit.h"
 #include "ui/base/night_mode.h"
+#include "ui/base/print_output.h"
 #include "ui/base/text_file.h"
+#include "ui/print/load_sheet_printer.h"
+#include "ui/print/pdf_file.h"
 
 namespace {
 
@@ -673,7 +678,32 @@ void CWeightBalanceView::AddFileMenuItems(QMenu* file_menu) {
   QAction* open = file_menu->addAction(QStringLiteral("Open weight && balance..."));
   open->setObjectName(QStringLiteral("openWeightBalance"));
   connect(open, &QAction::triggered, this, &CWeightBalanceView::OpenWeightBalance);
+  QAction* print = file_menu->addAction(QStringLiteral("Print load sheet..."));
+  print->setObjectName(QStringLiteral("printLoadSheet"));
+  connect(print, &QAction::triggered, this, &CWeightBalanceView::PrintLoadSheet);
   file_menu->addSeparator();
+}
+
+void CWeightBalanceView::PrintLoadSheet() {
+  if (aircraft_.id == 0) {
+    ShowMessage(kNoAircraftSelected);
+    return;
+  }
+  const LoadSheetPage page = BuildLoadSheetPage(type_, aircraft_, LocalDateText(UtcSecondsNow()));
+  const AircraftType type = type_;
+  const int32_t options = app().settings().graph_options;
+  PrintJob job;
+  job.caption = title().replace(QStringLiteral("&&"), QStringLiteral("&"));
+  job.dialog_title = QStringLiteral("Print load sheet");
+  job.pdf_initial_path = QDir(LoadingFolder(app().doc().paths()))
+                             .filePath(Q("Load sheet " + aircraft_.ident + ".pdf"));
+  job.paint = [&](QPagedPaintDevice& device) {
+    return ::PrintLoadSheet(device, page, type, options);
+  };
+  job.save_pdf = [&](const std::string& path) {
+    return SaveLoadSheetPdf(path, page, type, options);
+  };
+  PrintPages(this, job);
 }
 
 void CWeightBalanceView::SaveWeightBalance() {

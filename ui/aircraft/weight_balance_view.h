@@ -39,6 +39,8 @@ class CWeightBalanceView : public CCustomFormView {
   // The loading files.
   void SaveWeightBalance();  // "Save weight && balance..."
   void OpenWeightBalance();  // "Open weight && balance..."
+  // "Print load sheet...": to a printer, or to a PDF file when the system has no printer.
+  void PrintLoadSheet();
   bool SaveLoadingTo(const QString& path);
   void OpenLoadingFrom(const QString& path);
   // Where "weight.txt" is written (the data folder).

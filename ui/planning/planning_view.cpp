@@ -20,9 +20,11 @@
 #include "core/app/commands.h"
 #include "core/app/conversions.h"
 #include "core/app/plan_fuel.h"
+#include "core/base/clock_text.h"
 #include "core/base/file_io.h"
 #include "core/base/format.h"
 #include "core/planning/distance_track.h"
+#include "core/planning/nav_log_page.h"
 #include "core/planning/plan_file.h"
 #include "core/planning/plan_gpx.h"
 #include "ui/app/main_frame.h"
@@ -32,11 +34,14 @@
 #include "ui/base/field_style.h"
 #include "ui/base/frozen_column.h"
 #include "ui/base/long_press.h"
+#include "ui/base/print_output.h"
 #include "ui/base/text_file.h"
 #include "ui/base/whole_text.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/location_search.h"
 #include "ui/planning/quick_pick.h"
+#include "ui/print/nav_log_printer.h"
+#include "ui/print/pdf_file.h"
 
 namespace {
 
@@ -379,6 +384,9 @@ void CPlanningView::AddFileMenuItems(QMenu* file_menu) {
   file_menu->addAction(QStringLiteral("Save flight plan..."), this, &CPlanningView::SavePlan);
   file_menu->addAction(QStringLiteral("Open flight plan..."), this, &CPlanningView::OpenPlan);
   file_menu->addAction(QStringLiteral("Export route as GPX..."), this, &CPlanningView::ExportGpx);
+  QAction* print = file_menu->addAction(QStringLiteral("Print navigation log..."), this,
+                                        &CPlanningView::PrintNavLog);
+  print->setObjectName(QStringLiteral("printNavLog"));
   file_menu->addSeparator();
 }
 
@@ -409,6 +417,26 @@ void CPlanningView::UseFuelInWeightBalance() {
   if (frame) {
     QTimer::singleShot(0, frame, [frame] { frame->SwitchView(ID_VIEW_WEIGHT_BALANCE); });
   }
+}
+
+void CPlanningView::PrintNavLog() {
+  if (legs_.empty()) {
+    ShowMessage(QStringLiteral("There is no computed route to print."));
+    return;
+  }
+  const AirportFile& airports = app().doc().nav_data().file();
+  PlanFields fields = CurrentFields();
+  fields.route = route_->text().toStdString();
+  const NavLogPage page =
+      BuildNavLogPage(fields, plan_type_, legs_, RouteAirport(legs_.front(), airports),
+                      RouteAirport(legs_.back(), airports), LocalDateText(UtcSecondsNow()));
+  PrintJob job;
+  job.caption = QStringLiteral("Flight Planning");
+  job.dialog_title = QStringLiteral("Print navigation log");
+  job.pdf_initial_path = Q(JoinPath(app().doc().paths().data_folder, "Navigation log.pdf"));
+  job.paint = [&](QPagedPaintDevice& device) { return ::PrintNavLog(device, page); };
+  job.save_pdf = [&](const std::string& path) { return SaveNavLogPdf(path, page); };
+  PrintPages(this, job);
 }
 
 bool CPlanningView::SavePlanTo(const QString& path) {

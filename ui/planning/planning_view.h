@@ -55,6 +55,8 @@ class CPlanningView : public CCustomFormView {
   void ExportGpx();
   // The route's fuel as the weight and balance burn; then shows that view.
   void UseFuelInWeightBalance();
+  // "Print navigation log...": to a printer, or to a PDF file when the system has no printer.
+  void PrintNavLog();
 
   // Asks for a file path ("" when cancelled); the file dialogs unless replaced (tests).
   using FileChooser = std::function<QString(bool save, const QString& caption,

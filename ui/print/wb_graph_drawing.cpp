@@ -1,4 +1,4 @@
-#include "ui/aircraft/wb_graph_drawing.h"
+#include "ui/print/wb_graph_drawing.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>

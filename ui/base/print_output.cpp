@@ -1,0 +1,47 @@
+#include "ui/base/print_output.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "ui/base/message_box.h"
+#include "ui/print/pdf_file.h"
+
+namespace {
+
+bool SaveAsPdf(QWidget* parent, const PrintJob& job) {
+  QFileDialog dialog(parent, job.dialog_title);
+  dialog.setObjectName(QStringLiteral("printPdfDialog"));
+  dialog.setOption(QFileDialog::DontUseNativeDialog);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setNameFilter(QStringLiteral("PDF Files (*.pdf)"));
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  dialog.selectFile(job.pdf_initial_path);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
+  const Status saved = job.save_pdf(dialog.selectedFiles().first().toStdString());
+  if (!saved) {
+    ShowMessage(parent, job.caption, QString::fromStdString(saved.message), MessageStyle::Error);
+  }
+  return saved.ok;
+}
+
+}  // namespace
+
+bool HasPrinters() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+bool PrintPages(QWidget* parent, const PrintJob& job) {
+  if (!HasPrinters()) return SaveAsPdf(parent, job);
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageSize(LocalePageSize());
+  SetPrintMargins(printer);
+  printer.setDocName(job.dialog_title);
+  QPrintDialog dialog(&printer, parent);
+  dialog.setWindowTitle(job.dialog_title);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  if (!job.paint(printer)) {
+    ShowMessage(parent, job.caption, QStringLiteral("Unable to print."), MessageStyle::Error);
+    return false;
+  }
+  return true;
+}
