@@ -8,9 +8,8 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libhowardhinnant-date-dev tzdata
-  fonts-dejavu-core xvfb xauth imagemagick socat
-  desktop-file-utils appstream dpkg-dev file librsvg2-bin
   fonts-dejavu-core xvfb xauth imagemagick socat poppler-utils
+  desktop-file-utils appstream dpkg-dev file librsvg2-bin
   clang libclang-rt-14-dev
 )
 
