@@ -14,7 +14,7 @@
 
 #include "core/app/commands.h"
 #include "light_check.h"
-#include "ui/aircraft/wb_graph_drawing.h"
+#include "ui/aircraft/wb_graph_widgets.h"
 #include "ui/aircraft/weight_balance_view.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/help_window.h"

@@ -8,6 +8,21 @@
 #include "ui/base/long_press.h"
 #include "ui/base/night_mode.h"
 
+GraphLook ScreenGraphLook() {
+  GraphLook look;
+  look.background = ShadeOf(Shade::Paper);
+  look.envelope_fill = ShadeOf(Shade::EnvelopeFill);
+  look.envelope_outline = ShadeOf(Shade::Blue);
+  look.ink = ShadeOf(Shade::Ink);
+  look.ramp = ShadeOf(Shade::Magenta);
+  look.takeoff = ShadeOf(Shade::DarkGreen);
+  look.landing = ShadeOf(Shade::Navy);
+  look.zero_fuel = ShadeOf(Shade::Ink);
+  look.out_of_limits = ShadeOf(Shade::Warning);
+  look.missing_text = ShadeOf(Shade::Warning);
+  return look;
+}
+
 CGraphWidget::CGraphWidget(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMinimumSize(80, 60);

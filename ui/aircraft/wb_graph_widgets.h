@@ -6,6 +6,10 @@
 #include "core/aircraft/aircraft_records.h"
 #include "ui/print/wb_graph_drawing.h"
 
+// The look of graphs on screen: the day look, or its night colours in night mode (paper and
+// printouts keep the day look).
+GraphLook ScreenGraphLook();
+
 class QStackedLayout;
 
 // Base of the two graph widgets: the type and the option bits they draw, neither owned (both

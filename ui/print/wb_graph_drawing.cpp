@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "core/aircraft/graph_options.h"
-#include "ui/base/night_mode.h"
 
 namespace {
 
@@ -98,21 +97,6 @@ void DrawMarker(QPainter& p, const GraphPoint& point, const GraphLook& look, int
 }
 
 }  // namespace
-
-GraphLook ScreenGraphLook() {
-  GraphLook look;
-  look.background = ShadeOf(Shade::Paper);
-  look.envelope_fill = ShadeOf(Shade::EnvelopeFill);
-  look.envelope_outline = ShadeOf(Shade::Blue);
-  look.ink = ShadeOf(Shade::Ink);
-  look.ramp = ShadeOf(Shade::Magenta);
-  look.takeoff = ShadeOf(Shade::DarkGreen);
-  look.landing = ShadeOf(Shade::Navy);
-  look.zero_fuel = ShadeOf(Shade::Ink);
-  look.out_of_limits = ShadeOf(Shade::Warning);
-  look.missing_text = ShadeOf(Shade::Warning);
-  return look;
-}
 
 QColor GraphLook::ColourOf(const GraphPoint& point) const {
   if (!point.within) return out_of_limits;

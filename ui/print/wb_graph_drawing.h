@@ -33,10 +33,6 @@ struct GraphLook {
   QColor ColourOf(const GraphPoint& point) const;
 };
 
-// The look of graphs on screen: the day look above, or its night colours in night mode (paper
-// and printouts keep the day look).
-GraphLook ScreenGraphLook();
-
 // Pen unit: the device's vertical logical pixels per inch over 72 (at least 1).
 int PenUnit(const QPaintDevice* device);
 // A font of `points` points on the device: pixel height points x dpi / 72 (integer division).
