@@ -7,12 +7,12 @@
 
 class QPainter;
 
-// The colour of an ink: purple is (128, 0, 128).
+// The colour of an ink in the day or night look: purple is (128, 0, 128) by day.
 QColor InkColor(ValueInk ink);
 
-// Draws a value of the Times view into `rect`: white ground, a one-pixel black frame when the
-// look asks for it, the text in the look's ink, right-aligned two pixels from the right edge
-// and two from the top (left-aligned for timer values).
+// Draws a value of the Times view into `rect`: the paper ground (white by day), a one-pixel frame
+// in ink (black by day) when the look asks for it, the text in the look's ink, right-aligned two
+// pixels from the right edge and two from the top (left-aligned for timer values).
 void DrawValueBox(QPainter& painter, const QRect& rect, const ValueLook& look, const QFont& font,
                   Qt::Alignment alignment);
 

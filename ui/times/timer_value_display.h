@@ -5,8 +5,8 @@
 
 class QToolButton;
 
-// The large value of the Timers dialog: minutes and seconds in the timer's ink on white. A tap
-// reports which half it fell on (left: minutes, right: seconds).
+// The large value of the Timers dialog: minutes and seconds in the timer's ink on the paper shade.
+// A tap reports which half it fell on (left: minutes, right: seconds).
 class CTimerValueDisplay : public QWidget {
   Q_OBJECT
  public:
