@@ -7,6 +7,7 @@
 #include "ui/app/convert_dialog.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/app/preferences_dialog.h"
 #include "ui/app/unit_list_converter_dialog.h"
 #include "ui/calculators/calc_dialog.h"
 #include "ui/calculators/cross_wind_dialog.h"
@@ -65,11 +66,22 @@ DialogOpener OpenDistanceTrack() {
   };
 }
 
+// "Preferences...": on its "Flight Planning" tab when the planning view is shown.
+DialogOpener OpenPreferences() {
+  return [](CNimbrelApp& app, QWidget* parent, int) {
+    CMainFrame* frame = app.frame();
+    const bool planning = qobject_cast<CPlanningView*>(frame ? frame->current_view() : nullptr);
+    CPreferencesDialog dialog(app, planning, parent);
+    dialog.exec();
+  };
+}
+
 }  // namespace
 
 const std::map<int, DialogOpener>& DialogCommands() {
   static const std::map<int, DialogOpener> commands = {
       {ID_FILE_ABOUT, Open<CAboutDialog>()},
+      {ID_FILE_PREFERENCES, OpenPreferences()},
       {ID_EDIT_AIRCRAFT, Open<CAircraftListDialog>()},
       {ID_CONVERT_FAHRENHEIT_CELSIUS, Open<CConvertDialog>()},
       {ID_CONVERT_POUNDS_KILOGRAMS, Open<CConvertDialog>()},
