@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimeZone>
 #include <QVBoxLayout>
@@ -55,16 +57,55 @@ QLineEdit* MakeEntry(QWidget* parent, const char* name) {
 // The page of a tab: its controls from the top, the free room below them.
 QVBoxLayout* PageLayout(QWidget* page) {
   auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->setSpacing(4);
+  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setSpacing(3);
   return layout;
 }
 
 QVBoxLayout* GroupLayout(QGroupBox* group) {
   auto* layout = new QVBoxLayout(group);
-  layout->setContentsMargins(4, 2, 4, 4);
-  layout->setSpacing(3);
+  layout->setContentsMargins(4, 2, 4, 2);
+  layout->setSpacing(2);
   return layout;
+}
+
+// A tab's page that scrolls up and down only: a long airport file description or zone name
+// scrolls instead of growing the dialog past the screen, and the area is as wide as the page
+// needs (with its scroll bar when shown).
+class PageScrollArea : public QScrollArea {
+ public:
+  explicit PageScrollArea(QWidget* page) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidget(page);
+    verticalScrollBar()->installEventFilter(this);
+  }
+
+  QSize minimumSizeHint() const override {
+    QSize hint = QScrollArea::minimumSizeHint();
+    int width = widget()->minimumSizeHint().width() + 2 * frameWidth();
+    if (verticalScrollBar()->isVisible()) width += verticalScrollBar()->sizeHint().width();
+    hint.setWidth(width);
+    return hint;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == verticalScrollBar() &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+      updateGeometry();
+    }
+    return QScrollArea::eventFilter(watched, event);
+  }
+};
+
+// The texts of the zone choices; on the narrow fields column of a landscape screen they take
+// two lines.
+QString ZoneChoiceText(const char* kind, ScreenShape shape) {
+  const QString text = QStringLiteral("Use %1 time zone setting").arg(QString::fromUtf8(kind));
+  if (shape != ScreenShape::Landscape) return text;
+  return QString(text).replace(QStringLiteral(" setting"), QStringLiteral("\nsetting"));
 }
 
 }  // namespace
@@ -81,7 +122,7 @@ CPreferencesDialog::CPreferencesDialog(CNimbrelApp& app, bool planning_view, QWi
   QWidget* pages[kPreferencesTabCount] = {BuildAirportPage(), BuildPlanningPage(),
                                           BuildTimeZonePage()};
   for (int tab = 0; tab < kPreferencesTabCount; ++tab) {
-    tabs_->addTab(pages[tab], QString::fromUtf8(kPreferencesTabTitles[tab]));
+    tabs_->addTab(new PageScrollArea(pages[tab]), QString::fromUtf8(kPreferencesTabTitles[tab]));
   }
 
   const PreferencesForm form = MakePreferencesForm(app.settings());
@@ -90,6 +131,7 @@ CPreferencesDialog::CPreferencesDialog(CNimbrelApp& app, bool planning_view, QWi
   RefreshAirportLines();
   tabs_->setCurrentIndex(planning_view ? kFlightPlanningTab : kAirportDirectoryTab);
 
+  connect(tabs_, &QTabWidget::currentChanged, this, &CPreferencesDialog::ShowKeypadForTab);
   connect(select_airport_file_, &QPushButton::clicked, this,
           &CPreferencesDialog::ChooseAirportFile);
   connect(density_unit_, &QComboBox::currentIndexChanged, this,
@@ -161,9 +203,9 @@ QWidget* CPreferencesDialog::BuildPlanningPage() {
 QWidget* CPreferencesDialog::BuildTimeZonePage() {
   auto* page = new QWidget(this);
   auto* group = new QGroupBox(QStringLiteral("Times"), page);
-  system_zone_ = new QRadioButton(QStringLiteral("Use system time zone setting"), group);
+  system_zone_ = new QRadioButton(group);
   system_zone_->setObjectName(QStringLiteral("systemZone"));
-  custom_zone_ = new QRadioButton(QStringLiteral("Use custom time zone setting"), group);
+  custom_zone_ = new QRadioButton(group);
   custom_zone_->setObjectName(QStringLiteral("customZone"));
   auto* choice = new QButtonGroup(group);
   choice->addButton(system_zone_);
@@ -174,22 +216,21 @@ QWidget* CPreferencesDialog::BuildTimeZonePage() {
   before->setBuddy(offset_);
   auto* after = new QLabel(QStringLiteral("minutes from zulu"), group);
   AddNumericField(offset_);
-  auto* zone_label = new QLabel(QStringLiteral("System time zone:"), group);
-  system_zone_name_ = MakeWrappedLabel(group, "systemZoneName");
-  system_zone_name_->setText(SystemZoneName());
+  system_zone_line_ = MakeWrappedLabel(group, "systemZoneLine");
+  system_zone_line_->setText(QStringLiteral("System time zone: ") + SystemZoneName());
 
   auto* in_group = GroupLayout(group);
   in_group->addWidget(system_zone_);
   in_group->addWidget(custom_zone_);
+  // "Local time is" above the field, so that the row fits a 240-pixel screen.
+  in_group->addWidget(before);
   auto* offset_row = new QHBoxLayout;
   offset_row->setSpacing(3);
-  offset_row->addWidget(before);
   offset_row->addWidget(offset_);
   offset_row->addWidget(after);
   offset_row->addStretch();
   in_group->addLayout(offset_row);
-  in_group->addWidget(zone_label);
-  in_group->addWidget(system_zone_name_);
+  in_group->addWidget(system_zone_line_);
 
   auto* layout = PageLayout(page);
   layout->addWidget(group);
@@ -197,18 +238,36 @@ QWidget* CPreferencesDialog::BuildTimeZonePage() {
   return page;
 }
 
-QLayout* CPreferencesDialog::CreateFieldsLayout(ScreenShape) {
+QLayout* CPreferencesDialog::CreateFieldsLayout(ScreenShape shape) {
+  system_zone_->setText(ZoneChoiceText("system", shape));
+  custom_zone_->setText(ZoneChoiceText("custom", shape));
+  ShowKeypadForTab();
   auto* layout = new QVBoxLayout;
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tabs_, 1);
   return layout;
 }
 
+void CPreferencesDialog::ShowKeypadForTab() {
+  // The airport tab has no numeric field: its page takes the keypad's room.
+  keypad()->setVisible(shape() != ScreenShape::Square &&
+                       tabs_->currentIndex() != kAirportDirectoryTab);
+}
+
 QString CPreferencesDialog::SystemZoneName() {
   const QTimeZone zone = QTimeZone::systemTimeZone();
   const QString id = QString::fromUtf8(zone.id());
-  const QString abbreviation =
-      zone.displayName(QTimeZone::StandardTime, QTimeZone::ShortName, QLocale::c());
+  // The abbreviation of the zone's standard time (CET rather than CEST): the local clock's at
+  // noon on a day of this year outside summer time, in either hemisphere.
+  QString abbreviation;
+  const int year = QDate::currentDate().year();
+  for (int month : {1, 7}) {
+    const QDateTime noon(QDate(year, month, 1), QTime(12, 0));
+    if (!zone.isDaylightTime(noon)) {
+      abbreviation = noon.timeZoneAbbreviation();
+      break;
+    }
+  }
   if (id.isEmpty()) return abbreviation;
   if (abbreviation.isEmpty() || abbreviation == id) return id;
   return id + QStringLiteral(" (") + abbreviation + QLatin1Char(')');

@@ -21,7 +21,8 @@ class CPreferencesDialog : public CKeypadDialog {
 
   // "Preferences" with the index of the tab shown.
   QString help_topic() const;
-  // The system's zone as shown after "System time zone:" (its name and abbreviation).
+  // The system's zone as shown after "System time zone: " (its name and the abbreviation of its
+  // standard time, for example "Europe/Berlin (CET)").
   static QString SystemZoneName();
 
   QTabWidget* tabs() const { return tabs_; }
@@ -36,7 +37,8 @@ class CPreferencesDialog : public CKeypadDialog {
   QRadioButton* system_zone() const { return system_zone_; }
   QRadioButton* custom_zone() const { return custom_zone_; }
   QLineEdit* offset() const { return offset_; }
-  QLabel* system_zone_name() const { return system_zone_name_; }
+  // "System time zone: " and the zone's name.
+  QLabel* system_zone_line() const { return system_zone_line_; }
 
  public slots:
   void accept() override;
@@ -54,6 +56,7 @@ class CPreferencesDialog : public CKeypadDialog {
   void RefreshAirportLines();
   void ChooseAirportFile();
   void SwitchDensityUnit(int unit);
+  void ShowKeypadForTab();
 
   QTabWidget* tabs_ = nullptr;
   QLabel* airport_file_line_ = nullptr;
@@ -67,6 +70,6 @@ class CPreferencesDialog : public CKeypadDialog {
   QRadioButton* system_zone_ = nullptr;
   QRadioButton* custom_zone_ = nullptr;
   QLineEdit* offset_ = nullptr;
-  QLabel* system_zone_name_ = nullptr;
+  QLabel* system_zone_line_ = nullptr;
   int shown_unit_ = 0;  // the density unit the fields hold
 };
