@@ -25,6 +25,8 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/preferences_dialog.h"
 #include "ui/base/help_window.h"
+#include "ui/navdata/airport_info_list.h"
+#include "ui/navdata/airport_view.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -167,6 +169,15 @@ FileChoice SelectAirportFile(CPreferencesDialog& d, const QString& path) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
       });
   return choice;
+}
+
+// The "Elev:" value the Airport Directory shows ("" when it shows none).
+QString Elevation(CAirportView* view) {
+  CAirportInfoList* list = view->info_list();
+  for (int r = 0; r < list->rowCount(); ++r) {
+    if (list->Text(r, 0) == QLatin1String("Elev:")) return list->Text(r, 1);
+  }
+  return {};
 }
 
 // 2026-12-31 as the airport file stores it: year << 16 | day << 8 | month.
@@ -557,6 +568,34 @@ class PreferencesDialogTest : public QObject {
       QCOMPARE(again.proposed, second);
       Click(Button(&d, "cancelButton"));
     }));
+  }
+
+  // The Airport Directory behind the dialog follows the new preferences and airport file.
+  void airportDirectoryFollowsThePreferences() {
+    QTemporaryDir dir;
+    const QString other = WriteNavFile(dir, QStringLiteral("other.nav"), "Other airports", 0);
+    TestApp t;
+    t.PresetSetting(QStringLiteral("View"), int(ID_VIEW_AIRPORT_DIRECTORY));
+    QVERIFY(StartAnswering(t));
+    auto* view = qobject_cast<CAirportView*>(t.app().frame()->current_view());
+    QVERIFY(view);
+    QVERIFY(view->file_notice()->isVisible());  // the shipped sample's notice
+    TapAndType(view->ident_box(), QStringLiteral("KSEA"));
+    Click(view->show_button());
+    QVERIFY2(Elevation(view).endsWith(QLatin1Char('\'')), qPrintable(Elevation(view)));
+
+    QVERIFY(WithPreferences(t, [&](CPreferencesDialog& d) {
+      Tap(d.metric());
+      QCOMPARE(ClickAnsweringOk(&d, Button(&d, "okButton")), QStringList());
+    }));
+    QVERIFY2(Elevation(view).endsWith(QLatin1Char('M')), qPrintable(Elevation(view)));
+
+    QVERIFY(WithPreferences(t, [&](CPreferencesDialog& d) {
+      QCOMPARE(SelectAirportFile(d, other).messages, QStringList());
+      Click(Button(&d, "cancelButton"));
+    }));
+    QVERIFY(!view->file_notice()->isVisible());
+    QCOMPARE(Elevation(view), QString());  // KSEA is not in the new file
   }
 
   void withoutAnAirportFileTheLineSaysSo() {

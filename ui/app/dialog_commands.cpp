@@ -21,6 +21,7 @@
 #include "ui/calculators/rate_time_dialog.h"
 #include "ui/calculators/sun_times_dialog.h"
 #include "ui/calculators/time_dialog.h"
+#include "ui/navdata/airport_view.h"
 #include "ui/navdata/user_waypoints_dialog.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/planning_view.h"
@@ -71,8 +72,14 @@ DialogOpener OpenPreferences() {
   return [](CNimbrelApp& app, QWidget* parent, int) {
     CMainFrame* frame = app.frame();
     const bool planning = qobject_cast<CPlanningView*>(frame ? frame->current_view() : nullptr);
-    CPreferencesDialog dialog(app, planning, parent);
-    dialog.exec();
+    {
+      CPreferencesDialog dialog(app, planning, parent);
+      dialog.exec();
+    }
+    // The airport file may have changed (even after Cancel), and with OK the units and format.
+    if (auto* airports = qobject_cast<CAirportView*>(frame ? frame->current_view() : nullptr)) {
+      airports->Refresh();
+    }
   };
 }
 
