@@ -6,6 +6,7 @@
 
 #include "core/app/nimbrel_doc.h"
 #include "core/app/preferences_form.h"
+#include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
 #include "nav_test_util.h"
 
