@@ -95,6 +95,18 @@ Status CNimbrelDoc::OpenAirportFile(const std::string& path) {
   return nav_data_.OpenAirportFile(path);
 }
 
+Status CNimbrelDoc::SelectAirportFile(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path full = std::filesystem::absolute(path, error);
+  if (error) full = path;
+  const std::string chosen = full.lexically_normal().string();
+  const Status opened = nav_data_.SwitchAirportFile(chosen);
+  if (!opened) return opened;
+  airport_path_ = chosen;
+  store_.SetString(keys::kAirportFile, chosen);
+  return opened;
+}
+
 bool CNimbrelDoc::airport_is_sample() const {
   return std::filesystem::path(airport_path_).filename() == kSampleAirportFileName;
 }

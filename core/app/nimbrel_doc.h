@@ -67,6 +67,10 @@ class CNimbrelDoc {
   bool airport_is_sample() const;
   // Opens another airport file and keeps its path (the caller writes "AirportFile").
   Status OpenAirportFile(const std::string& path);
+  // The user's choice of another airport file: when it loads, its absolute path becomes the
+  // airport path and is written to "AirportFile". A file that fails to load leaves the file in
+  // use loaded and the path and setting as they were; the status carries the message.
+  Status SelectAirportFile(const std::string& path);
   NavData& nav_data() { return nav_data_; }
   const NavData& nav_data() const { return nav_data_; }
 

@@ -14,6 +14,15 @@ Status NavData::OpenAirportFile(const std::string& path) {
   return file_.Open(path);
 }
 
+Status NavData::SwitchAirportFile(const std::string& path) {
+  AirportFile candidate;
+  Status opened = candidate.Open(path);
+  if (!opened) return opened;
+  file_ = std::move(candidate);
+  current_ = Airport();
+  return opened;
+}
+
 uint32_t NavData::LoadAirport(std::string_view ident) {
   Airport airport;
   const uint32_t offset = file_.ReadAirport(ident, &airport);

@@ -17,6 +17,9 @@ class NavData {
 
   // Opens an airport file (closing any open one). The status carries the message to show.
   Status OpenAirportFile(const std::string& path);
+  // Opens another airport file in place of the one open; when it fails, the file open before
+  // stays open and the current airport is kept.
+  Status SwitchAirportFile(const std::string& path);
   void CloseAirportFile() { file_.Close(); }
   bool is_loaded() const { return file_.is_open(); }
   const AirportFile& file() const { return file_; }

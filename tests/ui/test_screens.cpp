@@ -42,6 +42,7 @@ const Screen kViews[] = {{ID_VIEW_WEIGHT_BALANCE, "weight_balance"},
                          {ID_VIEW_CHECKLIST, "checklist"},
                          {ID_VIEW_TIME_ZONES, "time_zones"}};
 const Screen kDialogs[] = {{ID_FILE_ABOUT, "about"},
+                           {ID_FILE_PREFERENCES, "preferences"},
                            {ID_EDIT_AIRCRAFT, "aircraft_list"},
                            {ID_EDIT_WAYPOINTS, "user_waypoints"},
                            {ID_CALC_DISTANCE_TRACK, "distance_track"},

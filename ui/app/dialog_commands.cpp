@@ -7,6 +7,7 @@
 #include "ui/app/convert_dialog.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
+#include "ui/app/preferences_dialog.h"
 #include "ui/app/unit_list_converter_dialog.h"
 #include "ui/calculators/calc_dialog.h"
 #include "ui/calculators/cross_wind_dialog.h"
@@ -20,6 +21,7 @@
 #include "ui/calculators/rate_time_dialog.h"
 #include "ui/calculators/sun_times_dialog.h"
 #include "ui/calculators/time_dialog.h"
+#include "ui/navdata/airport_view.h"
 #include "ui/navdata/user_waypoints_dialog.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/planning_view.h"
@@ -65,11 +67,28 @@ DialogOpener OpenDistanceTrack() {
   };
 }
 
+// "Preferences...": on its "Flight Planning" tab when the planning view is shown.
+DialogOpener OpenPreferences() {
+  return [](CNimbrelApp& app, QWidget* parent, int) {
+    CMainFrame* frame = app.frame();
+    const bool planning = qobject_cast<CPlanningView*>(frame ? frame->current_view() : nullptr);
+    {
+      CPreferencesDialog dialog(app, planning, parent);
+      dialog.exec();
+    }
+    // The airport file may have changed (even after Cancel), and with OK the units and format.
+    if (auto* airports = qobject_cast<CAirportView*>(frame ? frame->current_view() : nullptr)) {
+      airports->Refresh();
+    }
+  };
+}
+
 }  // namespace
 
 const std::map<int, DialogOpener>& DialogCommands() {
   static const std::map<int, DialogOpener> commands = {
       {ID_FILE_ABOUT, Open<CAboutDialog>()},
+      {ID_FILE_PREFERENCES, OpenPreferences()},
       {ID_EDIT_AIRCRAFT, Open<CAircraftListDialog>()},
       {ID_CONVERT_FAHRENHEIT_CELSIUS, Open<CConvertDialog>()},
       {ID_CONVERT_POUNDS_KILOGRAMS, Open<CConvertDialog>()},

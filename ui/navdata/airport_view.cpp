@@ -53,10 +53,7 @@ CAirportView::CAirportView(CNimbrelApp& app, QWidget* parent)
   notice_->setObjectName(QStringLiteral("airportFileNotice"));
   notice_->setWordWrap(true);
   ShowInWarningShade(notice_);
-  const std::string notice =
-      AirportFileNotice(Nav(app), app.doc().airport_path(), app.doc().airport_is_sample());
-  notice_->setText(QString::fromStdString(notice));
-  notice_->setVisible(!notice.empty());
+  ShowFileNotice();
 
   tabs_ = new QTabBar(this);
   tabs_->setObjectName(QStringLiteral("tabs"));
@@ -173,6 +170,19 @@ void CAirportView::ShowAirport(const QString& ident, bool report_not_found) {
       SetWholeEditText(ident_, ident);
       return;
   }
+}
+
+void CAirportView::Refresh() {
+  ShowFileNotice();
+  FillRunwayList();
+  DrawCurrentTab();
+}
+
+void CAirportView::ShowFileNotice() {
+  const std::string notice =
+      AirportFileNotice(Nav(app()), app().doc().airport_path(), app().doc().airport_is_sample());
+  notice_->setText(QString::fromStdString(notice));
+  notice_->setVisible(!notice.empty());
 }
 
 void CAirportView::FillIdentList() {

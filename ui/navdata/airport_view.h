@@ -33,6 +33,9 @@ class CAirportView : public CCustomFormView {
   // Shows an airport (an empty identifier clears the current one); an airport not found is
   // reported unless `report_not_found` is false.
   void ShowAirport(const QString& ident, bool report_not_found = true);
+  // Shows the airport file's state and the current airport again, in the units and format the
+  // preferences now ask for (after the preferences or the airport file changed).
+  void Refresh();
 
  protected:
   QLayout* CreateFormLayout(ScreenShape shape) override;
@@ -40,6 +43,7 @@ class CAirportView : public CCustomFormView {
  private:
   void FillIdentList();
   void FillRunwayList();
+  void ShowFileNotice();
   void DrawCurrentTab();
 
   QLabel* ident_label_;
