@@ -5,6 +5,7 @@
 #include <memory>
 
 struct GpsFix;
+class GpsReaderThread;
 
 // Where the receiver's NMEA comes from: a serial device at 4800 8-N-1, or gpsd's TCP service.
 struct GpsEndpoint {
@@ -36,6 +37,10 @@ class CGpsLink : public QObject {
   void Disconnected(const QString& message);
 
  private:
+  void OnSourceLost(unsigned generation);
+
   GpsFix& fix_;
   std::atomic<bool> running_{false};
+  std::unique_ptr<GpsReaderThread> reader_;  // while running
+  unsigned generation_ = 0;                  // counts the starts; tells a stale end from this one
 };
