@@ -3,6 +3,7 @@
 // Times view's Edit menu.
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -83,22 +84,39 @@ inline QStringList WithGpsDialog(CMainFrame* frame, const std::function<void(CGp
                     });
 }
 
-// The dialog's own way out on this screen: "Close", or the header button on a square screen.
-inline void ClickClose(CGpsDialog* dialog) {
-  for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
-    const QString name = b->objectName();
-    if ((name == QLatin1String("closeButton") || name == QLatin1String("headerCancel")) &&
-        b->isVisible()) {
-      QTest::mouseClick(b, Qt::LeftButton);
-      return;
-    }
-  }
+// Runs `action` inside a dialog's steps, answering with "OK" the message boxes that come up
+// meanwhile (the steps' own answerer waits until they end), and waits up to 5 seconds for
+// `boxes` of them to come. Returns their texts.
+inline QStringList Answering(const std::function<void()>& action, int boxes = 0) {
+  int answered = 0;
+  return WhileModal(
+      [&] {
+        action();
+        QTest::qWaitFor([&] { return answered >= boxes; }, 5000);
+      },
+      [&](QWidget* m) {
+        if (!qobject_cast<QMessageBox*>(m)) return;
+        ++answered;
+        PressMessageButton(m, QStringLiteral("OK"));
+      });
 }
 
 // Clicks a button and answers the message boxes it brings up with "OK"; returns their texts.
 inline QStringList ClickAnswering(QAbstractButton* button) {
-  return WhileModal([&] { QTest::mouseClick(button, Qt::LeftButton); },
-                    [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
+  return Answering([&] { QTest::mouseClick(button, Qt::LeftButton); });
+}
+
+// The dialog's own way out on this screen: "Close", or the header button on a square screen.
+// Message boxes that come up are answered "OK"; returns their texts.
+inline QStringList ClickClose(CGpsDialog* dialog) {
+  for (QPushButton* b : dialog->findChildren<QPushButton*>()) {
+    const QString name = b->objectName();
+    if ((name == QLatin1String("closeButton") || name == QLatin1String("headerCancel")) &&
+        b->isVisible()) {
+      return ClickAnswering(b);
+    }
+  }
+  return {QStringLiteral("no visible Close")};
 }
 
 }  // namespace gps_test

@@ -1,3 +1,6 @@
+#include <pty.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,6 +20,33 @@ using namespace gps_test;
 using namespace times_test;
 
 namespace {
+
+// A pseudo-terminal standing in for a serial receiver: the program opens `path`, the test writes
+// the receiver's sentences into the other end.
+class FakeSerialReceiver {
+ public:
+  FakeSerialReceiver() {
+    char name[256] = {};
+    if (openpty(&master_, &slave_, name, nullptr, nullptr) == 0)
+      path_ = QString::fromLocal8Bit(name);
+  }
+  ~FakeSerialReceiver() {
+    if (master_ >= 0) close(master_);
+    if (slave_ >= 0) close(slave_);
+  }
+  const QString& path() const { return path_; }
+  // The list shows a device under /dev without that prefix.
+  QString name() const { return path_.mid(5); }
+  void Send(const QByteArray& sentence) {
+    const QByteArray line = sentence + "\r\n";
+    (void)!write(master_, line.constData(), static_cast<size_t>(line.size()));
+  }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  QString path_;
+};
 
 QString Line(CGpsDialog* d, CGpsDialog::InfoLine line) { return d->info_line(line)->text(); }
 
@@ -171,20 +201,19 @@ class GpsDialogTest : public QObject {
     PresetGpsd(t, gpsd);
     int64_t now = At(12, 0);
     QVERIFY(StartTimes(t, &now));
-    const QStringList boxes = WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+    QStringList boxes;
+    WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
       QTest::mouseClick(d->start_button(), Qt::LeftButton);
       QVERIFY(gpsd.WaitForClient());
       gpsd.Send(Rmc("093015", 22));
       QTRY_COMPARE_WITH_TIMEOUT(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 22"), 5000);
-      gpsd.Drop();
-      QTRY_COMPARE_WITH_TIMEOUT(d->start_button()->text(), QStringLiteral("Start"), 5000);
+      boxes = Answering([&] { gpsd.Drop(); }, 1);
+      QCOMPARE(d->start_button()->text(), QStringLiteral("Start"));
       QVERIFY(!t.app().gps_link().running());
       QCOMPARE(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 0"));
-      // Start works again once the service is back.
       ClickClose(d);
     });
-    QCOMPARE(boxes.size(), 1);
-    QVERIFY2(!boxes[0].isEmpty(), "the disconnection is reported");
+    QCOMPARE(boxes, QStringList{QStringLiteral("The GPS receiver was disconnected.")});
   }
 
   // Nothing listens at the gpsd address: the link's error shows and the button stays "Start".
@@ -233,6 +262,55 @@ class GpsDialogTest : public QObject {
       ClickClose(d);
     });
     QCOMPARE(seen, QStringList{QStringLiteral("Error: Operation not permitted")});
+  }
+
+  // "GPSPort" is a port's number, not its place: 3 with ports 1, 3 and 5 chooses the second.
+  // Start opens the chosen serial device; Close keeps the number of the chosen port, and the gpsd
+  // entry leaves it as it was.
+  void portNumberChoosesTheEntryAndCloseKeepsTheChoice() {
+    FakeSerialReceiver receivers[3];
+    for (const FakeSerialReceiver& r : receivers) QVERIFY(r.path().startsWith("/dev/"));
+    TestApp t;
+    t.PresetSetting("GPSDevices",
+                    receivers[0].path() + ";" + receivers[1].path() + ";" + receivers[2].path());
+    t.PresetSetting("GPSPortNumbers", "1=dev:" + receivers[0].path() + ";3=dev:" +
+                                          receivers[1].path() + ";5=dev:" + receivers[2].path());
+    t.PresetSetting("GPSPort", 3);
+    int64_t now = At(12, 0);
+    QVERIFY(StartTimes(t, &now));
+    QStringList boxes = WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QComboBox* list = d->port_list();
+      // The system's own ports (if any) come first; these three follow in their order.
+      const int first = list->findText(receivers[0].name());
+      QVERIFY(first >= 0);
+      QCOMPARE(list->findText(receivers[1].name()), first + 1);
+      QCOMPARE(list->findText(receivers[2].name()), first + 2);
+      QCOMPARE(list->currentText(), receivers[1].name());
+
+      QVERIFY(ChooseComboItem(list, receivers[2].name()));
+      QTest::mouseClick(d->start_button(), Qt::LeftButton);
+      QCOMPARE(d->start_button()->text(), QStringLiteral("Stop"));
+      receivers[2].Send(Rmc("093015", 22));
+      QTRY_COMPARE_WITH_TIMEOUT(Line(d, CGpsDialog::kTime), QStringLiteral("Time: 09:30:15Z"),
+                                5000);
+      ClickClose(d);
+    });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+    QVERIFY(t.app().gps_link().running());
+    QCOMPARE(t.app().settings().gps_port, 5);
+    QCOMPARE(StoredInt(t, "GPSPort"), 5);
+    QCOMPARE(StoredInt(t, "GPSSource"), 0);
+
+    boxes = WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QCOMPARE(d->port_list()->currentText(), receivers[2].name());
+      QCOMPARE(d->start_button()->text(), QStringLiteral("Stop"));
+      QVERIFY(ChooseComboItem(d->port_list(), QStringLiteral("gpsd (localhost:2947)")));
+      ClickClose(d);
+    });
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+    QCOMPARE(StoredInt(t, "GPSSource"), 1);
+    QCOMPARE(StoredInt(t, "GPSPort"), 5);
+    QCOMPARE(t.app().settings().gps_source, 1);
   }
 
   // Automatic takeoff and landing at the threshold, through a running link and the frame's
@@ -357,9 +435,10 @@ class GpsDialogTest : public QObject {
       t.PresetSetting("TakeoffGS", stored);
       int64_t now = At(12, 0);
       QVERIFY(StartTimes(t, &now));
-      QStringList seen = WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QStringList seen;
+      WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
         QCOMPARE(d->takeoff_field()->text(), QString::number(stored));
-        ClickClose(d);
+        seen = ClickClose(d);
       });
       QCOMPARE(seen, QStringList{QString::fromUtf8(kTakeoffSpeedRangeMessage)});
       QCOMPARE(t.app().settings().takeoff_gs, 0);

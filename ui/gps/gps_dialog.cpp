@@ -52,10 +52,11 @@ CGpsDialog::CGpsDialog(CNimbrelApp& app, QWidget* parent)
   port_list_->setCurrentIndex(InitialGpsEntry(numbers, settings.gps_port, settings.gps_source));
 
   start_ = MakeRowButton(this, kStart, "gpsStart");
-  // As wide as the wider of its two texts, so that the row keeps still when it changes.
-  start_->setMinimumWidth(std::max(start_->fontMetrics().horizontalAdvance(kStart),
-                                   start_->fontMetrics().horizontalAdvance(kStop)) +
-                          16);
+  // As wide as the wider of its two texts and no wider: the row keeps still when it changes,
+  // and the list beside it keeps the room for the port's name.
+  start_->setFixedWidth(std::max(start_->fontMetrics().horizontalAdvance(kStart),
+                                 start_->fontMetrics().horizontalAdvance(kStop)) +
+                        16);
 
   takeoff_label_ = new QLabel(QStringLiteral("Takeoff ground speed:"), this);
   takeoff_ = new QLineEdit(this);
