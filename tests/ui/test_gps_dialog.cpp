@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QSettings>
 #include <QToolButton>
@@ -13,6 +14,7 @@
 #include "core/times/count_timer.h"
 #include "core/times/flight_times.h"
 #include "gps_test_steps.h"
+#include "ui/base/help_window.h"
 #include "ui/base/up_down.h"
 #include "ui/gps/gps_link.h"
 
@@ -103,6 +105,22 @@ class GpsDialogTest : public QObject {
     QCOMPARE(StoredInt(t, "TakeoffGS"), 45);
     QCOMPARE(StoredInt(t, "GPSSource"), 1);
     QCOMPARE(StoredInt(t, "GPSPort"), -999);  // not written for the gpsd entry
+  }
+
+  // F1 opens the help at the dialog's own topic, which the help file has.
+  void helpOpensAtTheGpsTopic() {
+    TestApp t;
+    int64_t now = At(12, 0);
+    QVERIFY(StartTimes(t, &now));
+    WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QTest::keyClick(d, Qt::Key_F1);
+      ClickClose(d);
+    });
+    QCOMPARE(CHelpWindow::Instance().current_topic(), QStringLiteral("GPS"));
+    QFile file(QStringLiteral(":/nimbrel.htm"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("<a name=\"GPS\">")));
+    CHelpWindow::Instance().hide();
   }
 
   // Opening, Start on the gpsd entry, the values once a second, Set system time through the
