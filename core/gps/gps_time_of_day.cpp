@@ -9,5 +9,9 @@ std::optional<int64_t> WithGpsTimeOfDay(int64_t utc_seconds, uint32_t hhmmss) {
   // The day's start, rounding down for instants before 1970 as well.
   int64_t day = utc_seconds / kDay;
   if (utc_seconds % kDay < 0) --day;
-  return day * kDay + hours * 3600 + minutes * 60 + seconds;
+  int64_t result = day * kDay + hours * 3600 + minutes * 60 + seconds;
+  // More than half a day away: the same time on the neighbouring day is nearer.
+  if (result - utc_seconds > kDay / 2) result -= kDay;
+  if (utc_seconds - result > kDay / 2) result += kDay;
+  return result;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "core/gps/gps_dialog_form.h"
@@ -14,7 +15,7 @@ constexpr int64_t kLeapDay = 946684800 + 8825 * int64_t{86400};
 
 }  // namespace
 
-TEST(GpsTimeOfDay, ReplacesTheTimeAndKeepsTheDate) {
+TEST(GpsTimeOfDay, ReplacesTheTimeOfDayKeepingTheDateUnlessMidnightIsNearer) {
   struct Case {
     int64_t utc;
     uint32_t hhmmss;
@@ -22,13 +23,16 @@ TEST(GpsTimeOfDay, ReplacesTheTimeAndKeepsTheDate) {
   };
   const Case cases[] = {
       {kLeapDay + 45296, 93015, kLeapDay + 9 * 3600 + 30 * 60 + 15},  // 12:34:56 -> 09:30:15
-      {kLeapDay + 45296, 0, kLeapDay},                                // midnight
+      {kLeapDay + 45296, 0, kLeapDay + 86400},  // the next midnight is nearer than this one
       {kLeapDay + 45296, 235959, kLeapDay + 86399},
-      {kLeapDay, 120000, kLeapDay + 43200},           // from midnight
-      {kLeapDay + 86399, 1, kLeapDay + 1},            // 23:59:59 -> 00:00:01, same date
-      {946684800 + 3600, 235959, 946684800 + 86399},  // 2000-01-01
-      {-1, 0, -86400},                                // 1969-12-31 23:59:59
-      {-86400, 10203, -86400 + 3600 + 2 * 60 + 3},    // 1969-12-31 00:00:00
+      {kLeapDay, 120000, kLeapDay + 43200},     // from midnight, half a day on
+      {kLeapDay + 43200, 0, kLeapDay},          // from noon, half a day back
+      {kLeapDay + 3600, 235959, kLeapDay - 1},  // 01:00 -> 23:59:59 of the day before
+      {kLeapDay + 86398, 1, kLeapDay + 86401},  // 23:59:58 -> 00:00:01, 3 s on
+      {kLeapDay + 2, 235958, kLeapDay - 2},     // 00:00:02 -> 23:59:58, 4 s back
+      {946684800 + 3600, 43000, 946684800 + 4 * 3600 + 30 * 60},  // 2000-01-01
+      {-1, 10, 10},                                               // 1969-12-31 23:59:59 -> 1970
+      {-86400 + 3600, 10203, -86400 + 3600 + 2 * 60 + 3},         // 1969-12-31
   };
   for (const Case& c : cases) {
     const std::optional<int64_t> got = WithGpsTimeOfDay(c.utc, c.hhmmss);
@@ -43,7 +47,7 @@ TEST(GpsTimeOfDay, RefusesWhatIsNoTimeOfDay) {
   }
 }
 
-TEST(GpsTimeOfDay, RandomInstantsKeepTheirDay) {
+TEST(GpsTimeOfDay, RandomInstantsMoveAtMostHalfADay) {
   std::mt19937_64 random(13);
   std::uniform_int_distribution<int64_t> instants(-4000000000LL, 8000000000LL);
   std::uniform_int_distribution<uint32_t> hours(0, 23), sixty(0, 59);
@@ -52,9 +56,10 @@ TEST(GpsTimeOfDay, RandomInstantsKeepTheirDay) {
     const uint32_t h = hours(random), m = sixty(random), s = sixty(random);
     const std::optional<int64_t> got = WithGpsTimeOfDay(utc, h * 10000 + m * 100 + s);
     ASSERT_TRUE(got.has_value());
-    // Same day (days counted downwards from any instant), and the time of day asked for.
-    const int64_t day_start = utc - ((utc % 86400) + 86400) % 86400;
-    EXPECT_EQ(*got - day_start, int64_t{h} * 3600 + m * 60 + s) << utc;
+    // The time of day asked for (days counted downwards from any instant) ...
+    EXPECT_EQ(((*got % 86400) + 86400) % 86400, int64_t{h} * 3600 + m * 60 + s) << utc;
+    // ... at the nearest such instant: the clock moves by at most half a day.
+    EXPECT_LE(std::abs(*got - utc), 43200) << utc;
   }
 }
 

@@ -282,6 +282,33 @@ class GpsDialogTest : public QObject {
     QCOMPARE(seen, QStringList{QStringLiteral("Error: Operation not permitted")});
   }
 
+  // A leap second (23:59:60) is no time the clock can take: the clock is left alone, and the
+  // user is told.
+  void aTimeThatIsNoTimeOfDaySetsNothing() {
+    TestApp t;
+    FakeGpsd gpsd;
+    PresetGpsd(t, gpsd);
+    int64_t now = At(12, 0);
+    QVERIFY(StartTimes(t, &now));
+    int set = 0;
+    t.app().frame()->SetSystemClockSetter([&](int64_t) {
+      ++set;
+      return QString();
+    });
+    QStringList seen;
+    WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QTest::mouseClick(d->start_button(), Qt::LeftButton);
+      QVERIFY(gpsd.WaitForClient());
+      gpsd.Send(Rmc("235960", 0));
+      QTRY_VERIFY_WITH_TIMEOUT(d->set_time_button()->isEnabled(), 5000);
+      seen = ClickAnswering(d->set_time_button());
+      ClickClose(d);
+    });
+    QCOMPARE(set, 0);
+    QCOMPARE(seen, QStringList{QStringLiteral(
+                       "The GPS time 235960 is not a time of day: the clock is left as it is.")});
+  }
+
   // "GPSPort" is a port's number, not its place: 3 with ports 1, 3 and 5 chooses the second.
   // Start opens the chosen serial device; Close keeps the number of the chosen port, and the gpsd
   // entry leaves it as it was.

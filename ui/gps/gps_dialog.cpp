@@ -10,9 +10,10 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 #include "core/base/settings_keys.h"
-#include "core/gps/auto_times.h"
 #include "core/gps/gps_dialog_form.h"
 #include "core/gps/gps_fix.h"
 #include "core/gps/gps_time_of_day.h"
@@ -112,7 +113,8 @@ void CGpsDialog::StartOrStop() {
     const AppSettings& settings = app().settings();
     endpoint.kind = GpsEndpoint::Kind::Gpsd;
     endpoint.host = QString::fromStdString(settings.gpsd_host);
-    endpoint.port = static_cast<quint16>(settings.gpsd_port);  // 1..65535 once loaded
+    const bool valid_port = settings.gpsd_port >= 1 && settings.gpsd_port <= 65535;
+    endpoint.port = static_cast<quint16>(valid_port ? settings.gpsd_port : keys::kDefaultGPSDPort);
   } else {
     endpoint.kind = GpsEndpoint::Kind::Serial;
     endpoint.device = ports_[static_cast<size_t>(index)].device;
@@ -132,8 +134,8 @@ void CGpsDialog::SetSystemTime() {
   if (!frame || time == 0) return;
   const std::optional<int64_t> target = WithGpsTimeOfDay(frame->UtcNow(), time);
   if (!target) {
-    ShowMessage(QString::fromStdString(GpsTimeText(time)) +
-                    QStringLiteral(" is not a time of day: the clock is left as it is."),
+    ShowMessage(QStringLiteral("The GPS time %1 is not a time of day: the clock is left as it is.")
+                    .arg(time, 6, 10, QLatin1Char('0')),
                 MessageStyle::Exclamation);
     return;
   }
