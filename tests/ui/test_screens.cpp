@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "core/app/commands.h"
+#include "gps_test_steps.h"
 #include "light_check.h"
 #include "screen_fit.h"
 #include "ui/app/main_frame.h"
@@ -367,6 +368,40 @@ class ScreensTest : public QObject {
                  QMetaObject::invokeMethod(timers, "reject", Qt::QueuedConnection);
                });
     QCOMPARE(seen, (QStringList{"Timers", "Timer 1 Options"}));
+  }
+
+  // The GPS dialog of the Times view's Edit menu, with a running link and its values, and the
+  // Times view showing the speed afterwards.
+  void gpsDialogFits_data() {
+    QTest::addColumn<QSize>("size");
+    for (const Shape& shape : kShapes) QTest::newRow(shape.name) << shape.size;
+  }
+
+  void gpsDialogFits() {
+    QFETCH(QSize, size);
+    const QString shape = QString::fromUtf8(QTest::currentDataTag());
+    TestApp t(size);
+    gps_test::FakeGpsd gpsd;
+    gps_test::PresetGpsd(t, gpsd);
+    int64_t now = times_test::At(9, 30, 15);
+    QVERIFY(times_test::StartTimes(t, &now));
+    bool seen = false;
+    const QStringList boxes = gps_test::WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QTest::mouseClick(d->start_button(), Qt::LeftButton);
+      QVERIFY(gpsd.WaitForClient());
+      gpsd.Send(gps_test::Rmc("093015", 22));
+      gpsd.Send(gps_test::Gga());
+      QTRY_VERIFY_WITH_TIMEOUT(d->set_time_button()->isEnabled(), 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(d->info_line(CGpsDialog::kAltitude)->text(),
+                                QStringLiteral("Altitude: 1799"), 5000);
+      SaveShot(d, QStringLiteral("dialog_gps_") + shape);
+      seen = true;
+      gps_test::ClickClose(d);
+    });
+    QVERIFY(seen);
+    QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('|')));
+    t.app().frame()->OnTick();
+    SaveShot(t.app().frame(), QStringLiteral("view_times_gps_") + shape);
   }
 };
 

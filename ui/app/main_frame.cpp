@@ -13,6 +13,8 @@
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
+#include "core/gps/auto_times.h"
+#include "core/gps/gps_fix.h"
 #include "ui/app/dialog_commands.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/app/view_factory.h"
@@ -21,6 +23,7 @@
 #include "ui/base/night_mode.h"
 #include "ui/base/screen_shape.h"
 #include "ui/base/view_base.h"
+#include "ui/gps/gps_link.h"
 #include "ui/times/timer_alarm.h"
 
 namespace {
@@ -241,6 +244,10 @@ void CMainFrame::RunCommand(int command) {
 
 int64_t CMainFrame::UtcNow() const { return utc_clock_ ? utc_clock_() : UtcSecondsNow(); }
 
+QString CMainFrame::SetSystemUtc(int64_t utc_seconds) const {
+  return clock_setter_ ? clock_setter_(utc_seconds) : SetSystemUtcSeconds(utc_seconds);
+}
+
 void CMainFrame::OnTick() {
   const int64_t now = UtcNow();
   last_elapsed_ = previous_tick_ == 0 ? 1 : now - previous_tick_;
@@ -252,6 +259,11 @@ void CMainFrame::OnTick() {
     if (advance.stopped) emit TimerStoppedItself(timer.number);
   }
   timer_alarm_->OnTick(now);
+  const int32_t takeoff_speed = app_.settings().takeoff_gs;
+  if (app_.gps_link().running() && takeoff_speed != 0) {
+    ApplyAutoTimes(app_.doc().flight_times(), app_.doc().timers(),
+                   app_.doc().gps_fix().ground_speed.load(), takeoff_speed, now);
+  }
   if (view_) view_->OnTick();
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/gps/system_clock.h"
+
 class CNimbrelApp;
 class CTimerAlarm;
 class CView;
@@ -28,13 +30,18 @@ class CMainFrame : public QMainWindow {
 
   // The one-second tick (public so that it can be driven directly): advances the running timers
   // by the whole seconds since the previous tick (sounding and reporting the ones that pass
-  // zero), then ticks the view.
+  // zero), records takeoff and landing from the GPS ground speed while the link runs and a
+  // takeoff speed is set, then ticks the view.
   void OnTick();
   int64_t last_tick_elapsed() const { return last_elapsed_; }
 
   // UTC seconds now, from the system clock unless a test set another clock.
   int64_t UtcNow() const;
   void SetUtcClock(std::function<int64_t()> clock) { utc_clock_ = std::move(clock); }
+  // Sets the system's UTC clock ("" or the system's reason), through the system's own setter
+  // unless a test put a stand-in in its place.
+  QString SetSystemUtc(int64_t utc_seconds) const;
+  void SetSystemClockSetter(SystemClockSetter setter) { clock_setter_ = std::move(setter); }
   // The timers' sounds.
   CTimerAlarm& timer_alarm() { return *timer_alarm_; }
 
@@ -67,6 +74,7 @@ class CMainFrame : public QMainWindow {
   int current_command_ = 0;
   QTimer tick_timer_;
   std::function<int64_t()> utc_clock_;
+  SystemClockSetter clock_setter_;
   CTimerAlarm* timer_alarm_ = nullptr;
   int64_t previous_tick_ = 0;
   int64_t last_elapsed_ = 0;

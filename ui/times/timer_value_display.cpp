@@ -2,8 +2,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 #include "ui/base/night_mode.h"
 #include "ui/times/time_value_box.h"
@@ -38,22 +36,4 @@ void CTimerValueDisplay::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const QPoint at = event->position().toPoint();
   if (rect().contains(at)) emit tapped(at.x() >= width() / 2);
-}
-
-CUpDown::CUpDown(const QString& name, QWidget* parent) : QWidget(parent) {
-  auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(1);
-  up_ = new QToolButton(this);
-  up_->setArrowType(Qt::UpArrow);
-  up_->setObjectName(name + QStringLiteral("Up"));
-  down_ = new QToolButton(this);
-  down_->setArrowType(Qt::DownArrow);
-  down_->setObjectName(name + QStringLiteral("Down"));
-  for (QToolButton* b : {up_, down_}) {
-    b->setFixedSize(22, 18);
-    b->setFocusPolicy(Qt::NoFocus);
-    b->setAutoRepeat(true);
-    column->addWidget(b);
-  }
 }

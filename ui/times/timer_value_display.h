@@ -2,8 +2,7 @@
 #include <QWidget>
 
 #include "core/times/times_display.h"
-
-class QToolButton;
+#include "ui/base/up_down.h"
 
 // The large value of the Timers dialog: minutes and seconds in the timer's ink on the paper shade.
 // A tap reports which half it fell on (left: minutes, right: seconds).
@@ -28,17 +27,4 @@ class CTimerValueDisplay : public QWidget {
  private:
   QFont font_;
   ValueLook look_;
-};
-
-// Two arrow buttons, up above down.
-class CUpDown : public QWidget {
-  Q_OBJECT
- public:
-  CUpDown(const QString& name, QWidget* parent);
-  QToolButton* up() const { return up_; }
-  QToolButton* down() const { return down_; }
-
- private:
-  QToolButton* up_;
-  QToolButton* down_;
 };

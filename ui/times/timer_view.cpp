@@ -10,12 +10,14 @@
 
 #include "core/app/commands.h"
 #include "core/base/clock_text.h"
+#include "core/gps/gps_fix.h"
 #include "core/times/flight_log_export.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
-#include "ui/base/menu_helpers.h"
 #include "ui/base/message_box.h"
 #include "ui/base/screen_shape.h"
+#include "ui/gps/gps_dialog.h"
+#include "ui/gps/gps_link.h"
 #include "ui/times/time_value_box.h"
 #include "ui/times/timer_alarm.h"
 #include "ui/times/timers_dialog.h"
@@ -106,7 +108,7 @@ CTimerView::CTimerView(CNimbrelApp& app, QWidget* parent) : CView(app, ID_VIEW_T
       OpenTimers(i);
     });
   }
-  SetGpsShown(false);  // the GPS reader is not running
+  SetGpsShown(app.gps_link().running());
   RefreshLabels();
   RefreshValues();
   PlaceControls();
@@ -147,7 +149,16 @@ void CTimerView::RefreshValues() {
   }
 }
 
-void CTimerView::OnTick() { RefreshValues(); }
+void CTimerView::OnTick() {
+  RefreshValues();
+  RefreshGps();
+}
+
+void CTimerView::RefreshGps() {
+  const bool running = app().gps_link().running();
+  if (running != gps_shown_) SetGpsShown(running);
+  SetGpsSpeed(app().doc().gps_fix().ground_speed.load());
+}
 
 void CTimerView::OnCloseView() { app().store().SetInt(kTimeViewKey, TimeViewSetting(mode_)); }
 
@@ -285,8 +296,16 @@ QMenu* CTimerView::CreateViewMenu(QWidget* parent) {
 }
 
 void CTimerView::AddEditMenuItems(QMenu* edit_menu) {
-  // The GPS dialog comes with the GPS reader.
-  AddUnavailableItem(edit_menu, QStringLiteral("GPS..."));
+  QAction* gps = edit_menu->addAction(QStringLiteral("GPS..."));
+  gps->setObjectName(QStringLiteral("openGps"));
+  connect(gps, &QAction::triggered, this, &CTimerView::OpenGps);
+}
+
+void CTimerView::OpenGps() {
+  CGpsDialog dialog(app(), this);
+  dialog.exec();
+  RefreshGps();
+  RefreshValues();
 }
 
 // ---- Layout ----

@@ -38,6 +38,8 @@ class CTimerView : public CView {
 
   // Opens the Timers dialog on timer `number` (0..3).
   void OpenTimers(int number);
+  // Opens the GPS dialog; afterwards the speed shows while the link runs.
+  void OpenGps();
 
  protected:
   // The record and reset operations.
@@ -61,6 +63,8 @@ class CTimerView : public CView {
   void CopyTimes();
   void CopyToFlightLog();
   void RefreshValues();
+  // The speed shown while the GPS link runs (hidden otherwise), with the fix's ground speed.
+  void RefreshGps();
   void RefreshLabels();
   void PlaceControls();
   ClockBase clock_base() const;

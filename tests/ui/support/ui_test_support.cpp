@@ -35,7 +35,13 @@ void TestApp::CheckFit() { CheckScreenFit(app_->frame(), chosen_); }
 
 bool TestApp::Start() {
   app_ = std::make_unique<CNimbrelApp>(options_);
-  return app_->InitInstance();
+  const bool started = app_->InitInstance();
+  // Tests may run with the right to set the clock: no test ever sets the real one.
+  if (CMainFrame* frame = app_->frame()) {
+    frame->SetSystemClockSetter(
+        [](int64_t) { return QStringLiteral("test stand-in: the system clock is not set"); });
+  }
+  return started;
 }
 
 void TestApp::PresetSetting(const QString& key, const QVariant& value) {

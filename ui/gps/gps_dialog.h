@@ -1,0 +1,61 @@
+#pragma once
+#include <QTimer>
+#include <array>
+#include <vector>
+
+#include "ui/base/keypad_dialog.h"
+#include "ui/gps/gps_ports.h"
+
+class CUpDown;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The "GPS" dialog: the receiver's port (or the gpsd service), Start and Stop of the link, the
+// takeoff ground speed of the automatic times, the received values refreshed every second, and
+// "Set system time" from the GPS time. Closing it writes the takeoff speed, the port and the
+// source; the link keeps running.
+class CGpsDialog : public CKeypadDialog {
+  Q_OBJECT
+ public:
+  CGpsDialog(CNimbrelApp& app, QWidget* parent);
+
+  // The information lines, in the order Time, Altitude, Heading, Speed, Latitude, Longitude.
+  enum InfoLine { kTime, kAltitude, kHeading, kSpeed, kLatitude, kLongitude, kInfoLineCount };
+
+  QComboBox* port_list() const { return port_list_; }
+  QPushButton* start_button() const { return start_; }
+  QLineEdit* takeoff_field() const { return takeoff_; }
+  CUpDown* takeoff_updown() const { return takeoff_updown_; }
+  QLabel* info_line(InfoLine line) const { return info_[line]; }
+  QPushButton* set_time_button() const { return set_time_; }
+
+  void done(int result) override;
+
+ protected:
+  QLayout* CreateFieldsLayout(ScreenShape shape) override;
+
+ private:
+  bool GpsdSelected() const;
+  void StartOrStop();
+  void StepTakeoffSpeed(int step);
+  void SetSystemTime();
+  void Refresh();
+  void ShowDisconnected(const QString& message);
+  void SaveChoices();
+
+  std::vector<GpsPortEntry> ports_;
+  QComboBox* port_list_;
+  QPushButton* start_;
+  QLabel* takeoff_label_;
+  QLineEdit* takeoff_;
+  CUpDown* takeoff_updown_;
+  QLabel* knots_;
+  QGroupBox* info_group_;
+  std::array<QLabel*, kInfoLineCount> info_{};
+  QPushButton* set_time_;
+  QTimer refresh_;
+  bool saved_ = false;
+};
