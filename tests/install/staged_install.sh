@@ -31,13 +31,19 @@ done
 desktop-file-validate "$usr/share/applications/$app_id.desktop" || fail "desktop entry invalid"
 appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$app_id.metainfo.xml" >"$stage/as" ||
   { cat "$stage/as"; fail "AppStream metadata invalid"; }
-file "$usr/share/icons/hicolor/scalable/apps/$app_id.svg" | grep -q "SVG" || fail "icon is no SVG"
+# Outputs are taken whole before they are searched: "grep -q" leaving a pipe early would end the
+# writer with SIGPIPE, which pipefail reports as a failure.
+icon_type=$(file "$usr/share/icons/hicolor/scalable/apps/$app_id.svg")
+grep -q "SVG" <<<"$icon_type" || fail "icon is no SVG"
 
 # The installed tool reads the installed sample files.
-"$usr/bin/nimbrel-tool" nav info "$shared/sample.nav" | grep -q "Sample data, not for navigation" ||
+nav_info=$("$usr/bin/nimbrel-tool" nav info "$shared/sample.nav") ||
   fail "nimbrel-tool cannot read the installed sample.nav"
-"$usr/bin/nimbrel-tool" checklist dump "$shared/checklist.db" | grep -q . ||
+grep -q "Sample data, not for navigation" <<<"$nav_info" ||
+  fail "nimbrel-tool cannot read the installed sample.nav"
+checklists=$("$usr/bin/nimbrel-tool" checklist dump "$shared/checklist.db") ||
   fail "nimbrel-tool cannot read the installed checklist.db"
+[ -n "$checklists" ] || fail "nimbrel-tool cannot read the installed checklist.db"
 
 # The installed program starts on a fresh data folder and shows its first view. A shipped file it
 # cannot find would give a start-up message ("nimbrel: ..." on standard error).
@@ -49,7 +55,8 @@ env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_CONFIG_HOME="$home/.config" \
   "$usr/bin/nimbrel" --data-dir "$home/data" --settings "$home/nimbrel.ini" --size 240x320 \
   --screenshot "$stage/first.png" 2>"$stage/err" || { cat "$stage/err"; fail "nimbrel failed"; }
 if grep '^nimbrel:' "$stage/err"; then fail "start-up messages"; fi
-file "$stage/first.png" | grep -q "PNG image data, 240 x 320" || fail "no 240 x 320 first view"
+first_type=$(file "$stage/first.png")
+grep -q "PNG image data, 240 x 320" <<<"$first_type" || fail "no 240 x 320 first view"
 colours=$(convert "$stage/first.png" -format %k info:)
 [ "$colours" -gt 8 ] || fail "the first view is blank ($colours colours)"
 # A picture that cannot be written ends the program with status 1 and says so.

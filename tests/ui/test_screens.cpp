@@ -112,7 +112,10 @@ void ClickNightMode(CMainFrame* frame) {
   ClickMenuItem(menu, item);
 }
 
+// The widget as drawn, with the mouse resting on the title band so that no button shows its
+// hover look.
 QImage Picture(QWidget* widget) {
+  QTest::mouseMove(widget, QPoint(widget->width() - 4, 30));  // the title band
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QApplication::processEvents();
   return widget->grab().toImage();
