@@ -112,10 +112,10 @@ void ClickNightMode(CMainFrame* frame) {
   ClickMenuItem(menu, item);
 }
 
-// The widget as drawn, with the mouse resting on the title band so that no button shows its
-// hover look.
+// Rests the mouse on the main window's title band, so that no button shows its hover look.
+void RestMouseOnTitle(QWidget* frame) { QTest::mouseMove(frame, QPoint(frame->width() - 4, 30)); }
+
 QImage Picture(QWidget* widget) {
-  QTest::mouseMove(widget, QPoint(widget->width() - 4, 30));  // the title band
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   QApplication::processEvents();
   return widget->grab().toImage();
@@ -270,6 +270,7 @@ class ScreensTest : public QObject {
     WhileModal([&] { FillView(frame->current_view()); },
                [](QWidget* m) { PressMessageButton(m, "OK"); });
     frame->current_view()->setFocus();  // no blinking text cursor in the pictures
+    RestMouseOnTitle(frame);
     const QImage day = Picture(frame);
     QVERIFY2(MeasureLight(day).mean > 150, "the day look is light");
     ClickNightMode(frame);
@@ -280,6 +281,7 @@ class ScreensTest : public QObject {
     QVERIFY2(problems.isEmpty(), qPrintable(problems));
     ClickNightMode(frame);
     QVERIFY(!IsNightMode());
+    RestMouseOnTitle(frame);
     const double changed = ChangedShare(day, Picture(frame));
     QVERIFY2(changed == 0, qPrintable(QStringLiteral("%1 % changed").arg(changed * 100)));
   }
