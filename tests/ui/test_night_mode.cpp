@@ -12,6 +12,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "common_steps.h"
 #include "core/app/commands.h"
 #include "light_check.h"
 #include "ui/aircraft/wb_graph_widgets.h"
@@ -47,23 +48,6 @@ void ClickNightMode(CMainFrame* frame) {
 
 QVariant StoredNightMode(TestApp& t) {
   return QSettings(t.settings_file(), QSettings::IniFormat).value("Settings/NightMode");
-}
-
-bool StartAnsweringOk(TestApp& t) {
-  bool started = false;
-  WhileModal(
-      [&] {
-        started = t.Start();
-        QApplication::processEvents();
-      },
-      [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
-  return started;
-}
-
-QImage Picture(QWidget* widget) {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  QApplication::processEvents();
-  return widget->grab().toImage();
 }
 
 }  // namespace

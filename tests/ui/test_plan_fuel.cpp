@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common_steps.h"
 #include "core/app/commands.h"
 #include "times_test_steps.h"
 #include "ui/aircraft/grid_list_ctrl.h"
@@ -23,22 +24,13 @@ const char kUseFuel[] = "Use fuel in Weight && Balance";
 
 QString WeightText(TestApp& t) { return QDir(t.data_dir()).filePath(QStringLiteral("weight.txt")); }
 
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
 // Starts on the planning view with the C172 loaded with 40 of fuel in Weight & Balance.
 CPlanningView* Start(TestApp& t) {
-  WriteFile(WeightText(t),
-            "Aircraft=N123A\r\nPilot seat=170.0\r\nFuel=Custom\r\nMain fuel=40.0,0.0\r\n");
+  if (!WriteFileBytes(WeightText(t),
+                      "Aircraft=N123A\r\nPilot seat=170.0\r\nFuel=Custom\r\n"
+                      "Main fuel=40.0,0.0\r\n")) {
+    return nullptr;
+  }
   t.PresetSetting("View", int(ID_VIEW_FLIGHT_PLANNING));
   if (!t.Start()) return nullptr;
   return qobject_cast<CPlanningView*>(t.app().frame()->current_view());
@@ -87,12 +79,12 @@ class PlanFuelTest : public QObject {
     CPlanningView* v = Start(t);
     QVERIFY(v);
     PlanRoute(v, "KSEA KPDX", "0");
-    const QByteArray before = ReadFile(WeightText(t));
+    const QByteArray before = ReadFileBytes(WeightText(t));
     const QStringList seen = ChooseFromMenu(t.app().frame(), "Edit", kUseFuel);
     QCOMPARE(seen,
              QStringList{"The leg KSEA - KPDX has no time, so the route's fuel is not known."});
     QCOMPARE(t.app().frame()->current_command(), int(ID_VIEW_FLIGHT_PLANNING));
-    QCOMPARE(ReadFile(WeightText(t)), before);
+    QCOMPARE(ReadFileBytes(WeightText(t)), before);
   }
 
   // More fuel than is on board after start-up is refused.

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "common_steps.h"
 #include "core/app/commands.h"
 #include "core/base/file_io.h"
 #include "core/navdata/nav_file_writer.h"
@@ -70,17 +71,6 @@ QVariant Stored(TestApp& t, const QString& key) {
 }
 
 QMenu* FileMenu(CMainFrame* frame) { return frame->menuBar()->actions()[0]->menu(); }
-
-bool StartAnswering(TestApp& t) {
-  bool started = false;
-  WhileModal(
-      [&] {
-        started = t.Start();
-        QApplication::processEvents();
-      },
-      [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
-  return started;
-}
 
 // Runs `action` inside the open dialog and answers the modal widgets it opens (not the dialog
 // itself) with `handler`; returns the texts of the message boxes.
@@ -191,7 +181,7 @@ class PreferencesDialogTest : public QObject {
  private slots:
   void tabsAndTextsAsTheUserSeesThem() {
     TestApp t;
-    QVERIFY(StartAnswering(t));
+    QVERIFY(StartAnsweringOk(t));
     QVERIFY(WithPreferences(t, [&](CPreferencesDialog& d) {
       QCOMPARE(d.windowTitle(), QStringLiteral("Preferences"));
       QTabWidget* tabs = d.tabs();
@@ -245,7 +235,7 @@ class PreferencesDialogTest : public QObject {
   void opensOnFlightPlanningFromThePlanningView() {
     TestApp t;
     t.PresetSetting(QStringLiteral("View"), int(ID_VIEW_FLIGHT_PLANNING));
-    QVERIFY(StartAnswering(t));
+    QVERIFY(StartAnsweringOk(t));
     int shown = -1;
     QVERIFY(WithPreferences(t, [&](CPreferencesDialog& d) {
       shown = d.tabs()->currentIndex();
@@ -273,7 +263,7 @@ class PreferencesDialogTest : public QObject {
   // 6.01 and 7.03 (x 8.464788 of the two-decimal texts).
   void densityUnitSwitchConvertsBothFields() {
     TestApp t;
-    QVERIFY(StartAnswering(t));
+    QVERIFY(StartAnsweringOk(t));
     QVERIFY(WithPreferences(t, [&](CPreferencesDialog& d) {
       ClickTab(d.tabs(), 1);
       QVERIFY(ChooseComboItem(d.density_unit(), QStringLiteral("kilos per litre")));
@@ -307,7 +297,7 @@ class PreferencesDialogTest : public QObject {
 
   void formatMetricAndSavingAfterCancel() {
     TestApp t;
-    QVERIFY(StartAnswering(t));
+    QVERIFY(StartAnsweringOk(t));
     // Cancel writes the unchanged values.
     QVERIFY(WithPreferences(t, [&](CPreferencesDialog& d) {
       Tap(d.metric());
@@ -336,7 +326,7 @@ class PreferencesDialogTest : public QObject {
 
   void customZoneOfZeroShowsTheSystemZoneNextTime() {
     TestApp t;
-    QVERIFY(StartAnswering(t));
+    QVERIFY(StartAnsweringOk(t));
     QVERIFY(WithPreferences(t, [&](CPreferencesDialog& d) {
       ClickTab(d.tabs(), 2);
       Tap(d.custom_zone());
@@ -416,7 +406,7 @@ class PreferencesDialogTest : public QObject {
     QFETCH(QString, shown);
     QFETCH(QString, stored);
     TestApp t;
-    QVERIFY(StartAnswering(t));
+    QVERIFY(StartAnsweringOk(t));
     const QString key = which ? QStringLiteral("JetWeight") : QStringLiteral("AvGasWeight");
     const QString before = which ? QStringLiteral("7.00") : QStringLiteral("6.01");
     QStringList messages;
@@ -485,7 +475,7 @@ class PreferencesDialogTest : public QObject {
     QFETCH(int, stored);
     TestApp t;
     t.PresetSetting(QStringLiteral("TimeZone"), 120);
-    QVERIFY(StartAnswering(t));
+    QVERIFY(StartAnsweringOk(t));
     QStringList messages;
     bool stayed_open = false;
     bool focus_in_field = false;
@@ -534,7 +524,7 @@ class PreferencesDialogTest : public QObject {
     }
     TestApp t;
     t.PresetSetting(QStringLiteral("AirportFile"), first);
-    QVERIFY(StartAnswering(t));
+    QVERIFY(StartAnsweringOk(t));
     QVERIFY(WithPreferences(t, [&](CPreferencesDialog& d) {
       QCOMPARE(d.airport_file_line()->text(), QStringLiteral("Airport file: First airports"));
       // en_US (main below): the short date is M/d/yy.
@@ -576,7 +566,7 @@ class PreferencesDialogTest : public QObject {
     const QString other = WriteNavFile(dir, QStringLiteral("other.nav"), "Other airports", 0);
     TestApp t;
     t.PresetSetting(QStringLiteral("View"), int(ID_VIEW_AIRPORT_DIRECTORY));
-    QVERIFY(StartAnswering(t));
+    QVERIFY(StartAnsweringOk(t));
     auto* view = qobject_cast<CAirportView*>(t.app().frame()->current_view());
     QVERIFY(view);
     QVERIFY(view->file_notice()->isVisible());  // the shipped sample's notice
@@ -601,7 +591,7 @@ class PreferencesDialogTest : public QObject {
   void withoutAnAirportFileTheLineSaysSo() {
     TestApp t;
     t.PresetSetting(QStringLiteral("AirportFile"), QStringLiteral("/nonexistent/usa.nav"));
-    QVERIFY(StartAnswering(t));
+    QVERIFY(StartAnsweringOk(t));
     QVERIFY(WithPreferences(t, [&](CPreferencesDialog& d) {
       QCOMPARE(d.airport_file_line()->text(), QStringLiteral("Airport file: { no file loaded }"));
       QVERIFY(!d.valid_until_line()->isVisible());
@@ -627,7 +617,7 @@ class PreferencesDialogTest : public QObject {
     TestApp t(size);
     t.PresetSetting(QStringLiteral("AirportFile"), nav);
     t.PresetSetting(QStringLiteral("TimeZone"), -300);
-    QVERIFY(StartAnswering(t));
+    QVERIFY(StartAnsweringOk(t));
     QVERIFY(WithPreferences(t, [&](CPreferencesDialog& d) {
       for (int tab = 0; tab < 3; ++tab) {
         ClickTab(d.tabs(), tab);

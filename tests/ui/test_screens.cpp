@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "common_steps.h"
 #include "core/app/commands.h"
 #include "gps_test_steps.h"
 #include "light_check.h"
@@ -115,12 +116,6 @@ void ClickNightMode(CMainFrame* frame) {
 // Rests the mouse on the main window's title band, so that no button shows its hover look.
 void RestMouseOnTitle(QWidget* frame) { QTest::mouseMove(frame, QPoint(frame->width() - 4, 30)); }
 
-QImage Picture(QWidget* widget) {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-  QApplication::processEvents();
-  return widget->grab().toImage();
-}
-
 }  // namespace
 
 class ScreensTest : public QObject {
@@ -183,15 +178,7 @@ class ScreensTest : public QObject {
     QFETCH(QSize, size);
     TestApp t(size);
     t.PresetSetting("View", command);
-    bool started = false;
-    // Start-up messages (the shipped sample airport file) are answered with OK.
-    WhileModal(
-        [&] {
-          started = t.Start();
-          QApplication::processEvents();
-        },
-        [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
-    QVERIFY(started);
+    QVERIFY(StartAnsweringOk(t));
     QCOMPARE(t.app().frame()->current_command(), command);
     const QStringList seen = WhileModal([&] { FillView(t.app().frame()->current_view()); },
                                         [](QWidget* m) { PressMessageButton(m, "OK"); });
@@ -216,14 +203,7 @@ class ScreensTest : public QObject {
     QFETCH(QSize, size);
     const QString name = QString::fromUtf8(QTest::currentDataTag());
     TestApp t(size);
-    bool started = false;
-    WhileModal(
-        [&] {
-          started = t.Start();
-          QApplication::processEvents();
-        },
-        [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
-    QVERIFY(started);
+    QVERIFY(StartAnsweringOk(t));
     CMainFrame* frame = t.app().frame();
     QAction* item = frame->ActionFor(command);
     QVERIFY(item && item->isEnabled());
@@ -255,14 +235,7 @@ class ScreensTest : public QObject {
     const QString name = QString::fromUtf8(QTest::currentDataTag());
     TestApp t(size);
     t.PresetSetting("View", command);
-    bool started = false;
-    WhileModal(
-        [&] {
-          started = t.Start();
-          QApplication::processEvents();
-        },
-        [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
-    QVERIFY(started);
+    QVERIFY(StartAnsweringOk(t));
     CMainFrame* frame = t.app().frame();
     // One fixed clock: the clocks of the Times view show the same time in every picture.
     frame->SetUtcClock([] { return int64_t(1781000000); });
@@ -297,14 +270,7 @@ class ScreensTest : public QObject {
     const QString name = QString::fromUtf8(QTest::currentDataTag());
     TestApp t;
     t.PresetSetting("NightMode", 1);
-    bool started = false;
-    WhileModal(
-        [&] {
-          started = t.Start();
-          QApplication::processEvents();
-        },
-        [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
-    QVERIFY(started);
+    QVERIFY(StartAnsweringOk(t));
     QVERIFY(IsNightMode());
     CMainFrame* frame = t.app().frame();
     QAction* item = frame->ActionFor(command);
@@ -317,8 +283,12 @@ class ScreensTest : public QObject {
                  if (problems.isEmpty()) {
                    // Qt draws a field's text cursor by inverting the ground (a light line on
                    // dark): the picture is taken with no field focused.
+                   // The dialog may set its focus from a queued call: the events run first.
+                   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+                   QApplication::processEvents();
+                   if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
                    if (QWidget* focus = modal->focusWidget()) focus->clearFocus();
-                   problems = NightLightProblems(Picture(modal), name) + QLatin1Char(' ');
+                   problems = NightLightProblems(modal->grab().toImage(), name) + QLatin1Char(' ');
                    SaveShot(modal, QStringLiteral("night_dialog_") + name);
                  }
                  if (auto* dialog = qobject_cast<QDialog*>(modal)) {
@@ -342,14 +312,7 @@ class ScreensTest : public QObject {
     const QString shape = QString::fromUtf8(QTest::currentDataTag());
     TestApp t(size);
     t.PresetSetting("View", int(ID_VIEW_TIMES));
-    bool started = false;
-    WhileModal(
-        [&] {
-          started = t.Start();
-          QApplication::processEvents();
-        },
-        [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
-    QVERIFY(started);
+    QVERIFY(StartAnsweringOk(t));
     QMenu* times = nullptr;
     for (QAction* a : t.app().frame()->menuBar()->actions()) {
       if (a->text() == QLatin1String("Times")) times = a->menu();

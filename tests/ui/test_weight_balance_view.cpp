@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "common_steps.h"
 #include "core/aircraft/graph_options.h"
 #include "core/aircraft/loading_sheet.h"
 #include "core/aircraft/weight_balance.h"
@@ -100,18 +101,6 @@ QStringList ClippedControls(QWidget* view) {
     if (!view->rect().contains(r) || r.height() < 8) clipped << w->objectName();
   }
   return clipped;
-}
-
-QByteArray ReadFile(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
 }
 
 // Runs `open`, which shows a pop-up menu; lists the menu's items and triggers `choose`.
@@ -411,8 +400,8 @@ class WeightBalanceViewTest : public QObject {
     QCOMPARE(filter, QStringLiteral("Weight Files (*.wb)"));
     QCOMPARE(QFileInfo(proposed).completeBaseName(), QStringLiteral("WeightBalance"));
     QCOMPARE(QFileInfo(proposed).dir(), QFileInfo(t.data_dir()).dir());  // "Harvelt"
-    QCOMPARE(ReadFile(path), QByteArray("Aircraft=N123A\r\nPilot seat=170.0\r\nFuel=1/2\r\n"
-                                        "Main fuel=25.0,0.0\r\n"));
+    QCOMPARE(ReadFileBytes(path), QByteArray("Aircraft=N123A\r\nPilot seat=170.0\r\nFuel=1/2\r\n"
+                                             "Main fuel=25.0,0.0\r\n"));
 
     // Change everything, then open the file again.
     QVERIFY(TypeInCell(view->loading_list(), 0, 1, "90"));
@@ -459,7 +448,8 @@ class WeightBalanceViewTest : public QObject {
     QVERIFY(shown[0].size() > int(strlen("Error, Unable to open file.\n")));
     QCOMPARE(caption, QStringLiteral("Nimbrel"));
 
-    WriteFile(dir.filePath("other.wb"), "Aircraft=N999\r\nPilot seat=80.0\r\nFuel=Full\r\n");
+    QVERIFY(WriteFileBytes(dir.filePath("other.wb"),
+                           "Aircraft=N999\r\nPilot seat=80.0\r\nFuel=Full\r\n"));
     shown = WhileModal([&] { view->OpenLoadingFrom(dir.filePath("other.wb")); }, answer);
     QCOMPARE(shown, QStringList{"Unknown aircraft.\nN999"});
     QCOMPARE(caption, QStringLiteral("Nimbrel"));
@@ -468,12 +458,12 @@ class WeightBalanceViewTest : public QObject {
     QCOMPARE(view->loading_list()->ItemText(0, 1), QStringLiteral("170.0"));
 
     // No "Aircraft" value: not applied, no message.
-    WriteFile(dir.filePath("bare.wb"), "Pilot seat=80.0\r\n");
+    QVERIFY(WriteFileBytes(dir.filePath("bare.wb"), "Pilot seat=80.0\r\n"));
     QCOMPARE(AnswerOk([&] { view->OpenLoadingFrom(dir.filePath("bare.wb")); }), QStringList());
     QCOMPARE(view->type_copy().stations[0].loaded_weight, 170.0);
 
     // A station missing from the text is emptied.
-    WriteFile(dir.filePath("baggage.wb"), "Aircraft=N123A\r\nBaggage 1=12.5\r\n");
+    QVERIFY(WriteFileBytes(dir.filePath("baggage.wb"), "Aircraft=N123A\r\nBaggage 1=12.5\r\n"));
     QCOMPARE(AnswerOk([&] { view->OpenLoadingFrom(dir.filePath("baggage.wb")); }), QStringList());
     QCOMPARE(view->type_copy().stations[0].loaded_weight, 0.0);
     QCOMPARE(view->type_copy().stations[4].loaded_weight, 12.5);
@@ -481,14 +471,14 @@ class WeightBalanceViewTest : public QObject {
 
     // A failed save is reported and leaves what was there: a folder cannot be replaced.
     QVERIFY(QDir().mkpath(dir.filePath("keep.wb")));
-    WriteFile(dir.filePath("keep.wb/inside"), "old");
+    QVERIFY(WriteFileBytes(dir.filePath("keep.wb/inside"), "old"));
     bool ok = true;
     shown = WhileModal([&] { ok = view->SaveLoadingTo(dir.filePath("keep.wb")); }, answer);
     QVERIFY(!ok);
     QCOMPARE(shown.size(), 1);
     QVERIFY(shown[0].startsWith("Unable to save "));
     QCOMPARE(caption, QStringLiteral("Nimbrel"));
-    QCOMPARE(ReadFile(dir.filePath("keep.wb/inside")), QByteArray("old"));
+    QCOMPARE(ReadFileBytes(dir.filePath("keep.wb/inside")), QByteArray("old"));
     QCOMPARE(QDir(t.data_dir()).entryList({QStringLiteral("*.wb")}, QDir::Files),
              (QStringList{"baggage.wb", "bare.wb", "other.wb"}));
   }
@@ -505,7 +495,7 @@ class WeightBalanceViewTest : public QObject {
     QVERIFY(TypeInCell(view->loading_list(), 0, 1, "170"));
     const QString path = QDir(t.data_dir()).filePath("umlaut.wb");
     QVERIFY(view->SaveLoadingTo(path));
-    QVERIFY(ReadFile(path).startsWith("Aircraft=N123A\r\nPilot \xe4=170.0\r\n"));
+    QVERIFY(ReadFileBytes(path).startsWith("Aircraft=N123A\r\nPilot \xe4=170.0\r\n"));
     QVERIFY(TypeInCell(view->loading_list(), 0, 1, "20"));
     QCOMPARE(AnswerOk([&] { view->OpenLoadingFrom(path); }), QStringList());
     QCOMPARE(view->type_copy().stations[0].loaded_weight, 170.0);
@@ -523,7 +513,7 @@ class WeightBalanceViewTest : public QObject {
     QVERIFY(TypeInCell(view->fuel_list(), 1, 1, "20"));
     QVERIFY(TypeInCell(view->fuel_list(), 1, 2, "5"));
     QVERIFY(t.app().frame()->close());
-    const QByteArray written = ReadFile(weight_txt);
+    const QByteArray written = ReadFileBytes(weight_txt);
     QCOMPARE(written, QByteArray("Aircraft=N22R\r\nLeft seat=80.0\r\nFuel=Custom\r\n"
                                  "Main fuel=75.0,0.0\r\nAux fuel=20.0,5.0\r\n"));
 
@@ -542,12 +532,13 @@ class WeightBalanceViewTest : public QObject {
     // Switching to another view writes it too.
     QVERIFY(TypeInCell(view->loading_list(), 1, 1, "90"));
     t.app().frame()->SwitchView(ID_VIEW_TIMES);
-    QVERIFY(ReadFile(weight_txt).contains("Left seat=90.0\r\n"));
+    QVERIFY(ReadFileBytes(weight_txt).contains("Left seat=90.0\r\n"));
   }
 
   void weightTextNamingAnUnknownAircraftIsReportedAfterStart() {
     TestApp t;
-    WriteFile(QDir(t.data_dir()).filePath("weight.txt"), "Aircraft=N999\r\nPilot seat=80.0\r\n");
+    QVERIFY(WriteFileBytes(QDir(t.data_dir()).filePath("weight.txt"),
+                           "Aircraft=N999\r\nPilot seat=80.0\r\n"));
     t.PresetSetting("View", int(ID_VIEW_WEIGHT_BALANCE));
     QVERIFY(t.Start());
     QString caption;
@@ -566,7 +557,7 @@ class WeightBalanceViewTest : public QObject {
   void weightTextFromTheProgramFolderIsTheFallback() {
     const QString fallback = QDir(QCoreApplication::applicationDirPath()).filePath("weight.txt");
     if (QFile::exists(fallback)) QSKIP("a weight.txt already lies in the program folder");
-    WriteFile(fallback, "Aircraft=N22R\r\nPilot seat=150.0\r\nFuel=1/2\r\n");
+    QVERIFY(WriteFileBytes(fallback, "Aircraft=N22R\r\nPilot seat=150.0\r\nFuel=1/2\r\n"));
     auto remove = qScopeGuard([&] { QFile::remove(fallback); });
     TestApp t;
     CWeightBalanceView* view = StartView(t);
@@ -576,8 +567,8 @@ class WeightBalanceViewTest : public QObject {
 
     // The data folder's own file wins once it exists; the program folder is never written.
     QVERIFY(t.app().frame()->close());
-    QVERIFY(ReadFile(fallback).contains("Pilot seat=150.0"));
-    WriteFile(QDir(t.data_dir()).filePath("weight.txt"), "Aircraft=N123A\r\n");
+    QVERIFY(ReadFileBytes(fallback).contains("Pilot seat=150.0"));
+    QVERIFY(WriteFileBytes(QDir(t.data_dir()).filePath("weight.txt"), "Aircraft=N123A\r\n"));
     QVERIFY(t.Start());
     QCOMPARE(View(t)->aircraft_copy().ident, std::string("N123A"));
   }
@@ -820,7 +811,7 @@ class WeightBalanceViewTest : public QObject {
     QCOMPARE(view->aircraft_combo()->count(), 0);
     QCOMPARE(AnswerOk([&] { view->ShowDetails(); }), QStringList{"No aircraft selected."});
     QVERIFY(t.app().frame()->close());
-    QCOMPARE(ReadFile(QDir(t.data_dir()).filePath("weight.txt")),
+    QCOMPARE(ReadFileBytes(QDir(t.data_dir()).filePath("weight.txt")),
              QByteArray("Aircraft=\r\nFuel=Full\r\n"));
   }
 
