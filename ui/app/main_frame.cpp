@@ -259,10 +259,9 @@ void CMainFrame::OnTick() {
     if (advance.stopped) emit TimerStoppedItself(timer.number);
   }
   timer_alarm_->OnTick(now);
-  const int32_t takeoff_speed = app_.settings().takeoff_gs;
-  if (app_.gps_link().running() && takeoff_speed != 0) {
+  if (app_.gps_link().running()) {  // a takeoff speed of 0 records nothing
     ApplyAutoTimes(app_.doc().flight_times(), app_.doc().timers(),
-                   app_.doc().gps_fix().ground_speed.load(), takeoff_speed, now);
+                   app_.doc().gps_fix().ground_speed.load(), app_.settings().takeoff_gs, now);
   }
   if (view_) view_->OnTick();
 }

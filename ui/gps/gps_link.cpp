@@ -25,13 +25,11 @@ QString CGpsLink::Start(const GpsEndpoint& endpoint) {
     return error;
   }
   reader_ = std::move(reader);
-  running_ = true;
   return {};
 }
 
 void CGpsLink::Stop() {
   if (!reader_) return;
-  running_ = false;
   reader_->quit();
   reader_->wait();
   reader_.reset();

@@ -1,7 +1,6 @@
 #pragma once
 #include <QObject>
 #include <QString>
-#include <atomic>
 #include <memory>
 
 struct GpsFix;
@@ -29,7 +28,7 @@ class CGpsLink : public QObject {
   QString Start(const GpsEndpoint& endpoint);
   // Closes the source, ends the reader and clears the fix. Does nothing when not running.
   void Stop();
-  bool running() const { return running_.load(); }
+  bool running() const { return reader_ != nullptr; }
 
  signals:
   // The source went away while running (receiver unplugged, port error, gpsd closed): the link
@@ -40,7 +39,6 @@ class CGpsLink : public QObject {
   void OnSourceLost(unsigned generation);
 
   GpsFix& fix_;
-  std::atomic<bool> running_{false};
   std::unique_ptr<GpsReaderThread> reader_;  // while running
   unsigned generation_ = 0;                  // counts the starts; tells a stale end from this one
 };
