@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libhowardhinnant-date-dev tzdata
   fonts-dejavu-core xvfb xauth imagemagick socat poppler-utils
   desktop-file-utils appstream dpkg-dev file librsvg2-bin
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev ccache
 )
 
 missing=()

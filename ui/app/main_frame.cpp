@@ -244,6 +244,10 @@ void CMainFrame::RunCommand(int command) {
 
 int64_t CMainFrame::UtcNow() const { return utc_clock_ ? utc_clock_() : UtcSecondsNow(); }
 
+int64_t CMainFrame::MonotonicNow() const {
+  return monotonic_clock_ ? monotonic_clock_() : MonotonicMs();
+}
+
 QString CMainFrame::SetSystemUtc(int64_t utc_seconds) const {
   return clock_setter_ ? clock_setter_(utc_seconds) : SetSystemUtcSeconds(utc_seconds);
 }

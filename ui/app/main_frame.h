@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/base/monotonic_clock.h"
 #include "ui/gps/system_clock.h"
 
 class CNimbrelApp;
@@ -38,6 +39,10 @@ class CMainFrame : public QMainWindow {
   // UTC seconds now, from the system clock unless a test set another clock.
   int64_t UtcNow() const;
   void SetUtcClock(std::function<int64_t()> clock) { utc_clock_ = std::move(clock); }
+  // Monotonic milliseconds now (elapsed time, ages), from the steady clock unless a test set
+  // another clock.
+  int64_t MonotonicNow() const;
+  void SetMonotonicClock(MonotonicClock clock) { monotonic_clock_ = std::move(clock); }
   // Sets the system's UTC clock ("" or the system's reason), through the system's own setter
   // unless a test put a stand-in in its place.
   QString SetSystemUtc(int64_t utc_seconds) const;
@@ -74,6 +79,7 @@ class CMainFrame : public QMainWindow {
   int current_command_ = 0;
   QTimer tick_timer_;
   std::function<int64_t()> utc_clock_;
+  MonotonicClock monotonic_clock_;
   SystemClockSetter clock_setter_;
   CTimerAlarm* timer_alarm_ = nullptr;
   int64_t previous_tick_ = 0;
