@@ -14,6 +14,7 @@
 #include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
 #include "core/gps/auto_times.h"
+#include "core/gps/fix_age.h"
 #include "core/gps/gps_fix.h"
 #include "ui/app/dialog_commands.h"
 #include "ui/app/nimbrel_app.h"
@@ -264,8 +265,10 @@ void CMainFrame::OnTick() {
   }
   timer_alarm_->OnTick(now);
   if (app_.gps_link().running()) {  // a takeoff speed of 0 records nothing
+    const std::optional<GpsFreshFix> fresh = FreshFix(app_.doc().gps_fix(), MonotonicNow());
     ApplyAutoTimes(app_.doc().flight_times(), app_.doc().timers(),
-                   app_.doc().gps_fix().ground_speed.load(), app_.settings().takeoff_gs, now);
+                   fresh ? std::optional<uint32_t>(fresh->ground_speed) : std::nullopt,
+                   app_.settings().takeoff_gs, now);
   }
   if (view_) view_->OnTick();
 }

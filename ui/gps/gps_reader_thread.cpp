@@ -5,6 +5,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/base/monotonic_clock.h"
 #include "core/gps/gps_fix.h"
 #include "core/gps/nmea.h"
 
@@ -67,7 +68,7 @@ void GpsReaderThread::run() {
     const QByteArray bytes = source->readAll();
     for (const std::string& line :
          assembler.Feed(std::string_view(bytes.constData(), bytes.size())))
-      fix_.Apply(ParseNmeaLine(line));
+      fix_.Apply(ParseNmeaLine(line), MonotonicMs());
   };
   // The source is closed only after the event loop has ended, outside its own notification: a
   // port whose far end has gone keeps reporting errors until then, and they are ignored.
