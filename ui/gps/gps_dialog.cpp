@@ -112,6 +112,8 @@ bool CGpsDialog::GpsdSelected() const {
 
 void CGpsDialog::StartOrStop() {
   CGpsLink& link = app().gps_link();
+  // The pilot deals with the link here: a notice of its loss has been seen.
+  if (CMainFrame* frame = app().frame()) frame->notice_bar()->Acknowledge();
   if (link.running()) {
     link.Stop();
     Refresh();
