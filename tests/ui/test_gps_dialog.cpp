@@ -12,6 +12,7 @@
 #include "core/times/flight_times.h"
 #include "gps_test_steps.h"
 #include "ui/base/help_window.h"
+#include "ui/base/notice_bar.h"
 #include "ui/base/up_down.h"
 #include "ui/gps/gps_link.h"
 
@@ -142,9 +143,10 @@ class GpsDialogTest : public QObject {
       QCOMPARE(Line(d, CGpsDialog::kTime), QStringLiteral("Time: 09:30:15Z"));
       QCOMPARE(Line(d, CGpsDialog::kHeading), QStringLiteral("Heading: 87° magnetic"));
       QCOMPARE(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 22 kt"));
-      // 4807.038 N: 48 degrees 7.038 minutes; 01131.000 E: 11 degrees 31 minutes.
-      QCOMPARE(Line(d, CGpsDialog::kLatitude), QStringLiteral(LAT_EXPECTED));
-      QCOMPARE(Line(d, CGpsDialog::kLongitude), QStringLiteral(LON_EXPECTED));
+      // 4807.038 N: 48 degrees 7.038 minutes, 7' 2.28", to the whole second 7.033 minutes;
+      // 01131.000 E: 11 degrees 31 minutes.
+      QCOMPARE(Line(d, CGpsDialog::kLatitude), QStringLiteral("Latitude: 48:07.03 N"));
+      QCOMPARE(Line(d, CGpsDialog::kLongitude), QStringLiteral("Longitude: 11:31.00 E"));
       QVERIFY(d->set_time_button()->isEnabled());
       QTest::mouseClick(d->set_time_button(), Qt::LeftButton);
       // 09:30:15 UTC on the clock's date, 2026-06-14.
@@ -574,6 +576,15 @@ class GpsDialogTest : public QObject {
     QVERIFY(field->isVisible() && view->label(kSpeed)->isVisible());
     QVERIFY(view->rect().contains(field->geometry()));
     SaveShot(t.app().frame(), QStringLiteral("times_gps_fix_") + shape);
+    // The dialog with the widest values it can show.
+    gpsd.Send(WithChecksum("GPRMC,235959,A,8959.999,S,17959.999,W,999.9,359.9,140626,,"));
+    gpsd.Send(WithChecksum("GPGGA,235959,8959.999,S,17959.999,W,1,08,0.9,-9999.9,M,46.9,M,,"));
+    QVERIFY(WaitUntil([&] { return t.app().doc().gps_fix().rmc_count == 2u; }));
+    WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QCOMPARE(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 999 kt"));
+      SaveShot(d, QStringLiteral("gps_dialog_fix_") + shape);
+      ClickClose(d);
+    });
 
     auto* notice = t.app().frame()->findChild<QLabel*>(QStringLiteral("noticeBar"));
     QVERIFY(notice);
@@ -610,6 +621,7 @@ class GpsDialogTest : public QObject {
     t.app().frame()->OnTick();
     QCOMPARE(view->gps_value()->text(), QStringLiteral("No receiver"));
     QVERIFY(view->gps_value()->isVisible());
+    SaveShot(t.app().frame(), QStringLiteral("times_gps_no_receiver_") + shape);
   }
 
   // The takeoff ground speed field takes up to two digits, typed or pasted whole; the arrows

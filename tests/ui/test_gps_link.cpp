@@ -1,3 +1,5 @@
+#include <poll.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <cerrno>
 #include <memory>
 #include <thread>
 
@@ -358,7 +361,8 @@ class GpsLinkTest : public QObject {
   }
 
   // A gpsd stream far faster than the reader: the socket's buffer is bounded, so the program's
-  // memory stays flat (within 16 MB, while 96 MB go through) and every byte is still read.
+  // memory stays flat (within 4 MB, while 96 MB go through; an unbounded buffer took the whole
+  // of the system's socket buffer, and a copy of it, 9 to 10 MB here) and every byte is read.
   void AFloodOfGpsdKeepsMemoryBounded() {
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost, 0));
@@ -379,9 +383,15 @@ class GpsLinkTest : public QObject {
       for (qint64 i = 0; i < blocks; ++i) {
         qsizetype at = 0;
         while (at < block.size()) {
-          const ssize_t n = send(fd, block.constData() + at, size_t(block.size() - at), 0);
-          if (n <= 0) return;
-          at += n;
+          const ssize_t n =
+              send(fd, block.constData() + at, size_t(block.size() - at), MSG_NOSIGNAL);
+          if (n > 0) {
+            at += n;
+            continue;
+          }
+          // The socket is Qt's, not blocking: wait until the reader makes room.
+          pollfd room{fd, POLLOUT, 0};
+          if (errno != EAGAIN || poll(&room, 1, 10000) <= 0) return;
         }
       }
       sent = true;
@@ -399,7 +409,7 @@ class GpsLinkTest : public QObject {
                                  .arg(link.bytes_taken())
                                  .arg(blocks * block.size())));
     qInfo("resident before %lld kB, peak %lld kB over %lld MB", before, peak, kTotal >> 20);
-    QVERIFY2(peak - before < 16 * 1024, qPrintable(QString::number(peak - before)));
+    QVERIFY2(peak - before < 4 * 1024, qPrintable(QString::number(peak - before)));
     QCOMPARE(fix.time.load(), 123519u);
   }
 

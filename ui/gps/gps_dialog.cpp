@@ -80,6 +80,9 @@ CGpsDialog::CGpsDialog(CNimbrelApp& app, QWidget* parent)
   info_group_->setObjectName(QStringLiteral("gpsInformation"));
   state_ = new QLabel(info_group_);
   state_->setObjectName(QStringLiteral("gpsState"));
+  QFont bold = state_->font();
+  bold.setBold(true);
+  state_->setFont(bold);
   const char* const names[kInfoLineCount] = {"gpsTime",  "gpsAltitude", "gpsHeading",
                                              "gpsSpeed", "gpsLatitude", "gpsLongitude"};
   for (int i = 0; i < kInfoLineCount; ++i) {
@@ -256,11 +259,13 @@ QLayout* CGpsDialog::CreateFieldsLayout(ScreenShape shape) {
     for (int i = 0; i < kInfoLineCount; ++i) grid->addWidget(info_[i], i + 1, 0);
     grid->addWidget(set_time_, kInfoLineCount + 1, 0, Qt::AlignLeft);
   } else {
-    grid->addWidget(state_, 0, 0, 1, 2);
-    grid->addWidget(info_[kTime], 1, 0);
+    // The short lines pair up; the long ones ("Heading: 359° magnetic", the positions) have
+    // the width to themselves.
+    grid->addWidget(state_, 0, 0);
+    grid->addWidget(info_[kTime], 0, 1);
+    grid->addWidget(info_[kSpeed], 1, 0);
     grid->addWidget(info_[kAltitude], 1, 1);
-    grid->addWidget(info_[kHeading], 2, 0);
-    grid->addWidget(info_[kSpeed], 2, 1);
+    grid->addWidget(info_[kHeading], 2, 0, 1, 2);
     grid->addWidget(info_[kLatitude], 3, 0, 1, 2);
     grid->addWidget(info_[kLongitude], 4, 0, 1, 2);
     grid->addWidget(set_time_, 5, 0, 1, 2, Qt::AlignLeft);
