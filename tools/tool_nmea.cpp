@@ -7,6 +7,7 @@
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/gps/auto_times.h"
+#include "core/gps/fix_age.h"
 #include "core/gps/gps_fix.h"
 #include "core/gps/nmea.h"
 #include "tool_command.h"
@@ -46,12 +47,17 @@ int RunNmea(const ToolArgs& args) {
   for (size_t n = 0; n < lines.size(); ++n) {
     const NmeaValues v = ParseNmeaLine(lines[n]);
     if (v.sentence == NmeaSentence::BadChecksum || v.sentence == NmeaSentence::VoidFix) ++dropped;
-    fix.Apply(v);
+    // Each line stands for its own arrival: a millisecond after the one before.
+    const int64_t arrival_ms = static_cast<int64_t>(n) + 1;
+    fix.Apply(v, arrival_ms);
     if (v.sentence != NmeaSentence::Rmc) continue;
     const uint32_t t = fix.time;
     // The log's own time of day stands in for the clock.
     const int64_t now = t / 10000 * 3600 + t / 100 % 100 * 60 + t % 100;
-    const AutoTimeEvent e = ApplyAutoTimes(times, timers, fix.ground_speed, takeoff_speed, now);
+    const std::optional<GpsFreshFix> fresh = FreshFix(fix, arrival_ms);
+    const AutoTimeEvent e = ApplyAutoTimes(
+        times, timers, fresh ? std::optional<uint32_t>(fresh->ground_speed) : std::nullopt,
+        takeoff_speed, now);
     const std::string time = GpsTimeText(t).substr(6);
     if (json) {
       fixes.push_back({{"line", n + 1},

@@ -1,35 +1,42 @@
 #include "core/gps/gps_dialog_form.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "core/base/format.h"
 #include "core/base/number_text.h"
 #include "core/gps/auto_times.h"
+#include "core/gps/fix_age.h"
 #include "core/gps/gps_fix.h"
+#include "core/navdata/lat_lon.h"
 
 namespace {
 
-// A raw position as sent (ddmm.mmmm); a number no position has (a broken sentence) in short
-// form, so that the line stays a line.
-std::string RawPositionText(const char* label, double raw) {
-  if (std::fabs(raw) < 1e6) return Format("%s: %f", label, raw);
-  return Format("%s: %g", label, raw);
-}
+constexpr const char* kUnknown = "\u2014";
 
 }  // namespace
 
-GpsInfoTexts GpsInfoTextsOf(const GpsFix& fix) {
+GpsInfoTexts GpsInfoTextsOf(const GpsFix& fix, int64_t now_ms, bool with_seconds) {
   GpsInfoTexts t;
-  const uint32_t time = fix.time.load();
-  t.time = GpsTimeText(time);
-  // Below sea level is a negative altitude, not a wrapped unsigned one.
-  t.altitude = Format("Altitude: %d", fix.altitude.load());
-  t.heading = Format("Heading: %u", fix.heading.load());
-  t.speed = Format("Speed: %u", fix.ground_speed.load());
-  t.latitude = RawPositionText("Latitude", fix.latitude_raw.load());
-  t.longitude = RawPositionText("Longitude", fix.longitude_raw.load());
-  t.has_time = time != 0;
+  const std::optional<GpsFreshFix> f = FreshFix(fix, now_ms);
+  t.has_time = f.has_value();
+  if (!f) {
+    t.time = Format("Time: %s", kUnknown);
+    t.altitude = Format("Altitude: %s", kUnknown);
+    t.heading = Format("Heading: %s", kUnknown);
+    t.speed = Format("Speed: %s", kUnknown);
+    t.latitude = Format("Latitude: %s", kUnknown);
+    t.longitude = Format("Longitude: %s", kUnknown);
+    return t;
+  }
+  t.time = GpsTimeText(f->time);
+  t.altitude =
+      f->altitude ? Format("Altitude: %d ft", *f->altitude) : Format("Altitude: %s", kUnknown);
+  t.heading = f->heading ? Format("Heading: %u\u00b0 magnetic", *f->heading)
+                         : Format("Heading: %s", kUnknown);
+  t.speed = Format("Speed: %u kt", f->ground_speed);
+  t.latitude = "Latitude: " + FormatLatitude(DegreesToArcSeconds(f->latitude), with_seconds);
+  t.longitude = "Longitude: " + FormatLongitude(DegreesToArcSeconds(f->longitude), with_seconds);
   return t;
 }
 

@@ -8,8 +8,10 @@ struct GpsFix;
 
 // What the GPS dialog shows and reads, without the widgets.
 
-// The lines of the "GPS Information" group, from the fix as it stands; `has_time` enables "Set
-// system time".
+// The lines of the "GPS Information" group at the monotonic time `now_ms`: values of a fresh fix
+// only (FreshFix), each with its unit, positions in the program's format (`with_seconds`: the
+// "DD:MM:SS" form of the preferences, else "DD:MM.MM"), "—" for a value not known or not fresh.
+// `has_time` (enables "Set system time") only with a fresh fix.
 struct GpsInfoTexts {
   std::string time;
   std::string altitude;
@@ -21,7 +23,7 @@ struct GpsInfoTexts {
 
   bool operator==(const GpsInfoTexts&) const = default;
 };
-GpsInfoTexts GpsInfoTextsOf(const GpsFix& fix);
+GpsInfoTexts GpsInfoTextsOf(const GpsFix& fix, int64_t now_ms, bool with_seconds);
 
 // The port list's last entry: "gpsd (localhost:2947)"; an IPv6 address in brackets.
 std::string GpsdEntryName(std::string_view host, int32_t port);

@@ -15,9 +15,9 @@ NIMBREL_FUZZ_TARGET(nmea_lines) {
   int64_t now = 0;
   for (const std::string& line : lines) {
     FUZZ_CHECK(line.size() <= kNmeaLineLimit);
-    fix.Apply(ParseNmeaLine(line));
+    fix.Apply(ParseNmeaLine(line), now + 1);
     FUZZ_CHECK(fix.heading <= 359);
-    ApplyAutoTimes(times, timers, fix.ground_speed, 40, ++now);
+    ApplyAutoTimes(times, timers, fix.ground_speed.load(), 40, ++now);
     GpsTimeText(fix.time);
   }
   return 0;

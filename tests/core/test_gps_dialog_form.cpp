@@ -6,6 +6,7 @@
 #include "core/gps/gps_dialog_form.h"
 #include "core/gps/gps_fix.h"
 #include "core/gps/gps_time_of_day.h"
+#include "core/gps/nmea.h"
 
 namespace {
 
@@ -63,28 +64,29 @@ TEST(GpsTimeOfDay, RandomInstantsMoveAtMostHalfADay) {
   }
 }
 
-TEST(GpsDialogForm, InformationLinesFromTheFix) {
+TEST(GpsDialogForm, InformationLinesFromAFreshFixOnly) {
   GpsFix fix;
-  EXPECT_EQ(GpsInfoTextsOf(fix),
-            (GpsInfoTexts{"Time: 0Z", "Altitude: 0", "Heading: 0", "Speed: 0", "Latitude: 0.000000",
-                          "Longitude: 0.000000", false}));
-  fix.time = 93015;
-  fix.altitude = 1799;
-  fix.heading = 87;
-  fix.ground_speed = 22;
-  fix.latitude_raw = 4807.038;
-  fix.longitude_raw = 1131.0;
-  EXPECT_EQ(GpsInfoTextsOf(fix),
-            (GpsInfoTexts{"Time: 09:30:15Z", "Altitude: 1799", "Heading: 87", "Speed: 22",
-                          "Latitude: 4807.038000", "Longitude: 1131.000000", true}));
-  // Below sea level (the Dead Sea shore) reads as a negative altitude.
-  fix.altitude = -1411;
-  EXPECT_EQ(GpsInfoTextsOf(fix).altitude, "Altitude: -1411");
-  // A number no position has (a broken sentence) keeps the line short.
-  fix.latitude_raw = 1e300;
-  fix.longitude_raw = 999999.5;
-  EXPECT_EQ(GpsInfoTextsOf(fix).latitude, "Latitude: 1e+300");
-  EXPECT_EQ(GpsInfoTextsOf(fix).longitude, "Longitude: 999999.500000");
+  const GpsInfoTexts unknown{"Time: \u2014",
+                             "Altitude: \u2014",
+                             "Heading: \u2014",
+                             "Speed: \u2014",
+                             "Latitude: \u2014",
+                             "Longitude: \u2014",
+                             false};
+  EXPECT_EQ(GpsInfoTextsOf(fix, 5000, false), unknown);
+  // 48 deg 07.038 min N, 11 deg 31.000 min E; 545.4 m x 3.3 = 1799.82 ft.
+  fix.Apply(ParseNmeaLine("$GPRMC,093015,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A"),
+            5000);
+  fix.Apply(ParseNmeaLine("$GPGGA,093015,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47"),
+            5000);
+  EXPECT_EQ(GpsInfoTextsOf(fix, 7999, false),
+            (GpsInfoTexts{"Time: 09:30:15Z", "Altitude: 1799 ft", "Heading: 87\u00b0 magnetic",
+                          "Speed: 22 kt", "Latitude: 48:07.04 N", "Longitude: 11:31.00 E", true}));
+  // 07.038 min = 7 min 2.28 s.
+  EXPECT_EQ(GpsInfoTextsOf(fix, 7999, true).latitude, "Latitude: 48:07:02 N");
+  EXPECT_EQ(GpsInfoTextsOf(fix, 7999, true).longitude, "Longitude: 11:31:00 E");
+  // Three seconds later the fix is stale: nothing is shown and the time cannot be set.
+  EXPECT_EQ(GpsInfoTextsOf(fix, 8000, false), unknown);
 }
 
 TEST(GpsDialogForm, GpsdEntryNamesTheAddress) {

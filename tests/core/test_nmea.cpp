@@ -118,10 +118,10 @@ TEST(Nmea, LinesEndAtLineFeedsOrAtAThousandCharacters) {
 
 TEST(Nmea, TheFixTakesRmcAndGgaOnly) {
   GpsFix fix;
-  fix.Apply(Parse("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A"));
-  fix.Apply(Parse("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47"));
+  fix.Apply(Parse("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A"), 1);
+  fix.Apply(Parse("$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47"), 1);
   // Losing the fix in flight changes nothing: no false ground speed of 0.
-  fix.Apply(Parse("$GPRMC,123520,V,,,,,,,230394,,*39"));
+  fix.Apply(Parse("$GPRMC,123520,V,,,,,,,230394,,*39"), 1);
   EXPECT_EQ(fix.time, 123519u);
   EXPECT_EQ(fix.ground_speed, 22u);
   EXPECT_EQ(fix.heading, 87u);
@@ -150,7 +150,7 @@ TEST(Nmea, EveryReceiverLog) {
     GpsFix fix;
     for (const std::string& line : assembler.Feed(bytes.str())) {
       const NmeaValues v = ParseNmeaLine(line);
-      fix.Apply(v);
+      fix.Apply(v, 1);
       ASSERT_LE(fix.heading, 359u) << entry.path() << ": " << line;
       if (v.sentence != NmeaSentence::Rmc) continue;
       ++accepted;
