@@ -6,7 +6,6 @@ namespace {
 
 constexpr int kLabelWidth = 90;
 constexpr int kAirTimeLabelWidth = 65;
-constexpr int kSpeedWidth = 40;
 
 struct Placer {
   const TimesMeasures& m;
@@ -27,11 +26,12 @@ struct Placer {
     p.label = {x, y, name_width, m.label_height};
     p.value = {x, y + m.label_height, m.timer_width, m.timer_height};
   }
-  void Speed(int x, int y) {
+  // The GPS field reaches the edge; its value is `value_height` high.
+  void Speed(int x, int y, int width, int value_height) {
     TimesPlace& p = places[kSpeed];
     p.placed = true;
-    p.label = {x, y, kSpeedWidth, m.label_height};
-    p.value = {x, y + m.label_height, kSpeedWidth, m.label_height};
+    p.label = {x, y, width - x, m.label_height};
+    p.value = {x, y + m.label_height, width - x, value_height};
   }
 };
 
@@ -65,13 +65,13 @@ TimesPlaces PlaceTimesControls(TimesShape shape, int width, const TimesMeasures&
     p.Box(kFlightTime, x2, top + row);
     p.Box(kTakeoff, x1, top + 2 * row);
     p.Box(kAirTime, x2, top + 2 * row);
-    p.Speed(x3, top + 2 * row);
     p.Box(kLanding, x1, top + 3 * row);
     p.Timer(0, x2, top + 3 * row, name2);
     p.Timer(1, x3, top + 3 * row, name3);
     p.Box(kShutdown, x1, top + 4 * row);
     p.Timer(2, x2, top + 4 * row, name2);
     p.Timer(3, x3, top + 4 * row, name3);
+    p.Speed(x1, top + 5 * row, width, m.label_height);
     return Clipped(p.places, width);
   }
   const int row = m.label_height + m.value_height;
@@ -93,6 +93,7 @@ TimesPlaces PlaceTimesControls(TimesShape shape, int width, const TimesMeasures&
   p.Box(kTakeoff, c[0], top + 2 * row);
   p.Box(kLanding, c[1], top + 2 * row);
   p.Box(kAirTime, c[2], top + 2 * row);
+  p.Speed(c[2], top, width, m.value_height);
   const int timers_y = top + 3 * row + m.label_height / 2;
   if (shape == TimesShape::Landscape) {
     const int step = (width - m.value_width / 2) / 4;
@@ -100,7 +101,6 @@ TimesPlaces PlaceTimesControls(TimesShape shape, int width, const TimesMeasures&
       p.Timer(i, c[0] + i * step, timers_y, std::min(name_width, step - 2));
     }
   } else {
-    p.Speed(c[2], top);
     const int slot = width / 4;
     for (int i = 0; i < 4; ++i) p.Timer(i, i * slot + 4, timers_y, std::min(name_width, slot - 6));
   }

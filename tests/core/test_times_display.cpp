@@ -103,14 +103,15 @@ TEST(TimesLayout, PortraitPlacesByTheMeasures) {
   EXPECT_EQ(p[kLowerClock].value, (TimesRect{120, 44, 60, 28}));
   EXPECT_EQ(p[kFlightTime].label, (TimesRect{120, 75, 90, 14}));
   EXPECT_EQ(p[kAirTime].label, (TimesRect{120, 120, 65, 14}));
-  EXPECT_EQ(p[kSpeed].label, (TimesRect{200, 120, 40, 14}));
-  EXPECT_EQ(p[kSpeed].value, (TimesRect{200, 134, 40, 14}));
+  // The GPS speed on a row of its own below the shutdown (30 + 5 x 45), across to the edge.
+  EXPECT_EQ(p[kSpeed].label, (TimesRect{15, 255, 225, 14}));
+  EXPECT_EQ(p[kSpeed].value, (TimesRect{15, 269, 225, 14}));
   EXPECT_EQ(p[kShutdown].value, (TimesRect{15, 224, 60, 28}));
   // Timer names are 2T wide, up to the next column or the edge.
   EXPECT_EQ(p[kTimer1].label, (TimesRect{120, 165, 78, 14}));
   EXPECT_EQ(p[kTimer2].label, (TimesRect{200, 165, 40, 14}));
   EXPECT_EQ(p[kTimer4].value, (TimesRect{200, 224, 40, 16}));
-  EXPECT_EQ(TimesBounds(p), (TimesRect{15, 30, 225, 224 + 28 - 30}));
+  EXPECT_EQ(TimesBounds(p), (TimesRect{15, 30, 225, 269 + 14 - 30}));
 }
 
 TEST(TimesLayout, LandscapeAndSquare) {
@@ -122,13 +123,16 @@ TEST(TimesLayout, LandscapeAndSquare) {
   EXPECT_EQ(l[kFlightTime].label, (TimesRect{255, 72, 65, 14}));  // ends at the edge
   EXPECT_EQ(l[kAirTime].value, (TimesRect{255, 128, 60, 28}));
   EXPECT_EQ(l[kTimer3].label, (TimesRect{159, 163, 70, 14}));
-  EXPECT_FALSE(l[kSpeed].placed);
+  // The speed beside the clocks, to the edge; its value as high as the others (two lines).
+  EXPECT_EQ(l[kSpeed].label, (TimesRect{255, 30, 65, 14}));
+  EXPECT_EQ(l[kSpeed].value, (TimesRect{255, 44, 65, 28}));
   // Square: c1 = (240 - 180) / 6 = 10, c2 = 60 + 30 = 90, c3 = 50 + 120 = 170; timers in four
   // 60-pixel slots.
   const TimesPlaces s = PlaceTimesControls(TimesShape::Square, 240, m);
   EXPECT_EQ(s[kUpperClock].label.x, 10);
   EXPECT_EQ(s[kLowerClock].label.x, 90);
-  EXPECT_EQ(s[kSpeed].label, (TimesRect{170, 30, 40, 14}));
+  EXPECT_EQ(s[kSpeed].label, (TimesRect{170, 30, 70, 14}));
+  EXPECT_EQ(s[kSpeed].value, (TimesRect{170, 44, 70, 28}));
   EXPECT_EQ(s[kLanding].value, (TimesRect{90, 128, 60, 28}));
   EXPECT_EQ(s[kTimer2].label, (TimesRect{64, 163, 54, 14}));
   EXPECT_EQ(s[kTimer4].value, (TimesRect{184, 177, 40, 16}));

@@ -1,6 +1,13 @@
 #pragma once
-// Steps shared by the GPS dialog tests: a stand-in gpsd service and the dialog opened from the
-// Times view's Edit menu.
+// Steps shared by the GPS tests: stand-ins for gpsd and for a serial receiver, the clocks the
+// frame and the link share, and the dialog opened from the Times view's Edit menu.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <pty.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -8,11 +15,133 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
+#include <QThread>
+#include <atomic>
+#include <memory>
 
 #include "times_test_steps.h"
 #include "ui/gps/gps_dialog.h"
+#include "ui/gps/gps_link.h"
 
 namespace gps_test {
+
+// Runs the event loop until `done` holds, looking again every tenth of a millisecond (thousands
+// of such waits stay fast); false after `timeout_ms`.
+inline bool WaitUntil(const std::function<bool()>& done, int timeout_ms = 5000) {
+  const QDeadlineTimer deadline(timeout_ms);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QThread::usleep(100);
+  }
+  return true;
+}
+
+// A pseudo-terminal standing in for a serial receiver: the program opens `path`, the test writes
+// the receiver's bytes into the other end. Unplug closes both ends.
+class FakeSerialReceiver {
+ public:
+  FakeSerialReceiver() {
+    char name[256] = {};
+    if (openpty(&master_, &slave_, name, nullptr, nullptr) == 0)
+      path_ = QString::fromLocal8Bit(name);
+  }
+  ~FakeSerialReceiver() { Unplug(); }
+  const QString& path() const { return path_; }
+  // The list shows a device under /dev without that prefix.
+  QString name() const { return path_.mid(5); }
+  void Send(const QByteArray& sentence) { Write(sentence + "\r\n"); }
+  // Writes the bytes as they are; false when they could not all be written.
+  bool Write(const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (master_ >= 0 && done < bytes.size()) {
+      const ssize_t n = write(master_, bytes.constData() + done, size_t(bytes.size() - done));
+      if (n <= 0) return false;
+      done += n;
+    }
+    return done == bytes.size();
+  }
+  void Unplug() {
+    if (master_ >= 0) close(master_);
+    if (slave_ >= 0) close(slave_);
+    master_ = slave_ = -1;
+  }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  QString path_;
+};
+
+inline GpsEndpoint Serial(const QString& device) {
+  GpsEndpoint e;
+  e.kind = GpsEndpoint::Kind::Serial;
+  e.device = device;
+  return e;
+}
+
+// The clocks a test moves by hand: UTC seconds and monotonic milliseconds, the latter read by
+// the reader thread too.
+struct TestClocks {
+  int64_t utc = 0;
+  std::atomic<int64_t> monotonic{1'000'000};
+  void Advance(int seconds) {
+    utc += seconds;
+    monotonic += 1000 * int64_t(seconds);
+  }
+};
+
+// A started program in the Times view on the test's clocks: the frame's UTC and monotonic
+// clocks, and the link's, which stamps the fix (the fix's ages compare the reader's stamps with
+// the frame's clock, so both are replaced together; the link takes it at its next Start).
+inline CTimerView* StartTimesOnClocks(TestApp& t, TestClocks* clocks) {
+  CTimerView* view = times_test::StartTimes(t, &clocks->utc);
+  if (!view) return nullptr;
+  const MonotonicClock monotonic = [clocks] { return clocks->monotonic.load(); };
+  t.app().frame()->SetMonotonicClock(monotonic);
+  t.app().gps_link().SetMonotonicClock(monotonic);
+  return view;
+}
+
+// A local TCP port that never answers: its queue of connections is full, so a connection to it
+// waits (as a host that does not answer, or a Bluetooth device still pairing, keeps the link
+// opening). Closing it ends those waits.
+class SilentServer {
+ public:
+  SilentServer() {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(listener_, 0) != 0 ||
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+      return;
+    }
+    port_ = ntohs(address.sin_port);
+    // Fills the queue: these connections are never taken, so later ones are not answered.
+    for (int& filler : fillers_) {
+      filler = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+      (void)!connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+    }
+  }
+  ~SilentServer() { Close(); }
+  quint16 port() const { return port_; }
+  void Close() {
+    for (int& fd : fillers_) {
+      if (fd >= 0) close(fd);
+      fd = -1;
+    }
+    if (listener_ >= 0) close(listener_);
+    listener_ = -1;
+  }
+
+ private:
+  int listener_ = -1;
+  int fillers_[2] = {-1, -1};
+  quint16 port_ = 0;
+};
 
 // A local TCP server that speaks for gpsd: it takes one client and sends it NMEA lines.
 class FakeGpsd {

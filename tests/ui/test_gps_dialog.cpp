@@ -1,6 +1,3 @@
-#include <pty.h>
-#include <unistd.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -15,6 +12,7 @@
 #include "core/times/flight_times.h"
 #include "gps_test_steps.h"
 #include "ui/base/help_window.h"
+#include "ui/base/notice_bar.h"
 #include "ui/base/up_down.h"
 #include "ui/gps/gps_link.h"
 
@@ -22,33 +20,6 @@ using namespace gps_test;
 using namespace times_test;
 
 namespace {
-
-// A pseudo-terminal standing in for a serial receiver: the program opens `path`, the test writes
-// the receiver's sentences into the other end.
-class FakeSerialReceiver {
- public:
-  FakeSerialReceiver() {
-    char name[256] = {};
-    if (openpty(&master_, &slave_, name, nullptr, nullptr) == 0)
-      path_ = QString::fromLocal8Bit(name);
-  }
-  ~FakeSerialReceiver() {
-    if (master_ >= 0) close(master_);
-    if (slave_ >= 0) close(slave_);
-  }
-  const QString& path() const { return path_; }
-  // The list shows a device under /dev without that prefix.
-  QString name() const { return path_.mid(5); }
-  void Send(const QByteArray& sentence) {
-    const QByteArray line = sentence + "\r\n";
-    (void)!write(master_, line.constData(), static_cast<size_t>(line.size()));
-  }
-
- private:
-  int master_ = -1;
-  int slave_ = -1;
-  QString path_;
-};
 
 QString Line(CGpsDialog* d, CGpsDialog::InfoLine line) { return d->info_line(line)->text(); }
 
@@ -58,6 +29,11 @@ void Retype(QLineEdit* field, const QString& text) {
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
   QTest::keyClicks(QApplication::focusWidget(), text);
 }
+
+void Tap(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center()); }
+
+// A receiver without a fix: an RMC with status V and no values.
+QByteArray VoidRmc() { return WithChecksum("GPRMC,100000.00,V,,,,,,,,,,N"); }
 
 int StoredInt(TestApp& t, const char* key) {
   return QSettings(t.settings_file(), QSettings::IniFormat)
@@ -94,8 +70,12 @@ class GpsDialogTest : public QObject {
       QCOMPARE(d->port_list()->currentIndex(), d->port_list()->count() - 1);
       QCOMPARE(d->start_button()->text(), QStringLiteral("Start"));
       QCOMPARE(d->takeoff_field()->text(), QStringLiteral("45"));
-      QCOMPARE(Line(d, CGpsDialog::kTime), QStringLiteral("Time: 0Z"));
-      QCOMPARE(Line(d, CGpsDialog::kLatitude), QStringLiteral("Latitude: 0.000000"));
+      // Nothing known yet: no value shows as 0.
+      QCOMPARE(d->state_line()->text(), QStringLiteral("No receiver"));
+      const QString none[] = {"Time: —",  "Altitude: —", "Heading: —",
+                              "Speed: —", "Latitude: —", "Longitude: —"};
+      for (int i = 0; i < CGpsDialog::kInfoLineCount; ++i)
+        QCOMPARE(Line(d, CGpsDialog::InfoLine(i)), none[i]);
       QVERIFY(!d->set_time_button()->isEnabled());
       SaveShot(d, QStringLiteral("gps_dialog_stopped_") + QTest::currentDataTag());
       seen = true;
@@ -130,8 +110,9 @@ class GpsDialogTest : public QObject {
     TestApp t;
     FakeGpsd gpsd;
     PresetGpsd(t, gpsd);
-    int64_t now = At(12, 0, 7);
-    CTimerView* view = StartTimes(t, &now);
+    TestClocks clocks;
+    clocks.utc = At(12, 0, 7);
+    CTimerView* view = StartTimesOnClocks(t, &clocks);
     QVERIFY(view);
     QVERIFY(!view->gps_value()->isVisible());
     QList<int64_t> clock_set;
@@ -147,21 +128,25 @@ class GpsDialogTest : public QObject {
       QCOMPARE(d->port_list()->itemText(d->port_list()->count() - 1), gpsd_entry);
       QCOMPARE(d->start_button()->text(), QStringLiteral("Start"));
       QCOMPARE(d->takeoff_field()->text(), QStringLiteral("0"));
-      QCOMPARE(Line(d, CGpsDialog::kTime), QStringLiteral("Time: 0Z"));
+      QCOMPARE(Line(d, CGpsDialog::kTime), QStringLiteral("Time: —"));
       QVERIFY(!d->set_time_button()->isEnabled());
 
       QTest::mouseClick(d->start_button(), Qt::LeftButton);
       QCOMPARE(d->start_button()->text(), QStringLiteral("Stop"));
       QVERIFY(gpsd.WaitForClient());
+      QTRY_COMPARE_WITH_TIMEOUT(d->state_line()->text(), QStringLiteral("Searching…"), 5000);
       gpsd.Send(Rmc("093015", 22));
       gpsd.Send(Gga());
-      QTRY_COMPARE_WITH_TIMEOUT(Line(d, CGpsDialog::kAltitude), QStringLiteral("Altitude: 1799"),
+      QTRY_COMPARE_WITH_TIMEOUT(Line(d, CGpsDialog::kAltitude), QStringLiteral("Altitude: 1799 ft"),
                                 5000);
+      QCOMPARE(d->state_line()->text(), QStringLiteral("Fix 0 s"));
       QCOMPARE(Line(d, CGpsDialog::kTime), QStringLiteral("Time: 09:30:15Z"));
-      QCOMPARE(Line(d, CGpsDialog::kHeading), QStringLiteral("Heading: 87"));
-      QCOMPARE(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 22"));
-      QCOMPARE(Line(d, CGpsDialog::kLatitude), QStringLiteral("Latitude: 4807.038000"));
-      QCOMPARE(Line(d, CGpsDialog::kLongitude), QStringLiteral("Longitude: 1131.000000"));
+      QCOMPARE(Line(d, CGpsDialog::kHeading), QStringLiteral("Heading: 87° magnetic"));
+      QCOMPARE(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 22 kt"));
+      // 4807.038 N: 48 degrees 7.038 minutes, 7' 2.28", to the whole second 7.033 minutes;
+      // 01131.000 E: 11 degrees 31 minutes.
+      QCOMPARE(Line(d, CGpsDialog::kLatitude), QStringLiteral("Latitude: 48:07.03 N"));
+      QCOMPARE(Line(d, CGpsDialog::kLongitude), QStringLiteral("Longitude: 11:31.00 E"));
       QVERIFY(d->set_time_button()->isEnabled());
       QTest::mouseClick(d->set_time_button(), Qt::LeftButton);
       // 09:30:15 UTC on the clock's date, 2026-06-14.
@@ -179,12 +164,12 @@ class GpsDialogTest : public QObject {
     QCOMPARE(t.app().settings().takeoff_gs, 40);
     QCOMPARE(StoredInt(t, "TakeoffGS"), 40);
     QCOMPARE(StoredInt(t, "GPSSource"), 1);
-    // The Times view shows the speed at once, and the fix's on the next tick.
+    // The Times view shows the field at once, and the fix's speed with its age on the next tick.
     QVERIFY(view->gps_value()->isVisible());
     QVERIFY(view->label(kSpeed)->isVisible());
-    now += 1;
+    clocks.Advance(1);
     t.app().frame()->OnTick();
-    QCOMPARE(view->gps_value()->text(), QStringLiteral("22"));
+    QCOMPARE(view->gps_value()->text(), QStringLiteral("22 kt · Fix 1 s"));
     SaveShot(t.app().frame(), QStringLiteral("times_view_gps_speed"));
   }
 
@@ -192,18 +177,19 @@ class GpsDialogTest : public QObject {
     TestApp t;
     FakeGpsd gpsd;
     PresetGpsd(t, gpsd);
-    int64_t now = At(12, 0);
-    CTimerView* view = StartTimes(t, &now);
+    TestClocks clocks;
+    clocks.utc = At(12, 0);
+    CTimerView* view = StartTimesOnClocks(t, &clocks);
     QVERIFY(view);
     WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
       QTest::mouseClick(d->start_button(), Qt::LeftButton);
       QVERIFY(gpsd.WaitForClient());
       gpsd.Send(Rmc("093015", 22));
-      QTRY_COMPARE_WITH_TIMEOUT(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 22"), 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 22 kt"), 5000);
       QTest::mouseClick(d->start_button(), Qt::LeftButton);
       QCOMPARE(d->start_button()->text(), QStringLiteral("Start"));
-      QCOMPARE(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 0"));
-      QCOMPARE(Line(d, CGpsDialog::kTime), QStringLiteral("Time: 0Z"));
+      QCOMPARE(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: —"));
+      QCOMPARE(Line(d, CGpsDialog::kTime), QStringLiteral("Time: —"));
       QVERIFY(!d->set_time_button()->isEnabled());
       ClickClose(d);
     });
@@ -217,21 +203,25 @@ class GpsDialogTest : public QObject {
     TestApp t;
     FakeGpsd gpsd;
     PresetGpsd(t, gpsd);
-    int64_t now = At(12, 0);
-    QVERIFY(StartTimes(t, &now));
+    TestClocks clocks;
+    clocks.utc = At(12, 0);
+    QVERIFY(StartTimesOnClocks(t, &clocks));
     QStringList boxes;
     WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
       QTest::mouseClick(d->start_button(), Qt::LeftButton);
       QVERIFY(gpsd.WaitForClient());
       gpsd.Send(Rmc("093015", 22));
-      QTRY_COMPARE_WITH_TIMEOUT(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 22"), 5000);
+      QTRY_COMPARE_WITH_TIMEOUT(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 22 kt"), 5000);
       boxes = Answering([&] { gpsd.Drop(); }, 1);
       QCOMPARE(d->start_button()->text(), QStringLiteral("Start"));
       QVERIFY(!t.app().gps_link().running());
-      QCOMPARE(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 0"));
+      QCOMPARE(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: —"));
+      QCOMPARE(d->state_line()->text(), QStringLiteral("No receiver"));
       ClickClose(d);
     });
     QCOMPARE(boxes, QStringList{QStringLiteral("The GPS receiver was disconnected.")});
+    // Seen in the dialog: no notice is left over the view.
+    QVERIFY(!t.app().frame()->notice_bar()->isVisible());
   }
 
   // Nothing listens at the gpsd address: the link's error shows and the button stays "Start".
@@ -250,7 +240,8 @@ class GpsDialogTest : public QObject {
     QVERIFY(StartTimes(t, &now));
     QStringList seen;
     WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
-      seen = ClickAnswering(d->start_button());
+      // The refusal comes after Start has returned.
+      seen = Answering([&] { QTest::mouseClick(d->start_button(), Qt::LeftButton); }, 1);
       QCOMPARE(d->start_button()->text(), QStringLiteral("Start"));
       ClickClose(d);
     });
@@ -265,8 +256,9 @@ class GpsDialogTest : public QObject {
     TestApp t;
     FakeGpsd gpsd;
     PresetGpsd(t, gpsd);
-    int64_t now = At(12, 0);
-    QVERIFY(StartTimes(t, &now));
+    TestClocks clocks;
+    clocks.utc = At(12, 0);
+    QVERIFY(StartTimesOnClocks(t, &clocks));
     t.app().frame()->SetSystemClockSetter(
         [](int64_t) { return QStringLiteral("Operation not permitted"); });
     QStringList seen;
@@ -288,8 +280,9 @@ class GpsDialogTest : public QObject {
     TestApp t;
     FakeGpsd gpsd;
     PresetGpsd(t, gpsd);
-    int64_t now = At(12, 0);
-    QVERIFY(StartTimes(t, &now));
+    TestClocks clocks;
+    clocks.utc = At(12, 0);
+    QVERIFY(StartTimesOnClocks(t, &clocks));
     int set = 0;
     t.app().frame()->SetSystemClockSetter([&](int64_t) {
       ++set;
@@ -321,8 +314,9 @@ class GpsDialogTest : public QObject {
     t.PresetSetting("GPSPortNumbers", "1=dev:" + receivers[0].path() + ";3=dev:" +
                                           receivers[1].path() + ";5=dev:" + receivers[2].path());
     t.PresetSetting("GPSPort", 3);
-    int64_t now = At(12, 0);
-    QVERIFY(StartTimes(t, &now));
+    TestClocks clocks;
+    clocks.utc = At(12, 0);
+    QVERIFY(StartTimesOnClocks(t, &clocks));
     QStringList boxes = WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
       QComboBox* list = d->port_list();
       // The system's own ports (if any) come first; these three follow in their order.
@@ -374,8 +368,9 @@ class GpsDialogTest : public QObject {
     PresetGpsd(t, gpsd);
     t.PresetSetting("TakeoffGS", takeoff_speed);
     t.PresetSetting("TimerOptions1", int(kTimerStartOnTakeoff));  // timer 2
-    int64_t now = At(10, 0);
-    CTimerView* view = StartTimes(t, &now);
+    TestClocks clocks;
+    clocks.utc = At(10, 0);
+    CTimerView* view = StartTimesOnClocks(t, &clocks);
     QVERIFY(view);
     WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
       QTest::mouseClick(d->start_button(), Qt::LeftButton);
@@ -397,15 +392,17 @@ class GpsDialogTest : public QObject {
                           {41, on ? At(10, 4) : 0, 0},
                           {39, on ? At(10, 4) : 0, on ? At(10, 5) : 0},
                           {45, on ? At(10, 4) : 0, on ? At(10, 5) : 0}};
+    uint32_t sent = 0;
     for (const Step& step : steps) {
-      // The clock moves first: the frame's own tick may come while the speed arrives.
-      now += 60;
+      // The clocks move first: the frame's own tick may come while the speed arrives.
+      clocks.Advance(60);
       gpsd.Send(Rmc("100000", step.knots));
-      QTRY_COMPARE(t.app().doc().gps_fix().ground_speed.load(), uint32_t(step.knots));
+      ++sent;
+      QVERIFY(WaitUntil([&] { return t.app().doc().gps_fix().rmc_count == sent; }));
       t.app().frame()->OnTick();
       QCOMPARE(times.takeoff.value_or(0), step.takeoff);
       QCOMPARE(times.landing.value_or(0), step.landing);
-      QCOMPARE(view->gps_value()->text(), QString::number(step.knots));
+      QCOMPARE(view->gps_value()->text(), QStringLiteral("%1 kt · Fix 0 s").arg(step.knots));
       // The view repaints at once: a recorded takeoff runs blue until the landing turns it red.
       const QString takeoff_ink = DrawnLook(view->value_box(kTakeoff)).ink;
       QCOMPARE(takeoff_ink, step.landing   ? QStringLiteral("red")
@@ -415,6 +412,216 @@ class GpsDialogTest : public QObject {
       QCOMPARE(timer2.running(), step.takeoff != 0);
     }
     QVERIFY(!times.startup.has_value());
+  }
+
+  // The square screen's header button closes the dialog keeping the choices, as Close does: it
+  // says "Close".
+  void theSquareHeaderButtonSaysWhatItDoes() {
+    TestApp t(QSize(240, 240));
+    t.PresetSetting("TakeoffGS", 40);
+    int64_t now = At(12, 0);
+    QVERIFY(StartTimes(t, &now));
+    QString header;
+    WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QPushButton* button = d->findChild<QPushButton*>(QStringLiteral("headerCancel"));
+      QVERIFY(button && button->isVisible());
+      header = button->text();
+      Retype(d->takeoff_field(), QStringLiteral("33"));
+      QTest::mouseClick(button, Qt::LeftButton);
+    });
+    QCOMPARE(header, QStringLiteral("Close"));
+    QCOMPARE(StoredInt(t, "TakeoffGS"), 33);
+  }
+
+  // A link started in flight on a receiver that has no fix yet (only void RMCs) records no
+  // landing, however long it searches; the first fresh fix below the takeoff speed does.
+  void startInFlightOnASearchingReceiverRecordsNoLanding() {
+    TestApp t;
+    FakeGpsd gpsd;
+    PresetGpsd(t, gpsd);
+    t.PresetSetting("TakeoffGS", 40);
+    TestClocks clocks;
+    clocks.utc = At(10, 0);
+    CTimerView* view = StartTimesOnClocks(t, &clocks);
+    QVERIFY(view);
+    Tap(view->value_box(kTakeoff));  // the pilot tapped the takeoff
+    const FlightTimes& times = t.app().doc().flight_times();
+    QCOMPARE(times.takeoff.value_or(0), At(10, 0));
+    WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QTest::mouseClick(d->start_button(), Qt::LeftButton);
+      ClickClose(d);
+    });
+    QVERIFY(gpsd.WaitForClient());
+    QVERIFY(WaitUntil([&] { return t.app().gps_link().state() == CGpsLink::State::Running; }));
+    for (int second = 0; second < 10; ++second) {
+      clocks.Advance(1);
+      gpsd.Send(VoidRmc());
+      t.app().frame()->OnTick();
+      QVERIFY(!times.landing.has_value());
+    }
+    QCOMPARE(view->gps_value()->text(), QStringLiteral("Searching…"));
+    clocks.Advance(1);
+    gpsd.Send(Rmc("100011", 20));
+    QVERIFY(WaitUntil([&] { return t.app().doc().gps_fix().rmc_count == 1u; }));
+    t.app().frame()->OnTick();
+    QCOMPARE(times.landing.value_or(0), At(10, 0, 11));
+  }
+
+  // "Set system time" takes only a fresh fix: enabled while the last valid RMC is under 3 s
+  // old, disabled once a void RMC follows it or it grows older.
+  void setSystemTimeOnlyWithAFreshFix() {
+    TestApp t;
+    FakeGpsd gpsd;
+    PresetGpsd(t, gpsd);
+    TestClocks clocks;
+    clocks.utc = At(12, 0);
+    QVERIFY(StartTimesOnClocks(t, &clocks));
+    QList<int64_t> clock_set;
+    t.app().frame()->SetSystemClockSetter([&](int64_t utc) {
+      clock_set << utc;
+      return QString();
+    });
+    WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QTest::mouseClick(d->start_button(), Qt::LeftButton);
+      QVERIFY(gpsd.WaitForClient());
+      gpsd.Send(Rmc("093015", 22));
+      QTRY_VERIFY_WITH_TIMEOUT(d->set_time_button()->isEnabled(), 5000);
+      clocks.Advance(1);
+      gpsd.Send(VoidRmc());  // the receiver lost its fix
+      QTRY_VERIFY_WITH_TIMEOUT(!d->set_time_button()->isEnabled(), 5000);
+      QCOMPARE(d->state_line()->text(), QStringLiteral("Searching…"));
+      QCOMPARE(Line(d, CGpsDialog::kTime), QStringLiteral("Time: —"));
+      clocks.Advance(1);
+      gpsd.Send(Rmc("093017", 22));
+      QTRY_VERIFY_WITH_TIMEOUT(d->set_time_button()->isEnabled(), 5000);
+      clocks.Advance(2);  // 2 s old: still fresh
+      QTRY_COMPARE_WITH_TIMEOUT(d->state_line()->text(), QStringLiteral("Fix 2 s"), 5000);
+      QVERIFY(d->set_time_button()->isEnabled());
+      clocks.Advance(1);  // 3 s old: stale, the receiver silent
+      QTRY_VERIFY_WITH_TIMEOUT(!d->set_time_button()->isEnabled(), 5000);
+      QCOMPARE(d->state_line()->text(), QStringLiteral("Searching…"));
+      ClickClose(d);
+    });
+    QVERIFY(clock_set.isEmpty());
+  }
+
+  // Start returns at once, whatever the source does: the dialog says "Connecting…" and offers
+  // "Stop" while gpsd does not answer; Stop ends the attempt at once; an attempt that takes too
+  // long ends with a message.
+  void startNeverBlocksTheWindow() {
+    SilentServer silent;
+    TestApp t;
+    t.PresetSetting("GPSSource", 1);
+    t.PresetSetting("GPSDHost", "127.0.0.1");
+    t.PresetSetting("GPSDPort", int(silent.port()));
+    int64_t now = At(12, 0);
+    QVERIFY(StartTimes(t, &now));
+    QStringList boxes;
+    WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QLabel* state = d->findChild<QLabel*>(QStringLiteral("gpsState"));
+      QVERIFY(state);
+      QCOMPARE(state->text(), QStringLiteral("No receiver"));
+      QTest::mouseClick(d->start_button(), Qt::LeftButton);
+      QCOMPARE(state->text(), QStringLiteral("Connecting…"));
+      QCOMPARE(d->start_button()->text(), QStringLiteral("Stop"));
+      SaveShot(d, QStringLiteral("gps_dialog_connecting"));
+      QTest::mouseClick(d->start_button(), Qt::LeftButton);
+      QCOMPARE(state->text(), QStringLiteral("No receiver"));
+      QCOMPARE(d->start_button()->text(), QStringLiteral("Start"));
+
+      t.app().gps_link().SetOpenLimitMs(300);
+      boxes = Answering([&] { QTest::mouseClick(d->start_button(), Qt::LeftButton); }, 1);
+      QCOMPARE(d->start_button()->text(), QStringLiteral("Start"));
+      QCOMPARE(state->text(), QStringLiteral("No receiver"));
+      ClickClose(d);
+    });
+    QCOMPARE(boxes,
+             QStringList{QStringLiteral("Error: The GPS receiver did not answer within 0.3 s.")});
+    // Seen in the dialog: no notice is left over the view.
+    QVERIFY(!t.app().frame()->findChild<QLabel*>(QStringLiteral("noticeBar"))->isVisible());
+    silent.Close();
+  }
+
+  // A receiver lost while the dialog is closed: a notice over every view until it is tapped,
+  // and "No receiver" in the Times view's GPS field (in every shape, landscape too), where the
+  // fix's speed with its age stood.
+  void aReceiverLostWhileTheDialogIsClosed_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("portrait") << QSize(240, 320);
+    QTest::newRow("landscape") << QSize(320, 240);
+    QTest::newRow("square") << QSize(240, 240);
+  }
+  void aReceiverLostWhileTheDialogIsClosed() {
+    QFETCH(QSize, size);
+    const QString shape = QString::fromUtf8(QTest::currentDataTag());
+    TestApp t(size);
+    FakeGpsd gpsd;
+    PresetGpsd(t, gpsd);
+    TestClocks clocks;
+    clocks.utc = At(12, 0);
+    CTimerView* view = StartTimesOnClocks(t, &clocks);
+    QVERIFY(view);
+    WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QTest::mouseClick(d->start_button(), Qt::LeftButton);
+      ClickClose(d);
+    });
+    QVERIFY(gpsd.WaitForClient());
+    gpsd.Send(Rmc("120000", 122));
+    QVERIFY(WaitUntil([&] { return t.app().doc().gps_fix().rmc_count == 1u; }));
+    clocks.Advance(1);
+    t.app().frame()->OnTick();
+    QLabel* field = view->gps_value();
+    const QString sep = size == QSize(240, 320) ? QStringLiteral(" · ") : QStringLiteral("\n");
+    QCOMPARE(field->text(), QStringLiteral("122 kt") + sep + QStringLiteral("Fix 1 s"));
+    QVERIFY(field->isVisible() && view->label(kSpeed)->isVisible());
+    QVERIFY(view->rect().contains(field->geometry()));
+    SaveShot(t.app().frame(), QStringLiteral("times_gps_fix_") + shape);
+    // The dialog with the widest values it can show.
+    gpsd.Send(WithChecksum("GPRMC,235959,A,8959.999,S,17959.999,W,999.9,359.9,140626,,"));
+    gpsd.Send(WithChecksum("GPGGA,235959,8959.999,S,17959.999,W,1,08,0.9,-9999.9,M,46.9,M,,"));
+    QVERIFY(WaitUntil([&] { return t.app().doc().gps_fix().rmc_count == 2u; }));
+    WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QCOMPARE(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 999 kt"));
+      SaveShot(d, QStringLiteral("gps_dialog_fix_") + shape);
+      ClickClose(d);
+    });
+
+    auto* notice = t.app().frame()->findChild<QLabel*>(QStringLiteral("noticeBar"));
+    QVERIFY(notice);
+    QVERIFY(!notice->isVisible());
+    gpsd.Drop();
+    QVERIFY(WaitUntil([&] { return !t.app().gps_link().running(); }));
+    QVERIFY(notice->isVisible());
+    QCOMPARE(notice->text(), QStringLiteral("The GPS receiver was disconnected. Automatic takeoff "
+                                            "and landing are off. Tap to close."));
+    clocks.Advance(1);
+    t.app().frame()->OnTick();
+    QCOMPARE(field->text(), QStringLiteral("No receiver"));
+    QVERIFY(field->isVisible());
+    SaveShot(t.app().frame(), QStringLiteral("times_gps_lost_") + shape);
+    // It stays over every view, on top, until tapped.
+    for (const char* name : {"Weight - Balance", "Checklist", "Times"}) {
+      QCOMPARE(ChooseFromMenu(t.app().frame(), QStringLiteral("View"), QString::fromUtf8(name)),
+               QStringList());
+      QApplication::processEvents();
+      QVERIFY2(notice->isVisible(), name);
+      QWidget* view_now = t.app().frame()->current_view();
+      const QPoint middle = notice->geometry().center();
+      QCOMPARE(t.app().frame()->childAt(middle), notice);
+      QVERIFY(view_now->geometry().contains(notice->geometry()));
+      if (QString::fromUtf8(name) == QStringLiteral("Weight - Balance"))
+        SaveShot(t.app().frame(), QStringLiteral("notice_over_wb_") + shape);
+    }
+    QTest::mouseClick(notice, Qt::LeftButton);
+    QVERIFY(!notice->isVisible());
+    // The field keeps saying it until the pilot starts or stops the link.
+    view = qobject_cast<CTimerView*>(t.app().frame()->current_view());
+    QVERIFY(view);
+    clocks.Advance(1);
+    t.app().frame()->OnTick();
+    QCOMPARE(view->gps_value()->text(), QStringLiteral("No receiver"));
+    QVERIFY(view->gps_value()->isVisible());
+    SaveShot(t.app().frame(), QStringLiteral("times_gps_no_receiver_") + shape);
   }
 
   // The takeoff ground speed field takes up to two digits, typed or pasted whole; the arrows

@@ -1,3 +1,5 @@
+#include <poll.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -7,15 +9,24 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
+#include <cerrno>
 #include <memory>
+#include <thread>
 
+#include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
 #include "core/base/settings_store.h"
 #include "core/gps/gps_fix.h"
+#include "gps_test_steps.h"
 #include "ui/gps/gps_link.h"
 #include "ui/gps/gps_ports.h"
 
 Q_DECLARE_METATYPE(GpsEndpoint)
+
+using gps_test::Serial;
+using gps_test::SilentServer;
+using gps_test::WaitUntil;
 
 namespace {
 
@@ -72,13 +83,6 @@ class PtyPair {
   QFile writer_;
 };
 
-GpsEndpoint Serial(const QString& device) {
-  GpsEndpoint e;
-  e.kind = GpsEndpoint::Kind::Serial;
-  e.device = device;
-  return e;
-}
-
 GpsEndpoint Gpsd(const QString& host, quint16 port) {
   GpsEndpoint e;
   e.kind = GpsEndpoint::Kind::Gpsd;
@@ -89,7 +93,18 @@ GpsEndpoint Gpsd(const QString& host, quint16 port) {
 
 bool FixIsClear(const GpsFix& f) {
   return f.time == 0 && f.ground_speed == 0 && f.heading == 0 && f.altitude == 0 &&
-         f.latitude_raw == 0 && f.longitude_raw == 0 && f.latitude == 0 && f.longitude == 0;
+         f.latitude_raw == 0 && f.longitude_raw == 0 && f.latitude == 0 && f.longitude == 0 &&
+         f.rmc_count == 0 && f.rmc_at_ms == 0 && f.void_at_ms == 0;
+}
+
+// Starts the link and waits for its report: "" when it runs, else the message it failed with.
+QString StartAndWait(CGpsLink& link, const GpsEndpoint& endpoint) {
+  QSignalSpy started(&link, &CGpsLink::Started);
+  QSignalSpy failed(&link, &CGpsLink::StartFailed);
+  link.Start(endpoint);
+  if (!WaitUntil([&] { return started.count() + failed.count() > 0; }, 10000))
+    return QStringLiteral("no report");
+  return failed.isEmpty() ? QString() : failed.at(0).at(0).toString();
 }
 
 // A port number no one listens on: one the system just gave out and took back.
@@ -99,6 +114,18 @@ quint16 RefusedPort() {
   const quint16 port = server.serverPort();
   server.close();
   return port;
+}
+
+// The process's resident memory now, in kB (VmRSS).
+qint64 ResidentKb() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    int32_t kb = 0;
+    const QByteArray number = line.mid(6).trimmed().split(' ').value(0);
+    if (line.startsWith("VmRSS:") && ParseWholeInt32(number.toStdString(), &kb)) return kb;
+  }
+  return 0;
 }
 
 const GpsPortEntry* FindDevice(const std::vector<GpsPortEntry>& ports, const QString& device) {
@@ -123,7 +150,7 @@ class GpsLinkTest : public QObject {
     QSignalSpy lost(&link, &CGpsLink::Disconnected);
     PtyPair pty;
     QVERIFY(pty.Open());
-    QCOMPARE(link.Start(Serial(pty.reader)), QString());
+    QCOMPARE(StartAndWait(link, Serial(pty.reader)), QString());
     QVERIFY(link.running());
     QVERIFY(pty.Write(kRmc + kGga));
     QTRY_COMPARE(fix.altitude.load(), 1799);
@@ -141,7 +168,7 @@ class GpsLinkTest : public QObject {
 
     PtyPair again;
     QVERIFY(again.Open());
-    QCOMPARE(link.Start(Serial(again.reader)), QString());
+    QCOMPARE(StartAndWait(link, Serial(again.reader)), QString());
     QVERIFY(link.running());
     QVERIFY(again.Write(kGga));
     QTRY_COMPARE(fix.altitude.load(), 1799);
@@ -156,7 +183,7 @@ class GpsLinkTest : public QObject {
     CGpsLink link(fix);
     PtyPair pty;
     QVERIFY(pty.Open());
-    QCOMPARE(link.Start(Serial(pty.reader)), QString());
+    QCOMPARE(StartAndWait(link, Serial(pty.reader)), QString());
     const QByteArray stream =
         "garbage without end of line" + QByteArray("\n") + kRmc +
         // Wrong checksum (6B): dropped, so the speed 99 must not appear.
@@ -185,7 +212,7 @@ class GpsLinkTest : public QObject {
     GpsFix fix;
     CGpsLink link(fix);
     QSignalSpy lost(&link, &CGpsLink::Disconnected);
-    QCOMPARE(link.Start(Gpsd(QStringLiteral("127.0.0.1"), server.serverPort())), QString());
+    QCOMPARE(StartAndWait(link, Gpsd(QStringLiteral("127.0.0.1"), server.serverPort())), QString());
     QVERIFY(link.running());
     QTRY_VERIFY(server.hasPendingConnections());
     std::unique_ptr<QTcpSocket> gpsd(server.nextPendingConnection());
@@ -206,8 +233,8 @@ class GpsLinkTest : public QObject {
     QVERIFY(FixIsClear(fix));
   }
 
-  // A source that cannot be opened: "Error: " and the system's reason, the link stays stopped
-  // and the fix as it was.
+  // A source that cannot be opened: "Error: " and the system's reason, reported after Start has
+  // returned; the link is stopped and counts as lost.
   void StartFailures_data() {
     QTest::addColumn<GpsEndpoint>("endpoint");
     QTest::addColumn<QString>("expected");  // whole message, or empty: any reason after "Error: "
@@ -221,9 +248,8 @@ class GpsLinkTest : public QObject {
     QFETCH(GpsEndpoint, endpoint);
     QFETCH(QString, expected);
     GpsFix fix;
-    fix.time = 101010;
     CGpsLink link(fix);
-    const QString message = link.Start(endpoint);
+    const QString message = StartAndWait(link, endpoint);
     if (expected.isEmpty()) {
       QVERIFY2(message.startsWith(QStringLiteral("Error: ")) && message.size() > 8,
                qPrintable(message));
@@ -231,7 +257,7 @@ class GpsLinkTest : public QObject {
       QCOMPARE(message, expected);
     }
     QVERIFY(!link.running());
-    QCOMPARE(fix.time.load(), 101010u);
+    QVERIFY(link.lost());
   }
 
   // Stop and Start over and over on the same receiver; each run reads, each stop clears; a
@@ -244,7 +270,7 @@ class GpsLinkTest : public QObject {
       CGpsLink link(fix);
       QSignalSpy lost(&link, &CGpsLink::Disconnected);
       for (int i = 0; i <= 21; ++i) {
-        QCOMPARE(link.Start(Serial(pty.reader)), QString());
+        QCOMPARE(StartAndWait(link, Serial(pty.reader)), QString());
         QVERIFY(pty.Write(kGga));
         QTRY_COMPARE(fix.altitude.load(), 1799);
         if (i % 3 == 0) continue;  // the next Start replaces this run
@@ -259,9 +285,132 @@ class GpsLinkTest : public QObject {
     QVERIFY(FixIsClear(fix));
     // The receiver is free for another link.
     CGpsLink next(fix);
-    QCOMPARE(next.Start(Serial(pty.reader)), QString());
+    QCOMPARE(StartAndWait(next, Serial(pty.reader)), QString());
     QVERIFY(pty.Write(kRmc));
     QTRY_COMPARE(fix.time.load(), 123519u);
+  }
+
+  // Start never waits for the source: against a gpsd address that does not answer it returns
+  // at once, connecting; Stop then returns at once too, and the abandoned attempt never reports.
+  // A start after it runs as usual.
+  void StartAndStopNeverWaitForTheSource() {
+    SilentServer silent;
+    QVERIFY(silent.port() != 0);
+    GpsFix fix;
+    CGpsLink link(fix);
+    QSignalSpy started(&link, &CGpsLink::Started);
+    QSignalSpy failed(&link, &CGpsLink::StartFailed);
+    link.Start(Gpsd(QStringLiteral("127.0.0.1"), silent.port()));
+    QCOMPARE(link.state(), CGpsLink::State::Connecting);
+    QVERIFY(link.running());
+    QCoreApplication::processEvents();
+    QCOMPARE(started.count() + failed.count(), 0);
+    link.Stop();
+    QCOMPARE(link.state(), CGpsLink::State::Stopped);
+    QVERIFY(!link.lost());  // stopped by the pilot
+    silent.Close();         // the abandoned attempt ends now, unheard
+
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    link.Start(Gpsd(QStringLiteral("127.0.0.1"), server.serverPort()));
+    QVERIFY(WaitUntil([&] { return started.count() == 1; }));
+    QCOMPARE(link.state(), CGpsLink::State::Running);
+    QVERIFY(WaitUntil([&] { return server.hasPendingConnections(); }));
+    std::unique_ptr<QTcpSocket> gpsd(server.nextPendingConnection());
+    gpsd->write(kRmc);
+    QVERIFY(WaitUntil([&] { return fix.time == 123519u; }));
+    QCOMPARE(failed.count(), 0);
+  }
+
+  // An open that takes longer than the limit fails with a message; the link is stopped.
+  void AnOpenOverTheLimitFails() {
+    SilentServer silent;
+    GpsFix fix;
+    CGpsLink link(fix);
+    link.SetOpenLimitMs(200);
+    QCOMPARE(StartAndWait(link, Gpsd(QStringLiteral("127.0.0.1"), silent.port())),
+             QStringLiteral("Error: The GPS receiver did not answer within 0.2 s."));
+    QCOMPARE(link.state(), CGpsLink::State::Stopped);
+    QVERIFY(link.lost());
+  }
+
+  // The reader stamps each valid RMC with the link's clock and counts them; Stop and Start clear
+  // the fix with its stamps, so a restarted link has no fix until a new RMC comes.
+  void StampsComeFromTheLinksClockAndStartsClearThem() {
+    std::atomic<int64_t> now{5'000'000};
+    GpsFix fix;
+    CGpsLink link(fix);
+    link.SetMonotonicClock([&now] { return now.load(); });
+    PtyPair pty;
+    QVERIFY(pty.Open());
+    QCOMPARE(StartAndWait(link, Serial(pty.reader)), QString());
+    QVERIFY(pty.Write(kRmc));
+    QTRY_COMPARE(fix.rmc_count.load(), 1u);
+    QCOMPARE(fix.rmc_at_ms.load(), 5'000'000);
+    now += 1500;
+    QVERIFY(pty.Write(kRmc));
+    QTRY_COMPARE(fix.rmc_count.load(), 2u);
+    QCOMPARE(fix.rmc_at_ms.load(), 5'001'500);
+
+    QCOMPARE(StartAndWait(link, Serial(pty.reader)), QString());  // a restart
+    QVERIFY(FixIsClear(fix));
+    QVERIFY(pty.Write(kRmc));
+    QTRY_COMPARE(fix.rmc_count.load(), 1u);
+    link.Stop();
+    QVERIFY(FixIsClear(fix));
+  }
+
+  // A gpsd stream far faster than the reader: the socket's buffer is bounded, so the program's
+  // memory stays flat (within 4 MB, while 96 MB go through; an unbounded buffer took the whole
+  // of the system's socket buffer, and a copy of it, 9 to 10 MB here) and every byte is read.
+  void AFloodOfGpsdKeepsMemoryBounded() {
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    GpsFix fix;
+    CGpsLink link(fix);
+    QCOMPARE(StartAndWait(link, Gpsd(QStringLiteral("127.0.0.1"), server.serverPort())), QString());
+    QVERIFY(WaitUntil([&] { return server.hasPendingConnections(); }));
+    std::unique_ptr<QTcpSocket> gpsd(server.nextPendingConnection());
+    QByteArray block;
+    while (block.size() < 64 * 1024) block += kRmc + kGga;
+    constexpr qint64 kTotal = 96ll * 1024 * 1024;
+    const qint64 blocks = kTotal / block.size();
+    const int fd = dup(int(gpsd->socketDescriptor()));
+    QVERIFY(fd >= 0);
+    const qint64 before = ResidentKb();
+    std::atomic<bool> sent{false};
+    std::thread flood([&] {
+      for (qint64 i = 0; i < blocks; ++i) {
+        qsizetype at = 0;
+        while (at < block.size()) {
+          const ssize_t n =
+              send(fd, block.constData() + at, size_t(block.size() - at), MSG_NOSIGNAL);
+          if (n > 0) {
+            at += n;
+            continue;
+          }
+          // The socket is Qt's, not blocking: wait until the reader makes room.
+          pollfd room{fd, POLLOUT, 0};
+          if (errno != EAGAIN || poll(&room, 1, 10000) <= 0) return;
+        }
+      }
+      sent = true;
+    });
+    qint64 peak = before;
+    const bool all = WaitUntil(
+        [&] {
+          peak = std::max(peak, ResidentKb());
+          return sent && link.bytes_taken() == uint64_t(blocks * block.size());
+        },
+        60000);
+    flood.join();
+    close(fd);
+    QVERIFY2(all, qPrintable(QStringLiteral("%1 of %2 bytes read")
+                                 .arg(link.bytes_taken())
+                                 .arg(blocks * block.size())));
+    qInfo("resident before %lld kB, peak %lld kB over %lld MB", before, peak, kTotal >> 20);
+    QVERIFY2(peak - before < 4 * 1024, qPrintable(QString::number(peak - before)));
+    QCOMPARE(fix.time.load(), 123519u);
   }
 
   // A receiver lost while the user stops the link: the stop wins, no message comes later.
@@ -271,12 +420,12 @@ class GpsLinkTest : public QObject {
     QSignalSpy lost(&link, &CGpsLink::Disconnected);
     PtyPair pty;
     QVERIFY(pty.Open());
-    QCOMPARE(link.Start(Serial(pty.reader)), QString());
+    QCOMPARE(StartAndWait(link, Serial(pty.reader)), QString());
     pty.Close();
     link.Stop();
     PtyPair again;
     QVERIFY(again.Open());
-    QCOMPARE(link.Start(Serial(again.reader)), QString());
+    QCOMPARE(StartAndWait(link, Serial(again.reader)), QString());
     QVERIFY(again.Write(kGga));
     QTRY_COMPARE(fix.altitude.load(), 1799);
     QVERIFY(link.running());

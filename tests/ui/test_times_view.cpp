@@ -458,16 +458,14 @@ class TimesViewTest : public QObject {
       QVERIFY2(metrics.height() + 2 <= box->height(), qPrintable(box->objectName()));
     }
     QCOMPARE(view->label(kTimer4)->text(), QStringLiteral("Long title"));
-    // The place the GPS reader will fill: hidden until shown, then beside the air time (portrait)
-    // or the clocks (square); the landscape layout has none.
+    // The GPS field: hidden until shown, then on a row of its own (portrait) or beside the
+    // clocks (landscape and square), within the view.
     QVERIFY(!view->gps_value()->isVisible() && !view->label(kSpeed)->isVisible());
     view->SetGpsShown(true);
-    view->SetGpsSpeed(87);
-    QCOMPARE(view->gps_value()->text(), QStringLiteral("87"));
-    const bool landscape = size.width() > size.height();
-    QCOMPARE(view->gps_value()->isVisible(), !landscape);
-    QCOMPARE(view->label(kSpeed)->isVisible(), !landscape);
-    if (!landscape) QVERIFY(view->rect().contains(view->gps_value()->geometry()));
+    view->SetGpsText(QStringLiteral("Searching…"));
+    QCOMPARE(view->gps_value()->text(), QStringLiteral("Searching…"));
+    QVERIFY(view->gps_value()->isVisible() && view->label(kSpeed)->isVisible());
+    QVERIFY(view->rect().contains(view->gps_value()->geometry()));
     QVERIFY(view->large_font().pixelSize() >= 12);
     SaveShot(t.app().frame(),
              QStringLiteral("times_running_") + QString::fromUtf8(QTest::currentDataTag()));

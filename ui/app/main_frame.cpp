@@ -22,6 +22,7 @@
 #include "ui/base/help_window.h"
 #include "ui/base/message_box.h"
 #include "ui/base/night_mode.h"
+#include "ui/base/notice_bar.h"
 #include "ui/base/screen_shape.h"
 #include "ui/base/view_base.h"
 #include "ui/gps/gps_link.h"
@@ -70,6 +71,14 @@ CMainFrame::CMainFrame(CNimbrelApp& app) : app_(app) {
   orientation_angle_ = size.width() > size.height() ? 90 : 0;
 
   square_menus_ = ShapeOf(size) == ScreenShape::Square;
+  notice_ = new CNoticeBar(this);
+  // A receiver lost, or a start that failed after the GPS dialog was closed, is told wherever
+  // the pilot is; the dialog, when open, says it itself and takes the notice down.
+  const auto gps_notice = [this](const QString& message) {
+    notice_->ShowNotice(message + QStringLiteral(" Automatic takeoff and landing are off."));
+  };
+  connect(&app_.gps_link(), &CGpsLink::Disconnected, notice_, gps_notice);
+  connect(&app_.gps_link(), &CGpsLink::StartFailed, notice_, gps_notice);
   SwitchView(app_.settings().current_view);
 
   connect(&tick_timer_, &QTimer::timeout, this, &CMainFrame::OnTick);
@@ -92,6 +101,7 @@ void CMainFrame::SwitchView(int command) {
   setCentralWidget(view_);  // takes ownership; the old widget is already scheduled for deletion
   view_->show();
   view_->setFocus();
+  notice_->Cover(view_);
   const bool first = current_command_ == 0;
   current_command_ = command;
   app_.settings().current_view = command;
@@ -264,7 +274,9 @@ void CMainFrame::OnTick() {
     if (advance.stopped) emit TimerStoppedItself(timer.number);
   }
   timer_alarm_->OnTick(now);
-  if (app_.gps_link().running()) {  // a takeoff speed of 0 records nothing
+  // Only a fix received since the link started and younger than its limit counts: a lost,
+  // stale or restarted fix records nothing. A takeoff speed of 0 records nothing either.
+  if (app_.gps_link().running()) {
     const std::optional<GpsFreshFix> fresh = FreshFix(app_.doc().gps_fix(), MonotonicNow());
     ApplyAutoTimes(app_.doc().flight_times(), app_.doc().timers(),
                    fresh ? std::optional<uint32_t>(fresh->ground_speed) : std::nullopt,

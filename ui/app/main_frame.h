@@ -8,6 +8,7 @@
 #include "ui/gps/system_clock.h"
 
 class CNimbrelApp;
+class CNoticeBar;
 class CTimerAlarm;
 class CView;
 class QMenu;
@@ -49,6 +50,8 @@ class CMainFrame : public QMainWindow {
   void SetSystemClockSetter(SystemClockSetter setter) { clock_setter_ = std::move(setter); }
   // The timers' sounds.
   CTimerAlarm& timer_alarm() { return *timer_alarm_; }
+  // The notice over every view that stays until tapped (a GPS receiver lost).
+  CNoticeBar* notice_bar() const { return notice_; }
 
   // Orientation: turns the window to portrait or landscape.
   void SetOrientation(int command);
@@ -82,6 +85,7 @@ class CMainFrame : public QMainWindow {
   MonotonicClock monotonic_clock_;
   SystemClockSetter clock_setter_;
   CTimerAlarm* timer_alarm_ = nullptr;
+  CNoticeBar* notice_ = nullptr;
   int64_t previous_tick_ = 0;
   int64_t last_elapsed_ = 0;
   int orientation_angle_ = 0;  // 0 portrait, 90 landscape right, 270 landscape left

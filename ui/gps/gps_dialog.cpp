@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "core/base/settings_keys.h"
+#include "core/gps/fix_age.h"
 #include "core/gps/gps_dialog_form.h"
 #include "core/gps/gps_fix.h"
 #include "core/gps/gps_time_of_day.h"
@@ -21,6 +22,7 @@
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/field_style.h"
 #include "ui/base/fitted_combo_box.h"
+#include "ui/base/notice_bar.h"
 #include "ui/base/up_down.h"
 #include "ui/base/whole_text.h"
 #include "ui/gps/gps_link.h"
@@ -76,6 +78,11 @@ CGpsDialog::CGpsDialog(CNimbrelApp& app, QWidget* parent)
 
   info_group_ = new QGroupBox(QStringLiteral("GPS Information"), this);
   info_group_->setObjectName(QStringLiteral("gpsInformation"));
+  state_ = new QLabel(info_group_);
+  state_->setObjectName(QStringLiteral("gpsState"));
+  QFont bold = state_->font();
+  bold.setBold(true);
+  state_->setFont(bold);
   const char* const names[kInfoLineCount] = {"gpsTime",  "gpsAltitude", "gpsHeading",
                                              "gpsSpeed", "gpsLatitude", "gpsLongitude"};
   for (int i = 0; i < kInfoLineCount; ++i) {
@@ -88,10 +95,17 @@ CGpsDialog::CGpsDialog(CNimbrelApp& app, QWidget* parent)
   connect(takeoff_updown_->up(), &QToolButton::clicked, this, [this] { StepTakeoffSpeed(1); });
   connect(takeoff_updown_->down(), &QToolButton::clicked, this, [this] { StepTakeoffSpeed(-1); });
   connect(set_time_, &QPushButton::clicked, this, &CGpsDialog::SetSystemTime);
-  connect(&app.gps_link(), &CGpsLink::Disconnected, this, &CGpsDialog::ShowDisconnected);
+  CGpsLink& link = app.gps_link();
+  connect(&link, &CGpsLink::Started, this, &CGpsDialog::Refresh);
+  connect(&link, &CGpsLink::StartFailed, this,
+          [this](const QString& message) { ShowLinkEnded(message, MessageStyle::Plain); });
+  connect(&link, &CGpsLink::Disconnected, this,
+          [this](const QString& message) { ShowLinkEnded(message, MessageStyle::Exclamation); });
   connect(&refresh_, &QTimer::timeout, this, &CGpsDialog::Refresh);
   refresh_.start(1000);
   InitDialog();
+  // Every way out keeps the choices (done): the square screen's header button says so.
+  header_cancel()->setText(QStringLiteral("Close"));
   Refresh();
 }
 
@@ -101,6 +115,8 @@ bool CGpsDialog::GpsdSelected() const {
 
 void CGpsDialog::StartOrStop() {
   CGpsLink& link = app().gps_link();
+  // The pilot deals with the link here: a notice of its loss has been seen.
+  if (CMainFrame* frame = app().frame()) frame->notice_bar()->Acknowledge();
   if (link.running()) {
     link.Stop();
     Refresh();
@@ -119,19 +135,32 @@ void CGpsDialog::StartOrStop() {
     endpoint.kind = GpsEndpoint::Kind::Serial;
     endpoint.device = ports_[static_cast<size_t>(index)].device;
   }
-  const QString error = link.Start(endpoint);
+  // Returns at once: "Connecting…" shows until the link reports.
+  link.Start(endpoint);
   Refresh();
-  if (!error.isEmpty()) ShowMessage(error, MessageStyle::Plain);
 }
 
 void CGpsDialog::StepTakeoffSpeed(int step) {
   takeoff_->setText(QString::number(::StepTakeoffSpeed(takeoff_->text().toStdString(), step)));
 }
 
+int64_t CGpsDialog::MonotonicNow() {
+  CMainFrame* frame = app().frame();
+  return frame ? frame->MonotonicNow() : MonotonicMs();
+}
+
 void CGpsDialog::SetSystemTime() {
   CMainFrame* frame = app().frame();
-  const uint32_t time = app().doc().gps_fix().time.load();
-  if (!frame || time == 0) return;
+  if (!frame) return;
+  // Only a fresh fix's time: a frozen one would set the clock back by the fix's age.
+  const std::optional<GpsFreshFix> fresh = FreshFix(app().doc().gps_fix(), MonotonicNow());
+  if (!fresh) {
+    Refresh();
+    ShowMessage(QStringLiteral("No fresh GPS fix: the clock is left as it is."),
+                MessageStyle::Exclamation);
+    return;
+  }
+  const uint32_t time = fresh->time;
   const std::optional<int64_t> target = WithGpsTimeOfDay(frame->UtcNow(), time);
   if (!target) {
     ShowMessage(QStringLiteral("The GPS time %1 is not a time of day: the clock is left as it is.")
@@ -144,20 +173,28 @@ void CGpsDialog::SetSystemTime() {
 }
 
 void CGpsDialog::Refresh() {
-  const CMainFrame* frame = app().frame();
-  const GpsInfoTexts texts = GpsInfoTextsOf(app().doc().gps_fix(),
-                                            frame ? frame->MonotonicNow() : MonotonicMs(),
-                                            app().settings().seconds);
+  const GpsFix& fix = app().doc().gps_fix();
+  const CGpsLink& link = app().gps_link();
+  const int64_t now = MonotonicNow();
+  const GpsInfoTexts texts = GpsInfoTextsOf(fix, now, app().settings().seconds);
   const std::string* lines[kInfoLineCount] = {&texts.time,  &texts.altitude, &texts.heading,
                                               &texts.speed, &texts.latitude, &texts.longitude};
   for (int i = 0; i < kInfoLineCount; ++i) info_[i]->setText(QString::fromStdString(*lines[i]));
-  set_time_->setEnabled(texts.has_time);
-  start_->setText(app().gps_link().running() ? kStop : kStart);
+  const std::optional<GpsFreshFix> fresh = FreshFix(fix, now);
+  if (link.state() == CGpsLink::State::Connecting) {
+    state_->setText(QStringLiteral("Connecting…"));
+  } else {
+    state_->setText(QString::fromStdString(
+        GpsStateText(FixStateOf(fix, link.running(), now), fresh ? fresh->age_ms : 0)));
+  }
+  set_time_->setEnabled(fresh.has_value());
+  start_->setText(link.running() ? kStop : kStart);
 }
 
-void CGpsDialog::ShowDisconnected(const QString& message) {
+void CGpsDialog::ShowLinkEnded(const QString& message, MessageStyle style) {
   Refresh();  // "Start" again, the values cleared
-  ShowMessage(message, MessageStyle::Exclamation);
+  ShowMessage(message, style);
+  if (CMainFrame* frame = app().frame()) frame->notice_bar()->Acknowledge();
 }
 
 void CGpsDialog::SaveChoices() {
@@ -218,16 +255,20 @@ QLayout* CGpsDialog::CreateFieldsLayout(ScreenShape shape) {
   grid->setVerticalSpacing(portrait ? 2 : 0);
   grid->setHorizontalSpacing(8);
   if (portrait) {
-    for (int i = 0; i < kInfoLineCount; ++i) grid->addWidget(info_[i], i, 0);
-    grid->addWidget(set_time_, kInfoLineCount, 0, Qt::AlignLeft);
+    grid->addWidget(state_, 0, 0);
+    for (int i = 0; i < kInfoLineCount; ++i) grid->addWidget(info_[i], i + 1, 0);
+    grid->addWidget(set_time_, kInfoLineCount + 1, 0, Qt::AlignLeft);
   } else {
-    grid->addWidget(info_[kTime], 0, 0);
-    grid->addWidget(info_[kAltitude], 0, 1);
-    grid->addWidget(info_[kHeading], 1, 0);
-    grid->addWidget(info_[kSpeed], 1, 1);
-    grid->addWidget(info_[kLatitude], 2, 0, 1, 2);
-    grid->addWidget(info_[kLongitude], 3, 0, 1, 2);
-    grid->addWidget(set_time_, 4, 0, 1, 2, Qt::AlignLeft);
+    // The short lines pair up; the long ones ("Heading: 359° magnetic", the positions) have
+    // the width to themselves.
+    grid->addWidget(state_, 0, 0);
+    grid->addWidget(info_[kTime], 0, 1);
+    grid->addWidget(info_[kSpeed], 1, 0);
+    grid->addWidget(info_[kAltitude], 1, 1);
+    grid->addWidget(info_[kHeading], 2, 0, 1, 2);
+    grid->addWidget(info_[kLatitude], 3, 0, 1, 2);
+    grid->addWidget(info_[kLongitude], 4, 0, 1, 2);
+    grid->addWidget(set_time_, 5, 0, 1, 2, Qt::AlignLeft);
   }
   column->addWidget(info_group_);
   return column;

@@ -15,8 +15,10 @@ class QPushButton;
 
 // The "GPS" dialog: the receiver's port (or the gpsd service), Start and Stop of the link, the
 // takeoff ground speed of the automatic times, the received values refreshed every second, and
-// "Set system time" from the GPS time. Closing it writes the takeoff speed, the port and the
-// source; the link keeps running.
+// "Set system time" from a fresh fix's time. The link's state shows above the values: "No
+// receiver", "Connecting…", "Searching…" or the fix with its age. Closing it (Close, or the
+// square screen's header "Close") writes the takeoff speed, the port and the source; the link
+// keeps running.
 class CGpsDialog : public CKeypadDialog {
   Q_OBJECT
  public:
@@ -30,6 +32,7 @@ class CGpsDialog : public CKeypadDialog {
   QLineEdit* takeoff_field() const { return takeoff_; }
   CUpDown* takeoff_updown() const { return takeoff_updown_; }
   QLabel* info_line(InfoLine line) const { return info_[line]; }
+  QLabel* state_line() const { return state_; }
   QPushButton* set_time_button() const { return set_time_; }
 
   void done(int result) override;
@@ -43,7 +46,10 @@ class CGpsDialog : public CKeypadDialog {
   void StepTakeoffSpeed(int step);
   void SetSystemTime();
   void Refresh();
-  void ShowDisconnected(const QString& message);
+  int64_t MonotonicNow();
+  // A failed start or a lost receiver: the values cleared, "Start" again, the message shown here
+  // (and so the frame's notice taken down).
+  void ShowLinkEnded(const QString& message, MessageStyle style);
   void SaveChoices();
 
   std::vector<GpsPortEntry> ports_;
@@ -54,6 +60,7 @@ class CGpsDialog : public CKeypadDialog {
   CUpDown* takeoff_updown_;
   QLabel* knots_;
   QGroupBox* info_group_;
+  QLabel* state_;
   std::array<QLabel*, kInfoLineCount> info_{};
   QPushButton* set_time_;
   QTimer refresh_;

@@ -2,10 +2,8 @@
 
 #include <QSerialPort>
 #include <QTcpSocket>
-#include <memory>
 #include <string_view>
 
-#include "core/base/monotonic_clock.h"
 #include "core/gps/gps_fix.h"
 #include "core/gps/nmea.h"
 
@@ -27,6 +25,7 @@ QString OpenSerial(const QString& device, std::unique_ptr<QIODevice>* out) {
   port->setParity(QSerialPort::NoParity);
   port->setStopBits(QSerialPort::OneStop);
   port->setFlowControl(QSerialPort::NoFlowControl);
+  port->setReadBufferSize(CGpsLink::kReadBufferBytes);
   if (!port->open(QIODevice::ReadOnly)) return ErrorText(port->errorString());
   port->setDataTerminalReady(false);
   port->setRequestToSend(false);
@@ -35,8 +34,12 @@ QString OpenSerial(const QString& device, std::unique_ptr<QIODevice>* out) {
   return {};
 }
 
+// The host lookup inside the wait is not bounded by it: the link's open limit bounds what the
+// user waits for.
 QString OpenGpsd(const QString& host, quint16 port_number, std::unique_ptr<QIODevice>* out) {
   auto socket = std::make_unique<QTcpSocket>();
+  // A full buffer stops reading from the socket: TCP holds the sender back, memory stays flat.
+  socket->setReadBufferSize(CGpsLink::kReadBufferBytes);
   socket->connectToHost(host, port_number);
   if (!socket->waitForConnected(kConnectWaitMs)) return ErrorText(socket->errorString());
   socket->write(kGpsdWatch);
@@ -46,29 +49,40 @@ QString OpenGpsd(const QString& host, quint16 port_number, std::unique_ptr<QIODe
 
 }  // namespace
 
-GpsReaderThread::GpsReaderThread(const GpsEndpoint& endpoint, GpsFix& fix)
-    : endpoint_(endpoint), fix_(fix), open_result_(opened_.get_future()) {}
-
-QString GpsReaderThread::WaitForOpen() { return open_result_.get(); }
+GpsReaderThread::GpsReaderThread(const GpsEndpoint& endpoint, GpsFix& fix, MonotonicClock clock,
+                                 std::shared_ptr<GpsReaderControl> control)
+    : endpoint_(endpoint), fix_(fix), clock_(std::move(clock)), control_(std::move(control)) {}
 
 void GpsReaderThread::run() {
   std::unique_ptr<QIODevice> source;
   const QString error = endpoint_.kind == GpsEndpoint::Kind::Serial
                             ? OpenSerial(endpoint_.device, &source)
                             : OpenGpsd(endpoint_.host, endpoint_.port, &source);
-  if (!error.isEmpty()) {
-    opened_.set_value(error);
-    return;
+  {
+    std::lock_guard<std::mutex> lock(control_->mutex);
+    if (control_->cancelled) return;  // let go while opening: the source closes unheard
+    if (!error.isEmpty()) {
+      emit Opened(error);
+      return;
+    }
+    control_->reading = true;
+    emit Opened(QString());
   }
 
   NmeaLineAssembler assembler;
   bool lost = false;
+  char chunk[CGpsLink::kReadChunkBytes];
+  // What the source's buffer holds, a chunk at a time; the buffer refills only from the event
+  // loop, so a flood never keeps the reader from its quit.
   const auto read_all = [&] {
-    if (lost) return;
-    const QByteArray bytes = source->readAll();
-    for (const std::string& line :
-         assembler.Feed(std::string_view(bytes.constData(), bytes.size())))
-      fix_.Apply(ParseNmeaLine(line), MonotonicMs());
+    while (!lost) {
+      const qint64 n = source->read(chunk, sizeof chunk);
+      if (n <= 0) break;
+      const int64_t now_ms = clock_();
+      for (const std::string& line : assembler.Feed(std::string_view(chunk, size_t(n))))
+        fix_.Apply(ParseNmeaLine(line), now_ms);
+      control_->bytes_taken += uint64_t(n);
+    }
   };
   // The source is closed only after the event loop has ended, outside its own notification: a
   // port whose far end has gone keeps reporting errors until then, and they are ignored.
@@ -87,7 +101,6 @@ void GpsReaderThread::run() {
     connect(socket, &QAbstractSocket::disconnected, socket, source_gone);
     connect(socket, &QAbstractSocket::errorOccurred, socket, source_gone);
   }
-  opened_.set_value({});
   if (device->bytesAvailable() > 0) read_all();
 
   exec();

@@ -1,27 +1,40 @@
 #pragma once
 #include <QString>
 #include <QThread>
-#include <future>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 
+#include "core/base/monotonic_clock.h"
 #include "ui/gps/gps_link.h"
 
 struct GpsFix;
 
+// Shared by the link and one reader: the link's Stop and the reader's step from opening to
+// reading exclude each other, so a stopped reader never touches the fix.
+struct GpsReaderControl {
+  std::mutex mutex;
+  bool cancelled = false;  // the link let the reader go
+  bool reading = false;    // the source is open and the reader fills the fix
+  std::atomic<uint64_t> bytes_taken{0};
+};
+
 // The reader of one running link: opens the source inside its own thread, reports the outcome,
-// then feeds every byte received through the line assembler and the parser into the fix until
-// it is told to quit or the source goes away. Everything it creates lives and dies in the
-// thread, so the user interface never waits on the source.
+// then feeds the bytes received, a bounded chunk at a time, through the line assembler and the
+// parser into the fix until it is told to quit or the source goes away. Everything it creates
+// lives and dies in the thread.
 class GpsReaderThread : public QThread {
   Q_OBJECT
  public:
-  GpsReaderThread(const GpsEndpoint& endpoint, GpsFix& fix);
-
-  // Blocks until the source has been opened or has failed: empty, or "Error: " and the reason.
-  QString WaitForOpen();
+  GpsReaderThread(const GpsEndpoint& endpoint, GpsFix& fix, MonotonicClock clock,
+                  std::shared_ptr<GpsReaderControl> control);
 
  signals:
-  // Emitted from the reader's thread when the source went away (after it was closed); the
-  // thread then ends.
+  // From the reader's thread: the source opened (empty) or failed ("Error: " and the reason).
+  // Not sent by a reader that was let go.
+  void Opened(const QString& error);
+  // The source went away while reading (after it was closed); the thread then ends.
   void SourceLost();
 
  protected:
@@ -30,6 +43,6 @@ class GpsReaderThread : public QThread {
  private:
   const GpsEndpoint endpoint_;
   GpsFix& fix_;
-  std::promise<QString> opened_;
-  std::future<QString> open_result_;
+  const MonotonicClock clock_;
+  const std::shared_ptr<GpsReaderControl> control_;
 };

@@ -10,6 +10,7 @@
 
 #include "core/app/commands.h"
 #include "core/base/clock_text.h"
+#include "core/gps/fix_age.h"
 #include "core/gps/gps_fix.h"
 #include "core/times/flight_log_export.h"
 #include "ui/app/main_frame.h"
@@ -59,6 +60,23 @@ QFont TimesFont(int pixels, int weight) {
 
 QRect ToQRect(const TimesRect& r) { return QRect(r.x, r.y, r.width, r.height); }
 
+// The GPS field's font: the labels' one, smaller where its longest texts would not fit the box
+// in `lines` lines.
+QFont GpsFieldFont(QFont font, const QRect& box, int lines) {
+  const QStringList longest =
+      lines > 1 ? QStringList{QStringLiteral("No receiver"), QStringLiteral("Searching…"),
+                              QStringLiteral("999 kt"), QStringLiteral("Fix 9 s")}
+                : QStringList{QStringLiteral("No receiver"), QStringLiteral("999 kt · Fix 9 s")};
+  const auto fits = [&](const QFontMetrics& m) {
+    if (lines * m.height() > box.height()) return false;
+    for (const QString& text : longest)
+      if (m.horizontalAdvance(text) > box.width()) return false;
+    return true;
+  };
+  while (font.pixelSize() > 6 && !fits(QFontMetrics(font))) font.setPixelSize(font.pixelSize() - 1);
+  return font;
+}
+
 bool FileExists(const std::string& path) {
   return QFileInfo(QString::fromStdString(path)).isFile();
 }
@@ -81,8 +99,9 @@ CTimerView::CTimerView(CNimbrelApp& app, QWidget* parent) : CView(app, ID_VIEW_T
     box->setObjectName(QString::fromUtf8(names[role]) + QStringLiteral("Value"));
     values_[role] = box;
   }
-  gps_value_ = new QLabel(QStringLiteral("GPS"), this);
+  gps_value_ = new QLabel(this);
   gps_value_->setObjectName(QStringLiteral("gpsValue"));
+  gps_value_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (FlightEvent e : kEvents) {
     connect(values_[EventRole(e)], &CTimeValueBox::clicked, this, [this, e] {
       switch (e) {
@@ -108,7 +127,7 @@ CTimerView::CTimerView(CNimbrelApp& app, QWidget* parent) : CView(app, ID_VIEW_T
       OpenTimers(i);
     });
   }
-  SetGpsShown(app.gps_link().running());
+  RefreshGps();
   RefreshLabels();
   RefreshValues();
   PlaceControls();
@@ -155,9 +174,24 @@ void CTimerView::OnTick() {
 }
 
 void CTimerView::RefreshGps() {
-  const bool running = app().gps_link().running();
-  if (running != gps_shown_) SetGpsShown(running);
-  SetGpsSpeed(app().doc().gps_fix().ground_speed.load());
+  const CGpsLink& link = app().gps_link();
+  const bool shown = link.running() || link.lost();
+  if (shown != gps_shown_) SetGpsShown(shown);
+  if (!shown) return;
+  // While the frame is being built the view has no frame yet.
+  CMainFrame* frame = app().frame();
+  const int64_t now = frame ? frame->MonotonicNow() : MonotonicMs();
+  const GpsFix& fix = app().doc().gps_fix();
+  const std::optional<GpsFreshFix> fresh = FreshFix(fix, now);
+  QString text = QString::fromStdString(
+      GpsStateText(FixStateOf(fix, link.running(), now), fresh ? fresh->age_ms : 0));
+  if (fresh) {
+    // Two lines where the field is as high as a value (beside the clocks), else one.
+    text = QStringLiteral("%1 kt%2%3")
+               .arg(fresh->ground_speed)
+               .arg(gps_two_lines_ ? QStringLiteral("\n") : QStringLiteral(" · "), text);
+  }
+  SetGpsText(text);
 }
 
 void CTimerView::OnCloseView() { app().store().SetInt(kTimeViewKey, TimeViewSetting(mode_)); }
@@ -167,7 +201,7 @@ void CTimerView::SetGpsShown(bool shown) {
   PlaceControls();
 }
 
-void CTimerView::SetGpsSpeed(unsigned knots) { gps_value_->setText(QString::number(knots)); }
+void CTimerView::SetGpsText(const QString& text) { gps_value_->setText(text); }
 
 // ---- Events ----
 
@@ -375,8 +409,10 @@ void CTimerView::PlaceControls() {
     label->setFont(font);
     label->setGeometry(ToQRect(p.label));
     if (role == kSpeed) {
+      gps_two_lines_ = p.value.height > p.label.height;
+      gps_font_ = GpsFieldFont(label_font_, ToQRect(p.value), gps_two_lines_ ? 2 : 1);
       gps_value_->setVisible(shown);
-      gps_value_->setFont(label_font_);
+      gps_value_->setFont(gps_font_);
       gps_value_->setGeometry(ToQRect(p.value));
       continue;
     }

@@ -12,7 +12,8 @@ class CTimeValueBox;
 class QLabel;
 
 // The "Times" view: the flight-times log (four event buttons, the two clocks, flight and air
-// time), the four timers and, once the GPS reader runs, the ground speed.
+// time), the four timers and, while the GPS link runs or after it was lost, the GPS field: the
+// fresh fix's ground speed with its age, or "Searching…" / "No receiver".
 class CTimerView : public CView {
   Q_OBJECT
  public:
@@ -32,9 +33,10 @@ class CTimerView : public CView {
   const QFont& large_font() const { return large_font_; }
   const QFont& timer_font() const { return timer_font_; }
 
-  // The GPS speed: shown while the GPS reader runs, with the ground speed in knots.
+  // The GPS field: shown or hidden, and its text ("87 kt · Fix 1 s"); the tick sets both from
+  // the link and the fix.
   void SetGpsShown(bool shown);
-  void SetGpsSpeed(unsigned knots);
+  void SetGpsText(const QString& text);
 
   // Opens the Timers dialog on timer `number` (0..3).
   void OpenTimers(int number);
@@ -63,7 +65,7 @@ class CTimerView : public CView {
   void CopyTimes();
   void CopyToFlightLog();
   void RefreshValues();
-  // The speed shown while the GPS link runs (hidden otherwise), with the fix's ground speed.
+  // The GPS field from the link and the fix: shown while the link runs or after it was lost.
   void RefreshGps();
   void RefreshLabels();
   void PlaceControls();
@@ -78,4 +80,6 @@ class CTimerView : public CView {
   QFont label_font_;
   QFont large_font_;
   QFont timer_font_;
+  QFont gps_font_;
+  bool gps_two_lines_ = false;  // the speed above the fix's state
 };
