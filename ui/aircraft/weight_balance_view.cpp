@@ -577,10 +577,11 @@ void CWeightBalanceView::RebuildDetails() {
     details_list_->InsertColumn(static_cast<int>(c), Q(table.columns[c]),
                                 c == 0 ? Qt::AlignLeft : Qt::AlignRight);
   }
-  for (const auto& row : table.rows) {
+  for (size_t r = 0; r < table.rows.size(); ++r) {
     QStringList cells;
-    for (const std::string& cell : row) cells << Q(cell);
-    details_list_->AddRow(cells);
+    for (const std::string& cell : table.rows[r]) cells << Q(cell);
+    const int row = details_list_->AddRow(cells);
+    details_list_->SetRowWarning(row, table.out_of_limits[r]);
   }
   SizeColumns();
 }
