@@ -26,7 +26,7 @@ CalcOutput Run(const CalcInputs& in) {
       ParseLeadingNumber(in["aircraft_weight"]), ParseLeadingNumber(in["arm_distance"]),
       ParseLeadingNumber(in["weight_to_move"]), ParseLeadingNumber(in["distance_to_move"]));
   if (!r.ok) return {{}, r.message};
-  return {{{FieldName(r.field), r.text}}, ""};
+  return {{{FieldName(r.field), r.text}}, r.warning};
 }
 
 const CalculatorRegistrar kRegister(

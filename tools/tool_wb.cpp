@@ -35,16 +35,23 @@ bool DensityOption(const ToolArgs& args, const char* option, double def, double&
   return ParseWholeNumber(text, &out) && out > 0;
 }
 
+// Characters of a UTF-8 text (the em dash of a missing limit is three bytes, one column).
+size_t Columns(const std::string& text) {
+  size_t n = 0;
+  for (unsigned char c : text) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
 void PrintTable(const DetailsTable& table) {
   std::vector<size_t> widths(table.columns.size());
   for (size_t c = 0; c < widths.size(); ++c) {
-    widths[c] = table.columns[c].size();
-    for (const auto& row : table.rows) widths[c] = std::max(widths[c], row[c].size());
+    widths[c] = Columns(table.columns[c]);
+    for (const auto& row : table.rows) widths[c] = std::max(widths[c], Columns(row[c]));
   }
   auto print_row = [&](const std::vector<std::string>& cells) {
     std::string line;
     for (size_t c = 0; c < cells.size(); ++c) {
-      const std::string pad(widths[c] - cells[c].size(), ' ');
+      const std::string pad(widths[c] - Columns(cells[c]), ' ');
       line += c == 0 ? cells[c] + pad : "  " + pad + cells[c];
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();

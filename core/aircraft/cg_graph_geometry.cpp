@@ -88,11 +88,6 @@ bool Shown(int32_t options, GraphCondition c, double arm, double value) {
   return HasGraphOption(options, GraphOptionBit(c)) && arm * value != 0;
 }
 
-bool WithinLongitudinal(const AircraftType& t, double weight, double arm, double max_weight) {
-  const CgLimits limits = LongitudinalLimits(t, weight);
-  return arm >= limits.forward && arm <= limits.aft && !(weight > max_weight);
-}
-
 // The loading points of a graph, before their pixels are known.
 struct PendingPoint {
   GraphCondition condition;
@@ -147,13 +142,6 @@ void PlacePoints(Geometry& g, const std::vector<PendingPoint>& pending,
                             ? labels[i]
                             : PixelPoint{p.x - width / 2, p.y - metrics.height - metrics.marker};
   }
-}
-
-bool WithinLateral(const AircraftType& t, double arm, double lateral) {
-  const LateralLimitPair limits = LateralLimits(t, arm);
-  const bool left_out = lateral < 0 && lateral < limits.left;
-  const bool right_out = lateral > 0 && lateral > limits.right;
-  return !left_out && !right_out;
 }
 
 }  // namespace
@@ -328,13 +316,14 @@ CgGraphGeometry ComputeCgGraph(const AircraftType& t, int32_t options, GraphRect
   auto add_point = [&](GraphCondition c, double arm, double weight, bool within) {
     if (Shown(options, c, arm, weight)) pending.push_back({c, arm, weight, within});
   };
-  add_point(GraphCondition::Ramp, r.ramp_cg, r.ramp_weight, !(r.ramp_weight > t.max_ramp_weight));
+  add_point(GraphCondition::Ramp, r.ramp_cg, r.ramp_weight,
+            WithinCgEnvelope(t, LoadCondition::Ramp));
   add_point(GraphCondition::Takeoff, r.takeoff_cg, r.takeoff_weight,
-            WithinLongitudinal(t, r.takeoff_weight, r.takeoff_cg, t.max_takeoff_weight));
+            WithinCgEnvelope(t, LoadCondition::Takeoff));
   add_point(GraphCondition::Landing, r.landing_cg, r.landing_weight,
-            WithinLongitudinal(t, r.landing_weight, r.landing_cg, t.max_landing_weight));
+            WithinCgEnvelope(t, LoadCondition::Landing));
   add_point(GraphCondition::ZeroFuel, r.zero_fuel_cg, r.zero_fuel_weight,
-            !(t.max_zero_fuel_weight != 0 && r.zero_fuel_weight > t.max_zero_fuel_weight));
+            WithinCgEnvelope(t, LoadCondition::ZeroFuel));
   WidenWithPoints(e, pending);
 
   // Axis ranges and scales.
@@ -399,13 +388,14 @@ LateralGraphGeometry ComputeLateralGraph(const AircraftType& t, int32_t options,
   auto add_point = [&](GraphCondition c, double arm, double lateral, bool within) {
     if (Shown(options, c, arm, lateral)) pending.push_back({c, arm, lateral, within});
   };
-  add_point(GraphCondition::Ramp, r.ramp_cg, r.ramp_lateral_cg, true);
+  add_point(GraphCondition::Ramp, r.ramp_cg, r.ramp_lateral_cg,
+            WithinLateralEnvelope(t, LoadCondition::Ramp));
   add_point(GraphCondition::Takeoff, r.takeoff_cg, r.takeoff_lateral_cg,
-            WithinLateral(t, r.takeoff_cg, r.takeoff_lateral_cg));
+            WithinLateralEnvelope(t, LoadCondition::Takeoff));
   add_point(GraphCondition::Landing, r.landing_cg, r.landing_lateral_cg,
-            WithinLateral(t, r.landing_cg, r.landing_lateral_cg));
+            WithinLateralEnvelope(t, LoadCondition::Landing));
   add_point(GraphCondition::ZeroFuel, r.zero_fuel_cg, r.zero_fuel_lateral_cg,
-            WithinLateral(t, r.zero_fuel_cg, r.zero_fuel_lateral_cg));
+            WithinLateralEnvelope(t, LoadCondition::ZeroFuel));
   WidenWithPoints(e, pending);
 
   g.x0 = std::floor(e.low_x - 0.1);

@@ -52,19 +52,15 @@ class ConditionRows {
     table_.columns.push_back(Right("Result"));
   }
 
-  // `checked_cg`: the CG is tested against the envelope (takeoff, landing) or shown with its
-  // limits as the details do (ramp); `mac` is computed for ramp, takeoff and landing only.
-  void Add(const char* name, double weight, double max_weight, double moment, double cg,
-           double lateral_cg, bool show_limits, bool has_mac, double mac, bool ok) {
+  // The CG limits are those the condition is checked against; `mac` is computed for ramp,
+  // takeoff and landing only.
+  void Add(const char* name, LoadCondition condition, double weight, double max_weight,
+           double moment, double cg, double lateral_cg, bool has_mac, double mac, bool ok) {
     PageRow row;
     row.cells = {name, WeightText(weight), max_weight != 0 ? WeightText(max_weight) : kPageNoValue,
                  MomentText(moment), ArmText(cg)};
-    if (show_limits) {
-      const CgLimits limits = LongitudinalLimits(type_, weight);
-      row.cells.push_back(LimitsText(limits.forward, limits.aft));
-    } else {
-      row.cells.push_back(kPageNoValue);
-    }
+    const CgLimits limits = ConditionCgLimits(type_, condition);
+    row.cells.push_back(LimitsText(limits.forward, limits.aft));
     if (type_.mac_leading_edge != 0) {
       row.cells.push_back(has_mac ? Format("%.1f%%", mac) : kPageNoValue);
     }
@@ -170,15 +166,17 @@ LoadSheetPage BuildLoadSheetPage(const AircraftType& type, const Aircraft& aircr
   const Sums takeoff = FuelSums(type, &FuelTank::takeoff);
   const Sums landing = FuelSums(type, &FuelTank::landing);
   const bool mac = type.mac_leading_edge != 0;
-  conditions.Add("Zero fuel", r.zero_fuel_weight, type.max_zero_fuel_weight, zero_fuel.moment,
-                 r.zero_fuel_cg, r.zero_fuel_lateral_cg, false, false, 0, r.zero_fuel_ok);
-  conditions.Add("Ramp", r.ramp_weight, type.max_ramp_weight, zero_fuel.moment + ramp.moment,
-                 r.ramp_cg, r.ramp_lateral_cg, true, mac, r.ramp_mac, r.ramp_ok);
-  conditions.Add("Takeoff", r.takeoff_weight, type.max_takeoff_weight,
-                 zero_fuel.moment + takeoff.moment, r.takeoff_cg, r.takeoff_lateral_cg, true, mac,
+  conditions.Add("Zero fuel", LoadCondition::ZeroFuel, r.zero_fuel_weight,
+                 type.max_zero_fuel_weight, zero_fuel.moment, r.zero_fuel_cg,
+                 r.zero_fuel_lateral_cg, false, 0, r.zero_fuel_ok);
+  conditions.Add("Ramp", LoadCondition::Ramp, r.ramp_weight, type.max_ramp_weight,
+                 zero_fuel.moment + ramp.moment, r.ramp_cg, r.ramp_lateral_cg, mac, r.ramp_mac,
+                 r.ramp_ok);
+  conditions.Add("Takeoff", LoadCondition::Takeoff, r.takeoff_weight, type.max_takeoff_weight,
+                 zero_fuel.moment + takeoff.moment, r.takeoff_cg, r.takeoff_lateral_cg, mac,
                  r.takeoff_mac, r.takeoff_ok);
-  conditions.Add("Landing", r.landing_weight, type.max_landing_weight,
-                 zero_fuel.moment + landing.moment, r.landing_cg, r.landing_lateral_cg, true, mac,
+  conditions.Add("Landing", LoadCondition::Landing, r.landing_weight, type.max_landing_weight,
+                 zero_fuel.moment + landing.moment, r.landing_cg, r.landing_lateral_cg, mac,
                  r.landing_mac, r.landing_ok);
 
   AircraftType checked = type;

@@ -35,6 +35,7 @@ class TableBuilder {
   std::vector<std::string>& Row(const std::string& position, const std::string& weight = "",
                                 const std::string& arm = "") {
     auto& row = table_.rows.emplace_back(table_.columns.size());
+    table_.out_of_limits.push_back(false);
     row[0] = position;
     row[1] = weight;
     row[2] = arm;
@@ -47,10 +48,12 @@ class TableBuilder {
   void Mac(std::vector<std::string>& row, double v) {
     if (mac_) row[mac_] = Format("%.0f%%", v);
   }
-  void Limits(std::vector<std::string>& row, double weight) {
-    const CgLimits limits = LongitudinalLimits(type_, weight);
+  // The condition's CG limits, and its row flagged when the condition is out of limits.
+  void Limits(std::vector<std::string>& row, LoadCondition condition, bool ok) {
+    const CgLimits limits = ConditionCgLimits(type_, condition);
     const bool outside = limits.forward == 0 && limits.aft == 0;
     row[limit_] = outside ? kNoLimitsCell : Format("%.1f-%.1f", limits.forward, limits.aft);
+    table_.out_of_limits[table_.rows.size() - 1] = !ok;
   }
 
   void Separator() {
@@ -145,6 +148,7 @@ DetailsTable BuildLoadingDetails(const AircraftType& type, const Aircraft& aircr
   }
   auto& zero_fuel = b.Row("Zero fuel", Weight(r.zero_fuel_weight), Arm(r.zero_fuel_cg));
   b.Lat(zero_fuel, r.zero_fuel_lateral_cg);
+  b.Limits(zero_fuel, LoadCondition::ZeroFuel, r.zero_fuel_ok);
   b.Separator();
 
   for (int i = 0; i < tanks; ++i) {
@@ -154,7 +158,7 @@ DetailsTable BuildLoadingDetails(const AircraftType& type, const Aircraft& aircr
   }
   auto& ramp = b.Row("Ramp", Weight(r.ramp_weight), Arm(r.ramp_cg));
   b.Lat(ramp, r.ramp_lateral_cg);
-  b.Limits(ramp, r.ramp_weight);
+  b.Limits(ramp, LoadCondition::Ramp, r.ramp_ok);
   b.Separator();
 
   b.Row("Startup", Weight(r.startup_fuel_weight));
@@ -164,17 +168,17 @@ DetailsTable BuildLoadingDetails(const AircraftType& type, const Aircraft& aircr
   auto& takeoff = b.Row("Takeoff", Weight(r.takeoff_weight), Arm(r.takeoff_cg));
   b.Lat(takeoff, r.takeoff_lateral_cg);
   b.Mac(takeoff, r.takeoff_mac);
-  b.Limits(takeoff, r.takeoff_weight);
+  b.Limits(takeoff, LoadCondition::Takeoff, r.takeoff_ok);
   b.Separator();
 
-  b.Row("Remaing fuel");
+  b.Row("Remaining fuel");
   for (int i = 0; i < tanks; ++i) {
     b.Row(type.tanks[i].name, Weight(type.tanks[i].landing.weight), Arm(type.tanks[i].landing.arm));
   }
   auto& landing = b.Row("Landing", Weight(r.landing_weight), Arm(r.landing_cg));
   b.Lat(landing, r.landing_lateral_cg);
   b.Mac(landing, r.landing_mac);
-  b.Limits(landing, r.landing_weight);
+  b.Limits(landing, LoadCondition::Landing, r.landing_ok);
   return table;
 }
 
@@ -186,7 +190,7 @@ std::vector<SummaryEntry> SummaryEntries(const AircraftType& type) {
   };
   std::vector<SummaryEntry> out;
   out.push_back(entry("Ramp:", r.ramp_weight, r.ramp_ok));
-  if (type.max_zero_fuel_weight != 0) {
+  if (type.max_zero_fuel_weight != 0 || !r.zero_fuel_ok) {
     out.push_back(entry("Zero fuel:", r.zero_fuel_weight, r.zero_fuel_ok));
   }
   out.push_back(entry("Takeoff:", r.takeoff_weight, r.takeoff_ok));

@@ -42,16 +42,20 @@ LimitCheck RefreshLoading(AircraftType& type, const Aircraft& aircraft,
 struct DetailsTable {
   std::vector<std::string> columns;            // "Position" left-aligned, the others right-aligned
   std::vector<std::vector<std::string>> rows;  // one cell per column
+  std::vector<bool> out_of_limits;             // per row: a condition outside its limits
   bool operator==(const DetailsTable&) const = default;
 };
 
 // Columns "Position", "Weight", "ARM", "Lat" (Rotary only), "%MAC" (MAC leading edge non-zero),
-// "ARM Limit" ("—" at a weight outside the envelope). The "Startup" row shows the start-up fuel
-// weight of the loading.
+// "ARM Limit" (the CG limits each condition is checked against, ConditionCgLimits; "—" at a
+// weight outside the envelope). The rows of the zero fuel, ramp, takeoff and landing conditions
+// are flagged when their within-limits flags are false. The "Startup" row shows the start-up
+// fuel weight of the loading.
 DetailsTable BuildLoadingDetails(const AircraftType& type, const Aircraft& aircraft);
 
-// Summary box entries: "Ramp:", "Zero fuel:" (only with a max zero fuel weight), "Takeoff:",
-// "Landing:", each with its weight ("%.0f lbs" or "%.0f kg") and whether it is within limits.
+// Summary box entries: "Ramp:", "Zero fuel:" (with a max zero fuel weight, or when the zero
+// fuel condition is out of limits), "Takeoff:", "Landing:", each with its weight ("%.0f lbs" or
+// "%.0f kg") and whether it is within limits.
 struct SummaryEntry {
   std::string label;
   std::string value;

@@ -60,10 +60,10 @@ double PercentMac(const AircraftType& type, double cg) {
   return (cg - type.mac_leading_edge) / type.mac_length * 100;
 }
 
-// The scans below follow the envelope lists as given. An edge of constant weight (or, in the
-// lateral envelope, of constant longitudinal arm) has no interpolation: the scans pass over it,
-// and when the value lies on it its two arms widen the limits found, so that every CG inside the
-// envelope at that value passes, e.g. 39 to 47 at 2400 between (2400, 39) and (2400, 47).
+// The scans below follow the envelope list as given. An edge of constant weight has no
+// interpolation: the scans pass over it, and when the weight lies on it its two arms widen the
+// limits found, so that every CG inside the envelope at that weight passes, e.g. 39 to 47 at
+// 2400 between (2400, 39) and (2400, 47).
 
 CgLimits LongitudinalLimits(const AircraftType& t, double w) {
   const int n = EnvelopeLength(t);
@@ -100,52 +100,166 @@ CgLimits LongitudinalLimits(const AircraftType& t, double w) {
   return limits;
 }
 
-LateralLimitPair LateralLimits(const AircraftType& t, double x) {
-  const int n = LateralLength(t);
-  // The closed polygon the graph draws: after the last point comes the first.
-  auto r = [&](int k) { return t.lateral[k < n ? k : k - n]; };
-  auto upright = [&](int k) { return r(k).longitudinal_arm == r(k + 1).longitudinal_arm; };
-  if (n == 0 || !(r(0).lateral_arm > 0)) return {};
+namespace {
 
-  // Right boundary: longitudinal arms ascending, lateral arms positive.
-  auto on_right = [&](int k) {
-    return !upright(k) && r(k).longitudinal_arm <= x && r(k + 1).longitudinal_arm >= x;
-  };
-  int i = 0;
-  while (!on_right(i)) {
-    if (i + 1 >= n || r(i + 1).lateral_arm <= 0) return {};
-    ++i;
+// The drawn lateral envelope: its points up to the first with lateral arm 0, closed.
+struct LateralOutline {
+  const AircraftType& t;
+  int n;
+  explicit LateralOutline(const AircraftType& type) : t(type), n(LateralLength(type)) {
+    if (n < 3) n = 0;
   }
-  LateralLimitPair limits;
-  {
-    const LateralPoint a = r(i), b = r(i + 1);
-    limits.right = a.lateral_arm + (b.lateral_arm - a.lateral_arm) * (x - a.longitudinal_arm) /
-                                       (b.longitudinal_arm - a.longitudinal_arm);
-  }
+  const LateralPoint& operator[](int k) const { return t.lateral[k < n ? k : k - n]; }
+};
 
-  // Left boundary: longitudinal arms descending, lateral arms negative; 0 when not found.
-  auto on_left = [&](int k) {
-    return !upright(k) && r(k).longitudinal_arm >= x && r(k + 1).longitudinal_arm <= x;
-  };
-  // The scan ends with the closing edge back to the first point.
-  int j = 1;
-  while (j < n && r(j).lateral_arm > 0) ++j;
-  for (; j < n; ++j) {
-    if (on_left(j)) {
-      const LateralPoint a = r(j), b = r(j + 1);
-      limits.left = a.lateral_arm + (b.lateral_arm - a.lateral_arm) * (a.longitudinal_arm - x) /
-                                        (a.longitudinal_arm - b.longitudinal_arm);
-      break;
+// Lateral arm of the edge a-b at longitudinal arm x (strictly between its ends).
+double CrossingAt(const LateralPoint& a, const LateralPoint& b, double x) {
+  return a.lateral_arm + (b.lateral_arm - a.lateral_arm) * (x - a.longitudinal_arm) /
+                             (b.longitudinal_arm - a.longitudinal_arm);
+}
+
+// Calls `take` with every lateral arm where the outline meets longitudinal arm x: each point
+// at x and each edge crossing x between its ends.
+template <typename Take>
+void ForEachCrossing(const LateralOutline& outline, double x, Take take) {
+  for (int k = 0; k < outline.n; ++k) {
+    const LateralPoint& a = outline[k];
+    const LateralPoint& b = outline[k + 1];
+    if (a.longitudinal_arm == x) take(a.lateral_arm);
+    if ((a.longitudinal_arm < x && x < b.longitudinal_arm) ||
+        (b.longitudinal_arm < x && x < a.longitudinal_arm)) {
+      take(CrossingAt(a, b, x));
     }
   }
+}
 
-  for (int k = 0; k < n; ++k) {
-    if (!upright(k) || r(k).longitudinal_arm != x) continue;
-    const double y0 = r(k).lateral_arm, y1 = r(k + 1).lateral_arm;
-    if (y0 > 0 && y1 > 0) limits.right = std::max({limits.right, y0, y1});
-    if (y0 < 0 && y1 < 0) limits.left = std::min({limits.left, y0, y1});
-  }
+}  // namespace
+
+LateralLimitPair LateralLimits(const AircraftType& t, double x) {
+  const LateralOutline outline(t);
+  bool found = false;
+  LateralLimitPair limits;
+  ForEachCrossing(outline, x, [&](double y) {
+    limits.left = found ? std::min(limits.left, y) : y;
+    limits.right = found ? std::max(limits.right, y) : y;
+    found = true;
+  });
   return limits;
+}
+
+LateralSide LateralPosition(const AircraftType& t, double x, double lateral) {
+  // A value that is not a number fails the check of computable values instead.
+  if (std::isnan(x) || std::isnan(lateral)) return LateralSide::Within;
+  const LateralOutline outline(t);
+  // The outline's crossings nearest below and above the lateral CG, and how many lie above.
+  bool on_outline = false, any = false;
+  double below = -INFINITY, above = INFINITY;
+  ForEachCrossing(outline, x, [&](double y) {
+    any = true;
+    if (y == lateral) on_outline = true;
+    if (y < lateral) below = std::max(below, y);
+    if (y > lateral) above = std::min(above, y);
+  });
+  if (on_outline) return LateralSide::Within;
+  if (!any) {
+    if (lateral == 0) return LateralSide::Within;
+    return lateral > 0 ? LateralSide::Right : LateralSide::Left;
+  }
+  // Even-odd: the edges that cross x above the lateral CG, each end counted on one side only;
+  // an edge of constant longitudinal arm crosses nothing.
+  bool inside = false;
+  for (int k = 0; k < outline.n; ++k) {
+    const LateralPoint& a = outline[k];
+    const LateralPoint& b = outline[k + 1];
+    if ((a.longitudinal_arm > x) != (b.longitudinal_arm > x) && CrossingAt(a, b, x) > lateral) {
+      inside = !inside;
+    }
+  }
+  // An edge of constant longitudinal arm at x holds every lateral arm between its ends.
+  for (int k = 0; k < outline.n; ++k) {
+    const LateralPoint& a = outline[k];
+    const LateralPoint& b = outline[k + 1];
+    if (a.longitudinal_arm == x && b.longitudinal_arm == x &&
+        std::min(a.lateral_arm, b.lateral_arm) <= lateral &&
+        lateral <= std::max(a.lateral_arm, b.lateral_arm)) {
+      return LateralSide::Within;
+    }
+  }
+  if (inside) return LateralSide::Within;
+  if (above == INFINITY) return LateralSide::Right;
+  if (below == -INFINITY) return LateralSide::Left;
+  return lateral - below < above - lateral ? LateralSide::Right : LateralSide::Left;
+}
+
+namespace {
+
+struct ConditionValues {
+  double weight;
+  double cg;
+  double lateral_cg;
+};
+
+ConditionValues ValuesOf(const AircraftType& t, LoadCondition c) {
+  const LoadingResults& r = t.results;
+  switch (c) {
+    case LoadCondition::ZeroFuel:
+      return {r.zero_fuel_weight, r.zero_fuel_cg, r.zero_fuel_lateral_cg};
+    case LoadCondition::Ramp:
+      return {r.ramp_weight, r.ramp_cg, r.ramp_lateral_cg};
+    case LoadCondition::Takeoff:
+      return {r.takeoff_weight, r.takeoff_cg, r.takeoff_lateral_cg};
+    case LoadCondition::Landing:
+      break;
+  }
+  return {r.landing_weight, r.landing_cg, r.landing_lateral_cg};
+}
+
+// The max weight check of a condition fails (a zero fuel limit of 0 is not set).
+bool OverMaxWeight(const AircraftType& t, LoadCondition c) {
+  const double weight = ValuesOf(t, c).weight;
+  switch (c) {
+    case LoadCondition::ZeroFuel:
+      return t.max_zero_fuel_weight != 0 && weight > t.max_zero_fuel_weight;
+    case LoadCondition::Ramp:
+      return weight > t.max_ramp_weight;
+    case LoadCondition::Takeoff:
+      return weight > t.max_takeoff_weight;
+    case LoadCondition::Landing:
+      break;
+  }
+  return weight > t.max_landing_weight;
+}
+
+// Highest weight of the envelope's points (up to the first with arm 0); 0 without points.
+double EnvelopeTopWeight(const AircraftType& t) {
+  double top = 0;
+  for (int i = 0; i < EnvelopeLength(t); ++i) top = std::max(top, t.envelope[i].weight);
+  return top;
+}
+
+}  // namespace
+
+CgLimits ConditionCgLimits(const AircraftType& t, LoadCondition c) {
+  double weight = ValuesOf(t, c).weight;
+  if (c == LoadCondition::Ramp) {
+    const double top = EnvelopeTopWeight(t);
+    if (top > 0 && weight > top && weight <= t.max_ramp_weight) weight = top;
+  }
+  return LongitudinalLimits(t, weight);
+}
+
+bool WithinCgEnvelope(const AircraftType& t, LoadCondition c) {
+  if (OverMaxWeight(t, c)) return false;
+  const CgLimits limits = ConditionCgLimits(t, c);
+  const double cg = ValuesOf(t, c).cg;
+  return cg >= limits.forward && cg <= limits.aft;
+}
+
+bool WithinLateralEnvelope(const AircraftType& t, LoadCondition c) {
+  if (!t.Has(TypeFlags::Rotary)) return true;
+  const ConditionValues v = ValuesOf(t, c);
+  if (!std::isfinite(v.cg) || !std::isfinite(v.lateral_cg)) return false;
+  return LateralPosition(t, v.cg, v.lateral_cg) == LateralSide::Within;
 }
 
 LimitReport CheckAllLimits(AircraftType& t) {
@@ -165,41 +279,56 @@ LimitReport CheckAllLimits(AircraftType& t) {
     if (s.max_weight != 0 && s.loaded_weight > s.max_weight)
       fail(s.name + kOverWeightSuffix, nullptr);
   }
-  if (res.ramp_weight > t.max_ramp_weight) fail(kMaxRampMessage, &res.ramp_ok);
-  if (t.max_zero_fuel_weight != 0 && res.zero_fuel_weight > t.max_zero_fuel_weight) {
-    fail(kMaxZeroFuelMessage, &res.zero_fuel_ok);
-  }
 
-  if (res.takeoff_weight > t.max_takeoff_weight) {
-    fail(kMaxTakeoffMessage, &res.takeoff_ok);
-  } else {
-    const CgLimits limits = LongitudinalLimits(t, res.takeoff_weight);
-    if (res.takeoff_cg > limits.aft) fail(kTakeoffRearMessage, &res.takeoff_ok);
-    if (res.takeoff_cg < limits.forward) fail(kTakeoffForwardMessage, &res.takeoff_ok);
-  }
-  if (res.landing_weight > t.max_landing_weight) {
-    fail(kMaxLandingMessage, &res.landing_ok);
-  } else {
-    const CgLimits limits = LongitudinalLimits(t, res.landing_weight);
-    if (res.landing_cg > limits.aft) fail(kLandingRearMessage, &res.landing_ok);
-    if (res.landing_cg < limits.forward) fail(kLandingForwardMessage, &res.landing_ok);
-  }
-
-  auto lateral = [&](double cg, double lateral_cg, const char* right_message,
-                     const char* left_message, bool* flag) {
-    const LateralLimitPair limits = LateralLimits(t, cg);
-    if (lateral_cg > 0 && lateral_cg > limits.right) fail(right_message, flag);
-    if (lateral_cg < 0 && lateral_cg < limits.left) fail(left_message, flag);
+  // Each condition's max weight; only when it passes, its CG against the envelope.
+  struct Longitudinal {
+    LoadCondition condition;
+    const char* over;
+    const char* rear;
+    const char* forward;
+    bool* flag;
   };
-  lateral(res.ramp_cg, res.ramp_lateral_cg, kRampRightMessage, kRampLeftMessage, &res.ramp_ok);
-  if (t.max_zero_fuel_weight != 0) {
-    lateral(res.zero_fuel_cg, res.zero_fuel_lateral_cg, kZeroFuelRightMessage, kZeroFuelLeftMessage,
-            &res.zero_fuel_ok);
+  const Longitudinal longitudinal[] = {
+      {LoadCondition::Ramp, kMaxRampMessage, kRampRearMessage, kRampForwardMessage, &res.ramp_ok},
+      {LoadCondition::ZeroFuel, kMaxZeroFuelMessage, kZeroFuelRearMessage, kZeroFuelForwardMessage,
+       &res.zero_fuel_ok},
+      {LoadCondition::Takeoff, kMaxTakeoffMessage, kTakeoffRearMessage, kTakeoffForwardMessage,
+       &res.takeoff_ok},
+      {LoadCondition::Landing, kMaxLandingMessage, kLandingRearMessage, kLandingForwardMessage,
+       &res.landing_ok},
+  };
+  for (const Longitudinal& c : longitudinal) {
+    if (OverMaxWeight(t, c.condition)) {
+      fail(c.over, c.flag);
+      continue;
+    }
+    const CgLimits limits = ConditionCgLimits(t, c.condition);
+    const double cg = ValuesOf(t, c.condition).cg;
+    if (cg > limits.aft) fail(c.rear, c.flag);
+    if (cg < limits.forward) fail(c.forward, c.flag);
   }
-  lateral(res.takeoff_cg, res.takeoff_lateral_cg, kTakeoffRightMessage, kTakeoffLeftMessage,
-          &res.takeoff_ok);
-  lateral(res.landing_cg, res.landing_lateral_cg, kLandingRightMessage, kLandingLeftMessage,
-          &res.landing_ok);
+
+  // Lateral: right of the drawn lateral envelope or left of it, whatever the sign.
+  struct Lateral {
+    LoadCondition condition;
+    const char* right;
+    const char* left;
+    bool* flag;
+  };
+  const Lateral lateral[] = {
+      {LoadCondition::Ramp, kRampRightMessage, kRampLeftMessage, &res.ramp_ok},
+      {LoadCondition::ZeroFuel, kZeroFuelRightMessage, kZeroFuelLeftMessage, &res.zero_fuel_ok},
+      {LoadCondition::Takeoff, kTakeoffRightMessage, kTakeoffLeftMessage, &res.takeoff_ok},
+      {LoadCondition::Landing, kLandingRightMessage, kLandingLeftMessage, &res.landing_ok},
+  };
+  if (t.Has(TypeFlags::Rotary)) {
+    for (const Lateral& c : lateral) {
+      const ConditionValues v = ValuesOf(t, c.condition);
+      const LateralSide side = LateralPosition(t, v.cg, v.lateral_cg);
+      if (side == LateralSide::Right) fail(c.right, c.flag);
+      if (side == LateralSide::Left) fail(c.left, c.flag);
+    }
+  }
 
   // Comparisons with a value that is not a number are all false, so every check above passes it:
   // such a condition fails here, last, so that its message is the one shown.

@@ -28,7 +28,11 @@ inline constexpr double kGallonsPerLitre = 0.26413100898045433;  // 1 / 3.786
 inline constexpr const char* kWithinLimitsMessage = "Aircraft is within limits.";
 inline constexpr const char* kOverWeightSuffix = " is over weight.";
 inline constexpr const char* kMaxRampMessage = "Aircraft exceeds max ramp weight.";
+inline constexpr const char* kRampRearMessage = "Ramp CG is too far rear.";
+inline constexpr const char* kRampForwardMessage = "Ramp CG is too far forward.";
 inline constexpr const char* kMaxZeroFuelMessage = "Aircraft exceeds max zero fuel weight.";
+inline constexpr const char* kZeroFuelRearMessage = "Zero fuel CG is too far rear.";
+inline constexpr const char* kZeroFuelForwardMessage = "Zero fuel CG is too far forward.";
 inline constexpr const char* kMaxTakeoffMessage = "Aircraft exceeds max takeoff weight.";
 inline constexpr const char* kTakeoffRearMessage = "Takeoff CG is too far rear.";
 inline constexpr const char* kTakeoffForwardMessage = "Takeoff CG is too far forward.";
@@ -72,16 +76,40 @@ struct CgLimits {
 CgLimits LongitudinalLimits(const AircraftType& type, double weight);
 
 struct LateralLimitPair {
-  double left = 0;   // negative
-  double right = 0;  // positive
+  double left = 0;   // usually negative
+  double right = 0;  // usually positive
   bool operator==(const LateralLimitPair&) const = default;
 };
 
-// Left and right lateral limits at a longitudinal CG; both 0 when none apply. The list ends at
-// its first point with lateral arm 0 and is closed like the drawn polygon. An edge of constant
-// longitudinal arm on one side is passed over by the scans, and at its arm its lateral arms widen
-// that side's limit, as above.
+// Left and right lateral limits at a longitudinal CG: the lowest and the highest lateral arm at
+// which the outline of the drawn lateral envelope crosses that CG (an edge of constant
+// longitudinal arm there counts whole). Both 0 when none apply (the CG lies outside the
+// envelope's range, or it has fewer than three points). The list ends at its first point with
+// lateral arm 0 and is closed like the drawn polygon. Both limits lie on one side of 0 where the
+// envelope's slice at that CG does.
 LateralLimitPair LateralLimits(const AircraftType& type, double longitudinal_cg);
+
+// Where a lateral CG lies against the drawn lateral envelope (even-odd filled, outline included)
+// at a longitudinal CG: within, right of it or left of it. Outside the envelope's range of
+// longitudinal arms its sign decides, and 0 counts as within (the CG envelope judges that CG).
+// In a gap between two parts of an envelope whose outline folds back, the nearer part decides.
+// A value that is not a number counts as within: CheckLimits fails it on its own.
+enum class LateralSide { Within, Right, Left };
+LateralSide LateralPosition(const AircraftType& type, double longitudinal_cg, double lateral_cg);
+
+enum class LoadCondition { ZeroFuel, Ramp, Takeoff, Landing };
+
+// The CG limits a condition's CG is checked against: LongitudinalLimits at its weight. A ramp
+// weight above the envelope's highest weight, up to the max ramp weight (fuel for taxiing), is
+// held to the limits at that highest weight.
+CgLimits ConditionCgLimits(const AircraftType& type, LoadCondition condition);
+
+// The condition passes its max weight check and its CG lies within ConditionCgLimits, as
+// CheckLimits tests them (the CG graph's colour of its point).
+bool WithinCgEnvelope(const AircraftType& type, LoadCondition condition);
+// The condition's lateral CG lies within the lateral envelope (LateralPosition); always true
+// for a type without the Rotary flag.
+bool WithinLateralEnvelope(const AircraftType& type, LoadCondition condition);
 
 struct LimitCheck {
   bool ok = true;
@@ -90,8 +118,11 @@ struct LimitCheck {
 };
 
 // Checks the computed loading against the limits. Sets the four condition flags of the type's
-// results; the message is the text of the last failing check, or kWithinLimitsMessage. A
-// condition whose weight is 0 (no CG) or whose weight or CG is not finite fails, last.
+// results; the message is the text of the last failing check, or kWithinLimitsMessage. In
+// order: station weights; for ramp, zero fuel, takeoff and landing, the max weight and, when it
+// passes, the CG against ConditionCgLimits; for a Rotary type the lateral CGs of ramp, zero fuel,
+// takeoff and landing against the lateral envelope (LateralPosition). A condition whose weight
+// is 0 (no CG) or whose weight or CG is not finite fails, last.
 LimitCheck CheckLimits(AircraftType& type);
 
 // The same check with every failing check's message, in the order checked (the last one is the

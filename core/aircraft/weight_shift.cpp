@@ -13,13 +13,18 @@ WeightShiftResult Fail(const char* message, WeightShiftField focus) {
   return r;
 }
 
-WeightShiftResult Result(WeightShiftField field, double value) {
+// `weight` and `distance` are the weight to move and the CG shift, one of them the result.
+WeightShiftResult Result(WeightShiftField field, double value, double w_total, double arm,
+                         double weight, double distance) {
   if (!std::isfinite(value)) return Fail(kResultTooLargeMessage, WeightShiftField::None);
   WeightShiftResult r;
   r.ok = true;
   r.field = field;
   r.value = value;
   r.text = Format("%.1f", value);
+  if (std::fabs(weight) > std::fabs(w_total) || std::fabs(distance) > std::fabs(arm)) {
+    r.warning = kShiftBeyondCarriedMessage;
+  }
   return r;
 }
 
@@ -29,7 +34,11 @@ WeightShiftResult ComputeWeightShift(double w_total, double arm, double weight, 
   if (w_total == 0) return Fail(kEnterAircraftWeightMessage, WeightShiftField::AircraftWeight);
   if (arm == 0) return Fail(kEnterArmDistanceMessage, WeightShiftField::ArmDistance);
   if (weight == 0 && distance == 0) return Fail(kEnterEitherMessage, WeightShiftField::None);
-  if (weight == 0) return Result(WeightShiftField::WeightToMove, (distance / arm) * w_total);
+  if (weight == 0) {
+    const double w = (distance / arm) * w_total;
+    return Result(WeightShiftField::WeightToMove, w, w_total, arm, w, distance);
+  }
   if (distance != 0) return Fail(kLeaveEitherEmptyMessage, WeightShiftField::None);
-  return Result(WeightShiftField::DistanceToMove, (weight / w_total) * arm);
+  const double d = (weight / w_total) * arm;
+  return Result(WeightShiftField::DistanceToMove, d, w_total, arm, weight, d);
 }

@@ -14,6 +14,18 @@ inline constexpr const char* kLeaveEitherEmptyMessage =
     "Please leave either the distance to move or the weight to move value empty.";
 inline constexpr const char* kResultTooLargeMessage =
     "The result is too large to show: check the values.";
+// Shown with a result whose weight to move is more than the aircraft weight, which is the same
+// as a CG shift more than the distance the weight is carried (the proportion holds both ways).
+inline constexpr const char* kShiftBeyondCarriedMessage =
+    "The weight to move is more than the aircraft weight, and the CG shift more than the "
+    "distance the weight is carried. \"Arm distance\" is how far the weight is carried (e.g. "
+    "50), \"Distance to move\" the CG shift (e.g. 0.5): check that they are not swapped.";
+
+// A short hint beside each field: what it is, with an example.
+inline constexpr const char* kAircraftWeightHint = "Total weight, e.g. 2400";
+inline constexpr const char* kArmDistanceHint = "How far the weight is carried, e.g. 50";
+inline constexpr const char* kWeightToMoveHint = "Weight carried that far, e.g. 24";
+inline constexpr const char* kDistanceToMoveHint = "CG shift, e.g. 0.5";
 
 struct WeightShiftResult {
   bool ok = false;
@@ -22,6 +34,7 @@ struct WeightShiftResult {
   WeightShiftField field = WeightShiftField::None;  // field that receives the result when ok
   double value = 0;
   std::string text;  // the result formatted "%.1f"
+  std::string warning;  // with a result: kShiftBeyondCarriedMessage, or empty
   bool operator==(const WeightShiftResult&) const = default;
 };
 

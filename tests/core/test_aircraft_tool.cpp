@@ -86,20 +86,38 @@ TEST(WbTool, PrintsDetailsFlagsAndMessage) {
   WbFixture f("Aircraft=N123A\r\nPilot seat=170.0\r\nFuel=Custom\r\nMain fuel=40.0,20.0\r\n");
   const ToolRun run = RunTool({"wb", "--db", f.db, "--loading", f.loading});
   ASSERT_EQ(run.exit_code, 0);
-  for (const char* piece :
-       {"Position", "ARM Limit", "Zero fuel       1720    38.8", "Startup           12",
-        "Remaing fuel", "Landing OK:   yes", "Aircraft is within limits."}) {
+  for (const char* piece : {"Position", "ARM Limit", "Zero fuel         1720    38.8  35.0-47.0",
+                            "Startup             12", "Remaining fuel\n", "Landing OK:   yes",
+                            "Aircraft is within limits."}) {
     EXPECT_TRUE(Contains(run.output, piece)) << piece << "\n" << run.output;
   }
 }
 
+// The heavy loading of the report: the zero fuel CG (49.34 at 2350 lb) lies aft of the envelope
+// (38.56 to 47 there).
+TEST(WbTool, ZeroFuelCgOutsideTheEnvelopeIsNotOk) {
+  WbFixture f(
+      "Aircraft=N123A\r\nPilot seat=180.0\r\nRight seat=170.0\r\nRear left=200.0\r\n"
+      "Baggage 1=100.0\r\nBaggage 2=150.0\r\nFuel=Full\r\nMain fuel=50.0,0.0\r\n");
+  const ToolRun run = RunTool({"wb", "--db", f.db, "--loading", f.loading});
+  ASSERT_EQ(run.exit_code, 0);
+  // Above the envelope no limits: the dash lines up with the limits above it.
+  for (const char* piece : {"Zero fuel         2350    49.3  38.6-47.0",
+                            "Ramp              2650    49.2          \u2014", "Zero fuel OK: no",
+                            "Aircraft exceeds max landing weight."}) {
+    EXPECT_TRUE(Contains(run.output, piece)) << piece << "\n" << run.output;
+  }
+}
+
+// The pilot alone puts the zero fuel point (970 lb, lateral 1819 / 970 = 1.875) right of the
+// lateral envelope (1.864 at its CG of 100.10): zero fuel is not OK.
 TEST(WbTool, JsonGivesFlagsMessageAndTheLoadsTheViewWouldUse) {
   WbFixture f("Aircraft=N22R\r\nPilot seat=170.0\r\nFuel=Full\r\nMain fuel=24.0,10.0\r\n");
   const ToolRun run = RunTool({"wb", "--db", f.db, "--loading", f.loading, "--json"});
   ASSERT_EQ(run.exit_code, 0);
   for (const char* piece :
        {"\"fuel\": \"Full\"", "\"load\": 75.0", "\"burn\": 10.0", "\"columns\": [", "\"Lat\"",
-        "\"zero_fuel_ok\": true", "\"kilos_per_litre\": false",
+        "\"zero_fuel_ok\": false", "\"kilos_per_litre\": false",
         "\"within_limits\": ", "\"message\": \""}) {
     EXPECT_TRUE(Contains(run.output, piece)) << piece << "\n" << run.output;
   }

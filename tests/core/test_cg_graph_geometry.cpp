@@ -294,6 +294,23 @@ TEST(CgGraph, OverweightConditionsAreOutOfLimits) {
   EXPECT_TRUE(g.points[3].within);
 }
 
+// The zero fuel and ramp points are red outside the envelope as takeoff and landing are: at
+// 2040 lb the C172 envelope spans 35 + 4 x 90 / 450 = 35.8 to 47.
+TEST(CgGraph, ZeroFuelAndRampPointsOutsideTheEnvelopeAreOutOfLimits) {
+  AircraftType t = C172();
+  SetAllConditions(t, 2040, 42);
+  t.results.zero_fuel_cg = 47.6;
+  CgGraphGeometry g = ComputeCgGraph(t, kAll, kRect, kMetrics);
+  ASSERT_EQ(Letters(g.points), "RTLZ");
+  EXPECT_TRUE(g.points[0].within && g.points[1].within && g.points[2].within);
+  EXPECT_FALSE(g.points[3].within);
+  t.results.zero_fuel_cg = 35.8;  // on the forward limit
+  t.results.ramp_cg = 35.7;
+  g = ComputeCgGraph(t, kAll, kRect, kMetrics);
+  EXPECT_FALSE(g.points[0].within);
+  EXPECT_TRUE(g.points[3].within);
+}
+
 TEST(CgGraph, LimitLinesForMaximumWeightsBelowTheRampMaximum) {
   AircraftType t = C172();
   t.max_zero_fuel_weight = 2175;
@@ -378,8 +395,8 @@ TEST(LateralGraph, PointsUseTheLateralLimitsAtTheirArm) {
     SetAllConditions(t, 1000, 100, c.lateral);
     const LateralGraphGeometry g = ComputeLateralGraph(t, kAll, kRect, kMetrics);
     ASSERT_EQ(Letters(g.points), "RTLZ");
-    EXPECT_TRUE(g.points[0].within) << "the ramp point is never out";
-    for (int i = 1; i < 4; ++i) EXPECT_EQ(g.points[i].within, c.within) << c.lateral;
+    // The ramp point is checked like the others.
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(g.points[i].within, c.within) << c.lateral;
     EXPECT_EQ(g.points[1].pixel, (PixelPoint{g.X(100), g.Y(c.lateral)}));
   }
 }

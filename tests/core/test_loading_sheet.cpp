@@ -134,7 +134,7 @@ TEST(LoadingDetails, FixedWingTableWithFourColumns) {
       {"Rear right", "0", "73.0", ""},
       {"Baggage 1", "0", "95.0", ""},
       {"Baggage 2", "0", "123.0", ""},
-      {"Zero fuel", "1720", "38.8", ""},
+      {"Zero fuel", "1720", "38.8", "35.0-47.0"},
       {"", "------", "------", "------"},
       {"Main fuel", "240", "48.0", ""},
       {"Ramp", "1960", "39.9", "35.1-47.0"},
@@ -143,11 +143,30 @@ TEST(LoadingDetails, FixedWingTableWithFourColumns) {
       {"Main fuel", "228", "48.0", ""},
       {"Takeoff", "1948", "39.9", "35.0-47.0"},
       {"", "------", "------", "------"},
-      {"Remaing fuel", "", "", ""},
+      {"Remaining fuel", "", "", ""},
       {"Main fuel", "108", "48.0", ""},
       {"Landing", "1828", "39.3", "35.0-47.0"},
   };
   EXPECT_EQ(table.rows, expected);
+  EXPECT_EQ(table.out_of_limits, std::vector<bool>(expected.size(), false));
+}
+
+// The heavy loading of the report (zero fuel 2350 lb at 49.34, aft of 38.56 to 47; ramp, takeoff
+// and landing over 2400 lb): the zero fuel row shows its limits, and every condition's row is
+// flagged; the stations are not.
+TEST(LoadingDetails, ConditionsOutOfLimitsAreFlaggedWithTheirLimits) {
+  AircraftType t = C172();
+  const double weights[] = {180, 170, 200, 0, 100, 150};
+  for (int i = 0; i < 6; ++i) t.stations[i].loaded_weight = weights[i];
+  RefreshLoading(t, N123A(), kDensities);  // "Full": 50 gallons
+  const DetailsTable table = BuildLoadingDetails(t, N123A());
+  ASSERT_EQ(table.out_of_limits.size(), table.rows.size());
+  std::vector<std::string> flagged;
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    if (table.out_of_limits[r]) flagged.push_back(table.rows[r][0]);
+  }
+  EXPECT_EQ(flagged, (std::vector<std::string>{"Zero fuel", "Ramp", "Takeoff", "Landing"}));
+  EXPECT_EQ(table.rows[7], (Row{"Zero fuel", "2350", "49.3", "38.6-47.0"}));
 }
 
 TEST(LoadingDetails, RotaryTableHasLateralColumn) {
@@ -195,6 +214,16 @@ TEST(LoadingDetails, StationsStopAtTheFirstEmptyName) {
   t.stations[2].name = "";
   const DetailsTable table = BuildLoadingDetails(t, N123A());
   EXPECT_EQ(table.rows[3][0], "Zero fuel");
+}
+
+// A type without a max zero fuel weight shows "Zero fuel:" only while that condition is out of
+// limits.
+TEST(LoadingSummary, ZeroFuelOutOfLimitsIsShownWithoutAMaximum) {
+  AircraftType t = LoadedC172();
+  t.results.zero_fuel_ok = false;
+  const std::vector<SummaryEntry> entries = SummaryEntries(t);
+  ASSERT_EQ(entries.size(), 4u);
+  EXPECT_EQ(entries[1], (SummaryEntry{"Zero fuel:", "1720 lbs", false}));
 }
 
 TEST(LoadingSummary, EntriesAndTheirFlags) {

@@ -86,7 +86,7 @@ TEST(LoadSheetPage, StationsFuelAndConditionsOfAHandComputedLoading) {
             (std::vector<std::string>{"Condition", "Weight (lbs)", "Max weight (lbs)", "Moment",
                                       "CG", "CG limits", "Result"}));
   const std::vector<PageRow> conditions = {
-      {{"Zero fuel", "1720.0", kDash, "66740.0", "38.80", kDash, "Within limits"}},
+      {{"Zero fuel", "1720.0", kDash, "66740.0", "38.80", "35.00 to 47.00", "Within limits"}},
       {{"Ramp", "1960.4", "2400.0", "78279.2", "39.93", "35.09 to 47.00", "Within limits"}},
       {{"Takeoff", "1948.4", "2400.0", "77702.2", "39.88", "35.00 to 47.00", "Within limits"}},
       {{"Landing", "1828.2", "2400.0", "71932.6", "39.35", "35.00 to 47.00", "Within limits"}}};
@@ -97,18 +97,20 @@ TEST(LoadSheetPage, StationsFuelAndConditionsOfAHandComputedLoading) {
   EXPECT_FALSE(page.lateral_graph);
 }
 
-// Baggage 2 (max 50) holding 200 at arm 123: zero fuel 1920, moment 91340; takeoff 2148.38 at
-// 102302.24 / 2148.38 = 47.62 and landing 2028.18 at 96532.64 / 2028.18 = 47.60, both aft of 47.
+// Baggage 2 (max 50) holding 200 at arm 123: zero fuel 1920, moment 91340, CG 47.57; ramp
+// 2160.4 at 102879.2 / 2160.4 = 47.62, takeoff 2148.38 at 102302.24 / 2148.38 = 47.62 and
+// landing 2028.18 at 96532.64 / 2028.18 = 47.60, all aft of 47.
 TEST(LoadSheetPage, EveryFailingCheckIsListedAndItsConditionsMarked) {
   const Loaded l = Load("N123A", {{"Pilot seat", 170}, {"Baggage 2", 200}}, {{40, 20}});
   const LoadSheetPage page = BuildLoadSheetPage(l.type, l.aircraft, "");
   EXPECT_FALSE(page.within_limits);
   EXPECT_EQ(page.verdict, (std::vector<std::string>{
                               "NOT WITHIN LIMITS", "Baggage 2 is over weight.",
+                              "Ramp CG is too far rear.", "Zero fuel CG is too far rear.",
                               "Takeoff CG is too far rear.", "Landing CG is too far rear."}));
   ASSERT_EQ(page.conditions.rows.size(), 4u);
-  const char* results[] = {"Within limits", "Within limits", "OUT OF LIMITS", "OUT OF LIMITS"};
-  const PageRowStyle styles[] = {PageRowStyle::Plain, PageRowStyle::Plain, PageRowStyle::Alert,
+  const char* results[] = {"OUT OF LIMITS", "OUT OF LIMITS", "OUT OF LIMITS", "OUT OF LIMITS"};
+  const PageRowStyle styles[] = {PageRowStyle::Alert, PageRowStyle::Alert, PageRowStyle::Alert,
                                  PageRowStyle::Alert};
   for (size_t i = 0; i < 4; ++i) {
     EXPECT_EQ(page.conditions.rows[i].cells.back(), results[i]) << i;
@@ -145,11 +147,38 @@ TEST(LoadSheetPage, RotaryTypesShowLateralArmsMomentsAndLimits) {
             (PageRow{{"Ramp", "970.0", "1370.0", "97100.0", "100.10", "95.50 to 102.00", "1.88",
                       "-1.31 to 1.86", "OUT OF LIMITS"},
                      PageRowStyle::Alert}));
-  EXPECT_EQ(page.conditions.rows[0].cells.back(), "Within limits");  // zero fuel: not checked
+  // Zero fuel, without fuel the same point, is checked like the others.
+  EXPECT_EQ(page.conditions.rows[0],
+            (PageRow{{"Zero fuel", "970.0", kDash, "97100.0", "100.10", "95.50 to 102.00", "1.88",
+                      "-1.31 to 1.86", "OUT OF LIMITS"},
+                     PageRowStyle::Alert}));
   EXPECT_EQ(page.verdict,
             (std::vector<std::string>{"NOT WITHIN LIMITS", "Ramp lateral is too far right.",
+                                      "Zero Fuel lateral is too far right.",
                                       "Takeoff lateral is too far right.",
                                       "Landing lateral is too far right."}));
+}
+
+// The heavy loading of the report: zero fuel 2350 lb at 115950 / 2350 = 49.34, aft of the
+// envelope's 35 + 4 x 400 / 450 = 38.56 to 47 at that weight; its row shows those limits and is
+// out of limits, and the verdict names it.
+TEST(LoadSheetPage, ZeroFuelCgOutsideTheEnvelopeIsMarked) {
+  const Loaded l = Load("N123A",
+                        {{"Pilot seat", 180},
+                         {"Right seat", 170},
+                         {"Rear left", 200},
+                         {"Baggage 1", 100},
+                         {"Baggage 2", 150}},
+                        {{50, 0}});
+  const LoadSheetPage page = BuildLoadSheetPage(l.type, l.aircraft, "");
+  EXPECT_EQ(page.conditions.rows[0], (PageRow{{"Zero fuel", "2350.0", kDash, "115950.0", "49.34",
+                                               "38.56 to 47.00", "OUT OF LIMITS"},
+                                              PageRowStyle::Alert}));
+  EXPECT_EQ(page.verdict,
+            (std::vector<std::string>{
+                "NOT WITHIN LIMITS", "Baggage 2 is over weight.",
+                "Aircraft exceeds max ramp weight.", "Zero fuel CG is too far rear.",
+                "Aircraft exceeds max takeoff weight.", "Aircraft exceeds max landing weight."}));
 }
 
 // A weight that is not a number never reads "Within limits".

@@ -143,7 +143,8 @@ TEST(ComputeLoading, OverweightStationAloneKeepsTheConditionFlags) {
   EXPECT_EQ(FlagsOf(t), (Flags{true, true, true, true}));
 }
 
-// With 500 in "Baggage 1" later checks fail too: the last failing check's message stands.
+// With 500 in "Baggage 1" later checks fail too: the last failing check's message stands. The
+// zero fuel CG, (60450 + 6290 + 47500) / 2220 = 51.46, lies aft of the envelope as well.
 TEST(ComputeLoading, FiveHundredInBaggageEndsWithTheLastFailingCheck) {
   AircraftType t = LoadedC172();
   t.stations[4].loaded_weight = 500;
@@ -154,7 +155,7 @@ TEST(ComputeLoading, FiveHundredInBaggageEndsWithTheLastFailingCheck) {
   const LimitCheck check = CheckLimits(t);
   EXPECT_FALSE(check.ok);
   EXPECT_EQ(check.message, "Landing CG is too far rear.");
-  EXPECT_EQ(FlagsOf(t), (Flags{false, true, false, false}));
+  EXPECT_EQ(FlagsOf(t), (Flags{false, false, false, false}));
 }
 
 TEST(ComputeLoading, TakeoffQuantityIsNotClamped) {
@@ -208,20 +209,24 @@ TEST(ComputeLoading, R22WithPilotOnlyFailsLaterallyToTheRight) {
   EXPECT_NEAR(t.results.ramp_cg, 100.103, 0.0005);
   EXPECT_NEAR(t.results.ramp_lateral_cg, 1.8753, 0.00005);
   EXPECT_NEAR(LateralLimits(t, t.results.ramp_cg).right, 1.8639, 0.00005);
-  const LimitCheck check = CheckLimits(t);
-  EXPECT_FALSE(check.ok);
-  EXPECT_EQ(check.message, "Landing lateral is too far right.");
-  EXPECT_EQ(FlagsOf(t), (Flags{false, true, false, false}));
+  // Without fuel the zero fuel point is the same, and it is checked like the others.
+  const LimitReport report = CheckAllLimits(t);
+  EXPECT_EQ(report.failures,
+            (std::vector<std::string>{
+                "Ramp lateral is too far right.", "Zero Fuel lateral is too far right.",
+                "Takeoff lateral is too far right.", "Landing lateral is too far right."}));
+  EXPECT_EQ(report.check, (LimitCheck{false, "Landing lateral is too far right."}));
+  EXPECT_EQ(FlagsOf(t), (Flags{false, false, false, false}));
 }
 
-TEST(ComputeLoading, R22LateralChecksRunInOrderAndCoverZeroFuelOnlyWithItsLimit) {
+TEST(ComputeLoading, R22LateralChecksRunInOrderAndCoverZeroFuelWithOrWithoutItsLimit) {
   AircraftType t = R22();
   t.tank_count = 0;
   t.stations[1].loaded_weight = 400;  // left seat, lateral -9.3
   ComputeLoading(t, N22R(), kDefaultDensities);
   ASSERT_LT(t.results.zero_fuel_lateral_cg, LateralLimits(t, t.results.zero_fuel_cg).left);
   EXPECT_EQ(CheckLimits(t).message, "Landing lateral is too far left.");
-  EXPECT_TRUE(t.results.zero_fuel_ok);
+  EXPECT_FALSE(t.results.zero_fuel_ok);
 
   t.max_zero_fuel_weight = 1300;
   const LimitCheck check = CheckLimits(t);
@@ -418,6 +423,9 @@ TEST(LateralLimits, LeftEdgeOfConstantArmAcceptsLateralCgsInside) {
   EXPECT_DOUBLE_EQ(LateralLimits(after, 99.5).left, -0.75);
 
   AircraftType t = after;
+  t.envelope_count = 4;  // a CG envelope that holds the CG
+  t.envelope[0] = {0.5, 90}, t.envelope[1] = {2, 90}, t.envelope[2] = {2, 110};
+  t.envelope[3] = {0.5, 110};
   t.results.ramp_weight = t.results.zero_fuel_weight = 1;
   t.results.ramp_cg = 97;
   t.results.ramp_lateral_cg = -1.6;
@@ -569,7 +577,7 @@ TEST(EnvelopeClosing, OpenEnvelopeClosesBackToItsFirstPoint) {
   const LimitCheck check = CheckLimits(t);
   EXPECT_FALSE(check.ok);
   EXPECT_EQ(check.message, kLandingRearMessage);
-  r.takeoff_cg = r.landing_cg = 39.3;
+  r.zero_fuel_cg = r.ramp_cg = r.takeoff_cg = r.landing_cg = 39.3;
   EXPECT_TRUE(CheckLimits(t).ok);
 
   // Lateral: the last point (97, -2.2) closes back to (95.5, 1.0); at 96.25, halfway, the left
@@ -664,6 +672,8 @@ TEST(CheckLimits, SweepWithinLimitsMeansInsideTheEnvelope) {
 // R22 without fuel, 303 in the pilot seat and 400 in the left seat: 1503 lb, 133 over every
 // maximum weight; CG (800 x 104.8 + 703 x 78) / 1503 = 92.3 lies forward of the lateral envelope
 // (95.5 to 102), where no lateral limits apply, so the lateral CG of -0.32 fails on the left.
+// The zero fuel weight, with no maximum of its own, lies above the envelope (920 to 1370): no
+// limits there, so its CG fails as too far rear.
 TEST(CheckAllLimits, NamesEveryFailingCheckInOrder) {
   AircraftType t = R22();
   t.tank_count = 0;
@@ -674,8 +684,9 @@ TEST(CheckAllLimits, NamesEveryFailingCheckInOrder) {
   const LimitReport report = CheckAllLimits(t);
   EXPECT_EQ(report.failures,
             (std::vector<std::string>{
-                "Aircraft exceeds max ramp weight.", "Aircraft exceeds max takeoff weight.",
-                "Aircraft exceeds max landing weight.", "Ramp lateral is too far left.",
+                "Aircraft exceeds max ramp weight.", "Zero fuel CG is too far rear.",
+                "Aircraft exceeds max takeoff weight.", "Aircraft exceeds max landing weight.",
+                "Ramp lateral is too far left.", "Zero Fuel lateral is too far left.",
                 "Takeoff lateral is too far left.", "Landing lateral is too far left."}));
   EXPECT_EQ(report.check, (LimitCheck{false, "Landing lateral is too far left."}));
   EXPECT_EQ(CheckLimits(t), report.check);
@@ -687,4 +698,336 @@ TEST(CheckAllLimits, WithinLimitsHasNoFailures) {
   const LimitReport report = CheckAllLimits(t);
   EXPECT_EQ(report.check, (LimitCheck{true, "Aircraft is within limits."}));
   EXPECT_TRUE(report.failures.empty());
+}
+
+namespace {
+
+// The sample C172 loaded with station weights in order (pilot, right seat, rear left, rear right,
+// baggage 1, baggage 2) and full fuel (50 gallons, 2 of them start-up fuel, none burned).
+AircraftType FullC172(std::initializer_list<double> stations) {
+  AircraftType t = C172();
+  int i = 0;
+  for (double w : stations) t.stations[i++].loaded_weight = w;
+  t.tanks[0].loaded_quantity = 50;
+  ComputeLoading(t, N123A(), kDefaultDensities);
+  return t;
+}
+
+// A made-up type whose tank lies forward of its rectangular envelope (arms 30 to 40, weights
+// 1000 to 2000): empty 1000 lb at 35, a cargo station at 50, fuel by weight in a tank at 10
+// with 10 lb start-up fuel.
+AircraftType ForwardTankType(double cargo, double fuel, double burn) {
+  AircraftType t = EnvelopeType({{1000, 30}, {2000, 30}, {2000, 40}, {1000, 40}});
+  t.flags = TypeFlags::FuelByWeight;
+  t.max_ramp_weight = t.max_takeoff_weight = t.max_landing_weight = 2000;
+  t.station_count = 1;
+  t.stations[0].name = "Cargo";
+  t.stations[0].arm = 50;
+  t.stations[0].loaded_weight = cargo;
+  t.tank_count = 1;
+  t.tanks[0].name = "Nose tank";
+  t.tanks[0].capacity = 400;
+  t.tanks[0].arm = 10;
+  t.tanks[0].startup_fuel = 10;
+  t.tanks[0].loaded_quantity = fuel;
+  t.tanks[0].fuel_burned = burn;
+  ComputeLoading(t, 1000, 35, 0, kDefaultDensities);
+  return t;
+}
+
+}  // namespace
+
+// The loading of the report: 2350 lb without fuel, moment 1550 x 39 + 350 x 37 + 200 x 73 +
+// 100 x 95 + 150 x 123 = 115950, CG 49.34; at 2350 the envelope spans 35 + 4 x 400 / 450 =
+// 38.56 to 47, so the zero fuel CG is aft of it. Every other check but Baggage 2 (150 over its
+// 50) fails on weight.
+TEST(CheckLimits, HeavyC172ZeroFuelCgAftOfTheEnvelopeFails) {
+  AircraftType t = FullC172({180, 170, 200, 0, 100, 150});
+  EXPECT_DOUBLE_EQ(t.results.zero_fuel_weight, 2350);
+  EXPECT_NEAR(t.results.zero_fuel_cg, 115950.0 / 2350, 1e-9);
+  const LimitReport report = CheckAllLimits(t);
+  EXPECT_EQ(report.failures,
+            (std::vector<std::string>{
+                "Baggage 2 is over weight.", "Aircraft exceeds max ramp weight.",
+                "Zero fuel CG is too far rear.", "Aircraft exceeds max takeoff weight.",
+                "Aircraft exceeds max landing weight."}));
+  EXPECT_EQ(report.check.message, "Aircraft exceeds max landing weight.");
+  EXPECT_FALSE(t.results.zero_fuel_ok);
+  const CgLimits limits = ConditionCgLimits(t, LoadCondition::ZeroFuel);
+  EXPECT_NEAR(limits.forward, 35 + 4 * 400.0 / 450, 1e-12);
+  EXPECT_DOUBLE_EQ(limits.aft, 47);
+}
+
+// The lighter loading: 2040 lb, moment 60450 + 4440 + 14600 + 11400 + 6150 = 97040, CG 47.57,
+// aft of 47 (the envelope at 2040 spans 35 + 4 x 90 / 450 = 35.8 to 47). With full fuel (300.5 lb
+// at 48) the ramp is 2340.5 lb at 111464 / 2340.5 = 47.62, also aft.
+TEST(CheckLimits, LightC172ZeroFuelPointOutsideTheEnvelopeFails) {
+  AircraftType t = FullC172({120, 0, 200, 0, 120, 50});
+  EXPECT_DOUBLE_EQ(t.results.zero_fuel_weight, 2040);
+  EXPECT_NEAR(t.results.zero_fuel_cg, 97040.0 / 2040, 1e-9);
+  EXPECT_NEAR(t.results.ramp_cg, 111464.0 / 2340.5, 1e-9);
+  const LimitReport report = CheckAllLimits(t);
+  EXPECT_EQ(report.failures, (std::vector<std::string>{
+                                 "Ramp CG is too far rear.", "Zero fuel CG is too far rear.",
+                                 "Takeoff CG is too far rear.", "Landing CG is too far rear."}));
+  EXPECT_EQ(FlagsOf(t), (Flags{false, false, false, false}));
+  EXPECT_EQ(ConditionCgLimits(t, LoadCondition::ZeroFuel), (CgLimits{35.8, 47}));
+}
+
+// Fuel forward of the envelope pulls the CG forward: burning it moves the CG aft towards the
+// zero fuel point. Cargo 600 at 50: zero fuel 1600 lb at (35000 + 30000) / 1600 = 40.625, aft of
+// 40. With 200 lb of fuel at 10 the ramp is 67000 / 1800 = 37.22, takeoff (190 lb) 66900 / 1790
+// = 37.37, landing (90 lb) 65900 / 1690 = 38.99: only the zero fuel point lies outside.
+TEST(CheckLimits, ForwardTankOnlyTheZeroFuelPointOutside) {
+  AircraftType t = ForwardTankType(600, 200, 100);
+  EXPECT_NEAR(t.results.zero_fuel_cg, 40.625, 1e-12);
+  EXPECT_NEAR(t.results.ramp_cg, 67000.0 / 1800, 1e-12);
+  EXPECT_NEAR(t.results.takeoff_cg, 66900.0 / 1790, 1e-12);
+  EXPECT_NEAR(t.results.landing_cg, 65900.0 / 1690, 1e-12);
+  const LimitReport report = CheckAllLimits(t);
+  EXPECT_EQ(report.failures, std::vector<std::string>{"Zero fuel CG is too far rear."});
+  EXPECT_EQ(report.check, (LimitCheck{false, "Zero fuel CG is too far rear."}));
+  EXPECT_EQ(FlagsOf(t), (Flags{true, false, true, true}));
+  EXPECT_FALSE(WithinCgEnvelope(t, LoadCondition::ZeroFuel));
+  EXPECT_TRUE(WithinCgEnvelope(t, LoadCondition::Takeoff));
+
+  // Cargo 400: zero fuel 1400 lb at 55000 / 1400 = 39.29, inside.
+  AircraftType inside = ForwardTankType(400, 200, 100);
+  EXPECT_TRUE(CheckLimits(inside).ok);
+}
+
+// Each new check in its place: ramp after the ramp weight, zero fuel after the zero fuel
+// weight, both before takeoff and landing, so that a takeoff or landing message still wins.
+TEST(CheckLimits, RampAndZeroFuelCgChecksInOrder) {
+  struct Case {
+    const char* label;
+    void (*change)(AircraftType&);
+    std::vector<std::string> failures;
+    Flags flags;
+  };
+  const Case cases[] = {
+      {"ramp aft",
+       [](AircraftType& t) { t.results.ramp_cg = 47.01; },
+       {"Ramp CG is too far rear."},
+       {false, true, true, true}},
+      // At 2000 the forward limit is 35 + 4 x 50 / 450 = 35.44.
+      {"ramp forward",
+       [](AircraftType& t) { t.results.ramp_cg = 35.4; },
+       {"Ramp CG is too far forward."},
+       {false, true, true, true}},
+      {"zero fuel forward",
+       [](AircraftType& t) { t.results.zero_fuel_cg = 35.4; },
+       {"Zero fuel CG is too far forward."},
+       {true, false, true, true}},
+      {"zero fuel on the forward limit",
+       [](AircraftType& t) { t.results.zero_fuel_weight = 2175, t.results.zero_fuel_cg = 37.0; },
+       {},
+       {true, true, true, true}},
+      {"zero fuel below the envelope",
+       [](AircraftType& t) { t.results.zero_fuel_weight = 1400; },
+       {"Zero fuel CG is too far rear."},
+       {true, false, true, true}},
+      {"zero fuel then ramp",
+       [](AircraftType& t) { t.results.zero_fuel_cg = 48, t.results.ramp_cg = 48; },
+       {"Ramp CG is too far rear.", "Zero fuel CG is too far rear."},
+       {false, false, true, true}},
+      {"takeoff wins over zero fuel",
+       [](AircraftType& t) { t.results.zero_fuel_cg = 48, t.results.takeoff_cg = 35; },
+       {"Zero fuel CG is too far rear.", "Takeoff CG is too far forward."},
+       {true, false, false, true}},
+      {"over max ramp weight skips the ramp CG",
+       [](AircraftType& t) { t.results.ramp_weight = 2401, t.results.ramp_cg = 10; },
+       {"Aircraft exceeds max ramp weight."},
+       {false, true, true, true}},
+      {"over max zero fuel weight skips its CG",
+       [](AircraftType& t) { t.max_zero_fuel_weight = 1900, t.results.zero_fuel_cg = 10; },
+       {"Aircraft exceeds max zero fuel weight."},
+       {true, false, true, true}},
+  };
+  for (const Case& c : cases) {
+    AircraftType t = C172WithResults(2000, 40);
+    c.change(t);
+    const LimitReport report = CheckAllLimits(t);
+    EXPECT_EQ(report.failures, c.failures) << c.label;
+    EXPECT_EQ(report.check.message,
+              c.failures.empty() ? std::string(kWithinLimitsMessage) : c.failures.back())
+        << c.label;
+    EXPECT_EQ(FlagsOf(t), c.flags) << c.label;
+  }
+}
+
+// Fuel for taxiing: a ramp weight above the envelope's top (2400) but within the max ramp
+// weight is held to the limits at the top, 39 to 47.
+TEST(CheckLimits, RampAboveTheEnvelopeWithinMaxRampUsesTheTopLimits) {
+  AircraftType t = C172WithResults(2300, 42);
+  t.max_ramp_weight = 2410;
+  t.results.ramp_weight = 2405;
+  EXPECT_EQ(ConditionCgLimits(t, LoadCondition::Ramp), (CgLimits{39, 47}));
+  EXPECT_TRUE(CheckLimits(t).ok);
+  t.results.ramp_cg = 38.9;
+  EXPECT_EQ(CheckLimits(t).message, "Ramp CG is too far forward.");
+  t.results.ramp_cg = 42;
+  t.results.ramp_weight = 2410.5;
+  EXPECT_EQ(CheckAllLimits(t).failures,
+            std::vector<std::string>{"Aircraft exceeds max ramp weight."});
+  EXPECT_EQ(ConditionCgLimits(t, LoadCondition::Ramp), (CgLimits{0, 0}));
+}
+
+// The sample R22 with its last lateral point moved to (96.5, -0.8): the closing edge to (95.5,
+// 1.0) gives -0.8 + 1.8 x 0.8 = 0.64 at 95.70, and the right edge (95.5, 1.0)-(98, 2.6) gives
+// 1.0 + 1.6 x 0.2 / 2.5 = 1.128; a lateral CG of +0.20 lies left of the drawn envelope. With the
+// fourth point moved to (100, -0.5) instead, the edge (102, 1.2)-(100, -0.5) gives 1.2 - 1.7 x
+// 0.25 = 0.775 at 101.50 and the right edge 2.6 - 1.4 x 3.5 / 4 = 1.375; +0.30 lies left.
+TEST(CheckLimits, R22LateralCgLeftOfAnEnvelopeRightOfZeroFails) {
+  struct Case {
+    int point;
+    LateralPoint moved;
+    double cg, lateral;
+    LateralLimitPair limits;
+  };
+  const Case cases[] = {{6, {96.5, -0.8}, 95.70, 0.20, {0.64, 1.128}},
+                        {3, {100, -0.5}, 101.50, 0.30, {0.775, 1.375}}};
+  for (const Case& c : cases) {
+    AircraftType t = R22();
+    t.lateral[c.point] = c.moved;
+    auto& r = t.results;
+    r.zero_fuel_weight = r.ramp_weight = r.takeoff_weight = r.landing_weight = 1000;
+    r.zero_fuel_cg = r.ramp_cg = r.landing_cg = 98;
+    r.takeoff_cg = c.cg;
+    r.takeoff_lateral_cg = c.lateral;
+    const LateralLimitPair limits = LateralLimits(t, c.cg);
+    EXPECT_NEAR(limits.left, c.limits.left, 1e-12) << c.cg;
+    EXPECT_NEAR(limits.right, c.limits.right, 1e-12) << c.cg;
+    const LimitCheck check = CheckLimits(t);
+    EXPECT_EQ(check.message, "Takeoff lateral is too far left.") << c.cg;
+    EXPECT_EQ(FlagsOf(t), (Flags{true, true, false, true})) << c.cg;
+    // Inside the slice it passes; right of it, it fails on the right.
+    r.takeoff_lateral_cg = (c.limits.left + c.limits.right) / 2;
+    EXPECT_TRUE(CheckLimits(t).ok) << c.cg;
+    r.takeoff_lateral_cg = c.limits.right + 0.01;
+    EXPECT_EQ(CheckLimits(t).message, "Takeoff lateral is too far right.") << c.cg;
+  }
+}
+
+namespace {
+
+// Even-odd point in polygon by a ray along the longitudinal axis (the classic crossing test),
+// independent of the checks' slices across it.
+bool InsidePolygon(const std::vector<LateralPoint>& poly, double x, double y) {
+  bool inside = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    const double xi = poly[i].longitudinal_arm, yi = poly[i].lateral_arm;
+    const double xj = poly[j].longitudinal_arm, yj = poly[j].lateral_arm;
+    if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+  }
+  return inside;
+}
+
+double DistanceToSegment(LateralPoint a, LateralPoint b, double x, double y) {
+  const double dx = b.longitudinal_arm - a.longitudinal_arm, dy = b.lateral_arm - a.lateral_arm;
+  const double len = dx * dx + dy * dy;
+  double u = len > 0 ? ((x - a.longitudinal_arm) * dx + (y - a.lateral_arm) * dy) / len : 0;
+  u = std::clamp(u, 0.0, 1.0);
+  return std::hypot(x - a.longitudinal_arm - u * dx, y - a.lateral_arm - u * dy);
+}
+
+double DistanceToOutline(const std::vector<LateralPoint>& poly, double x, double y) {
+  double d = INFINITY;
+  for (size_t i = 0; i < poly.size(); ++i) {
+    d = std::min(d, DistanceToSegment(poly[i], poly[(i + 1) % poly.size()], x, y));
+  }
+  return d;
+}
+
+}  // namespace
+
+// Random lateral envelopes of every shape, listed as the editor allows (3 to 20 points, none
+// with a lateral arm of 0): some in the usual order (right side ascending, left side
+// descending, with slanted closing edges and edges of constant arm), the others anywhere, folded
+// and crossing themselves. At random points clear of the outline, and at its vertices' arms,
+// each condition's lateral check passes exactly where the crossing test finds the point inside
+// the drawn polygon, the graph draws the point in the same colour, and a failing point fails on
+// the side it lies.
+TEST(CheckLimits, LateralCheckAgreesWithTheDrawnEnvelopeOverRandomPolygons) {
+  std::mt19937 rng(20);
+  std::uniform_real_distribution<double> arm(90, 110), offset(0.1, 3), unit(0, 1);
+  int inside_count = 0, outside_count = 0;
+  for (int e = 0; e < 1500; ++e) {
+    std::vector<LateralPoint> poly;
+    if (e % 2 == 0) {
+      // The usual order; an arm repeats now and then (an edge of constant arm).
+      const int right = 1 + static_cast<int>(rng() % 8), left = 1 + static_cast<int>(rng() % 8);
+      std::vector<double> xs(right), ls(left);
+      for (double& x : xs) x = arm(rng);
+      for (double& x : ls) x = arm(rng);
+      std::sort(xs.begin(), xs.end());
+      std::sort(ls.rbegin(), ls.rend());
+      for (size_t k = 1; k < xs.size(); ++k) {
+        if (rng() % 5 == 0) xs[k] = xs[k - 1];
+      }
+      for (double x : xs) poly.push_back({x, offset(rng)});
+      for (double x : ls) poly.push_back({x, -offset(rng)});
+      if (poly.size() < 3) poly.push_back({arm(rng), -offset(rng)});
+    } else {
+      const int n = 3 + static_cast<int>(rng() % 10);
+      for (int k = 0; k < n; ++k) {
+        poly.push_back({arm(rng), (rng() % 2 ? 1 : -1) * offset(rng)});
+      }
+    }
+    AircraftType t = LateralType(poly);
+    t.envelope_count = 0;
+    for (const EnvelopePoint p : {EnvelopePoint{500, 50}, EnvelopePoint{3000, 50},
+                                  EnvelopePoint{3000, 150}, EnvelopePoint{500, 150}}) {
+      t.envelope[t.envelope_count++] = p;
+    }
+    t.max_ramp_weight = t.max_takeoff_weight = t.max_landing_weight = 3000;
+    std::vector<double> xs;
+    for (int k = 0; k < 30; ++k) xs.push_back(arm(rng) * 1.1 - 10);
+    for (const LateralPoint& p : poly) xs.push_back(p.longitudinal_arm);
+    for (double x : xs) {
+      const double y = (unit(rng) * 2 - 1) * 3.5;
+      if (DistanceToOutline(poly, x, y) < 1e-6) continue;
+      const bool inside = InsidePolygon(poly, x, y);
+      (inside ? inside_count : outside_count)++;
+      auto& r = t.results;
+      r.zero_fuel_weight = r.ramp_weight = r.takeoff_weight = r.landing_weight = 1000;
+      r.zero_fuel_cg = r.ramp_cg = r.takeoff_cg = r.landing_cg = x;
+      r.zero_fuel_lateral_cg = r.ramp_lateral_cg = r.takeoff_lateral_cg = r.landing_lateral_cg = y;
+      const LimitReport report = CheckAllLimits(t);
+      ASSERT_EQ(report.check.ok, inside) << "envelope " << e << " at " << x << ", " << y;
+      ASSERT_EQ(FlagsOf(t), (Flags{inside, inside, inside, inside})) << e;
+      for (LoadCondition c : {LoadCondition::ZeroFuel, LoadCondition::Ramp, LoadCondition::Takeoff,
+                              LoadCondition::Landing}) {
+        ASSERT_EQ(WithinLateralEnvelope(t, c), inside) << e;
+      }
+      if (inside) continue;
+      // Outside: beyond the slice's outer edges the side is plain.
+      const LateralLimitPair limits = LateralLimits(t, x);
+      const std::string& last = report.check.message;
+      if (y > limits.right) ASSERT_EQ(last, kLandingRightMessage) << e;
+      if (y < limits.left) ASSERT_EQ(last, kLandingLeftMessage) << e;
+    }
+  }
+  EXPECT_GT(inside_count, 3000);
+  EXPECT_GT(outside_count, 3000);
+}
+
+// The limits follow the drawn polygon, not the list: the sample R22 listed from another point,
+// or the other way round, gives the same limits.
+TEST(LateralLimits, WhereTheListStartsAndItsDirectionDoNotMatter) {
+  const AircraftType r22 = R22();
+  std::vector<LateralPoint> points(r22.lateral.begin(), r22.lateral.begin() + r22.lateral_count);
+  for (int shift = 0; shift < 7; ++shift) {
+    for (bool reversed : {false, true}) {
+      std::vector<LateralPoint> list = points;
+      std::rotate(list.begin(), list.begin() + shift, list.end());
+      if (reversed) std::reverse(list.begin(), list.end());
+      const AircraftType t = LateralType(list);
+      for (double x = 95; x <= 102.5; x += 0.25) {
+        const LateralLimitPair got = LateralLimits(t, x), want = LateralLimits(r22, x);
+        EXPECT_NEAR(got.left, want.left, 1e-12) << shift << " " << x;
+        EXPECT_NEAR(got.right, want.right, 1e-12) << shift << " " << x;
+      }
+    }
+  }
 }

@@ -62,3 +62,28 @@ TEST(WeightShift, AResultBeyondADoubleIsRefusedWithAMessage) {
   EXPECT_TRUE(large.ok);
   EXPECT_EQ(large.text, "240000000.0");
 }
+
+// The proportion w / W = d / A: a weight to move above the aircraft weight goes with a CG shift
+// above the distance the weight is carried, the sign of a swapped "Arm distance" and "Distance
+// to move". 2400 lb, arm 0.5 and shift 50 give 50 / 0.5 x 2400 = 240000 lb.
+TEST(WeightShift, AShiftBeyondTheCarriedDistanceIsShownWithAWarning) {
+  struct Case {
+    double w_total, arm, weight, distance;
+    const char* text;
+    bool warned;
+  };
+  const Case cases[] = {
+      {2400, 0.5, 0, 50, "240000.0", true},  // the fields swapped
+      {2400, 50, 0, 0.5, "24.0", false},     // as meant: 0.5 / 50 x 2400
+      {2400, 50, 3000, 0, "62.5", true},     // 3000 / 2400 x 50
+      {2400, 50, -3000, 0, "-62.5", true},
+      {2400, 50, 2400, 0, "50.0", false},  // the whole weight carried the whole way
+      {2400, -50, 0, 60, "-2880.0", true},
+  };
+  for (const Case& c : cases) {
+    const WeightShiftResult r = ComputeWeightShift(c.w_total, c.arm, c.weight, c.distance);
+    EXPECT_TRUE(r.ok) << c.text;
+    EXPECT_EQ(r.text, c.text);
+    EXPECT_EQ(r.warning, c.warned ? kShiftBeyondCarriedMessage : "") << c.text;
+  }
+}

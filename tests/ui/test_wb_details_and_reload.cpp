@@ -145,8 +145,9 @@ class WbDetailsAndReloadTest : public QObject {
     QVERIFY(fills);
     QCOMPARE(
         failures,
-        (QStringList{"Aircraft exceeds max ramp weight.", "Aircraft exceeds max takeoff weight.",
-                     "Aircraft exceeds max landing weight.", "Ramp lateral is too far left.",
+        (QStringList{"Aircraft exceeds max ramp weight.", "Zero fuel CG is too far rear.",
+                     "Aircraft exceeds max takeoff weight.", "Aircraft exceeds max landing weight.",
+                     "Ramp lateral is too far left.", "Zero Fuel lateral is too far left.",
                      "Takeoff lateral is too far left.", "Landing lateral is too far left."}));
     // 1503 lb lies above the envelope: no arm limits at that weight.
     QCOMPARE(ramp.value(1), QStringLiteral("1503"));

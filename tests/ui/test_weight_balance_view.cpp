@@ -127,6 +127,26 @@ QStringList PopupItems(const std::function<void()>& open, const QString& choose)
   return items;
 }
 
+// Types the station weights into the Loading list, row by row, as the pilot does.
+void TypeStations(CGridListCtrl* list, const std::vector<std::pair<QString, QString>>& weights) {
+  for (const auto& [name, weight] : weights) {
+    const int row = RowOf(list, name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    list->scrollToItem(list->item(row, 1));
+    QVERIFY2(TypeInCell(list, row, 1, weight), qPrintable(name));
+  }
+}
+
+// The heavy C172 loading of the report (full fuel is the default): zero fuel 2350 lb at 49.34.
+const std::vector<std::pair<QString, QString>> kHeavyC172 = {{"Pilot seat", "180"},
+                                                             {"Right seat", "170"},
+                                                             {"Rear left", "200"},
+                                                             {"Baggage 1", "100"},
+                                                             {"Baggage 2", "150"}};
+// The lighter one: zero fuel 2040 lb at 97040 / 2040 = 47.57, aft of 35.8 to 47.
+const std::vector<std::pair<QString, QString>> kLightC172 = {
+    {"Pilot seat", "120"}, {"Rear left", "200"}, {"Baggage 1", "120"}, {"Baggage 2", "50"}};
+
 // Answers every message box with OK.
 QStringList AnswerOk(const std::function<void()>& action) {
   return WhileModal(action, [](QWidget* m) { PressMessageButton(m, "OK"); });
@@ -630,6 +650,94 @@ class WeightBalanceViewTest : public QObject {
     QCOMPARE(caption, QStringLiteral("Weight & Balance"));
   }
 
+  // The square screen's Loading tab carries the summary under the list; a loading whose zero
+  // fuel CG lies aft of the envelope shows "Zero fuel:" in red there, and the Details tab flags
+  // the condition rows and shows the zero fuel limits.
+  void squareLoadingTabShowsTheSummary() {
+    TestApp t(QSize(240, 240));
+    CWeightBalanceView* view = StartView(t);
+    QVERIFY(view);
+    CSummaryBox* summary = view->summary_box();
+    QVERIFY(summary->isVisible());
+    QVERIFY(summary->compact());
+    // Under the list, inside the view, the whole list still usable above it.
+    const QRect list(view->loading_list()->mapTo(view, QPoint()), view->loading_list()->size());
+    const QRect box(summary->mapTo(view, QPoint()), summary->size());
+    QVERIFY(box.top() >= list.bottom());
+    QVERIFY(view->rect().contains(box));
+    QVERIFY(view->loading_list()->CountPerPage() >= 3);
+    QCOMPARE(ClippedControls(view), QStringList());
+    std::vector<std::string> labels;
+    for (const SummaryEntry& e : summary->entries()) labels.push_back(e.label);
+    QCOMPARE(labels, (std::vector<std::string>{"Ramp:", "Takeoff:", "Landing:"}));
+    QVERIFY(!HasPixel(summary, kRed));
+    SaveShot(t.app().frame(), "wb_square_summary_within");
+
+    TypeStations(view->loading_list(), kHeavyC172);
+    QCOMPARE(view->status_label()->text(), QStringLiteral("Aircraft exceeds max landing weight."));
+    const std::vector<SummaryEntry> entries = summary->entries();
+    QCOMPARE(entries.size(), size_t(4));
+    QCOMPARE(entries[1], (SummaryEntry{"Zero fuel:", "2350 lbs", false}));
+    QVERIFY(HasPixel(summary, kRed));
+    QCOMPARE(ClippedControls(view), QStringList());
+    QCOMPARE(t.app().frame()->size(), QSize(240, 240));
+    SaveShot(t.app().frame(), "wb_square_summary_zero_fuel");
+
+    QTabBar* tabs = view->tabs();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QVERIFY(!summary->isVisible());
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    CGridListCtrl* details = view->details_list();
+    QVERIFY(details->isVisible());
+    QStringList flagged;
+    for (int row = 0; row < details->rowCount(); ++row) {
+      if (details->IsRowWarning(row)) flagged << details->ItemText(row, 0);
+    }
+    QCOMPARE(flagged, (QStringList{"Zero fuel", "Ramp", "Takeoff", "Landing"}));
+    const int zero_fuel = RowOf(details, "Zero fuel");
+    QCOMPARE(details->ItemText(zero_fuel, 3), QStringLiteral("38.6-47.0"));
+    QVERIFY(RowOf(details, "Remaining fuel") >= 0);
+    QCOMPARE(RowOf(details, "Remaing fuel"), -1);
+    details->scrollToItem(details->item(zero_fuel, 0));
+    QVERIFY(HasPixel(details->viewport(), kRed));
+    SaveShot(t.app().frame(), "wb_square_details_zero_fuel");
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QVERIFY(summary->isVisible());
+  }
+
+  // The lighter loading: the details list "Zero fuel CG is too far rear.", the zero fuel row
+  // shows its limits (35.8 to 47 at 2040 lb) in red, and the summary shows "Zero fuel:" in red.
+  void detailsNameAndFlagTheZeroFuelCgOutsideTheEnvelope() {
+    TestApp t;
+    CWeightBalanceView* view = StartView(t);
+    QVERIFY(view);
+    TypeStations(view->loading_list(), kLightC172);
+    QCOMPARE(view->status_label()->text(), QStringLiteral("Landing CG is too far rear."));
+    QCOMPARE(view->summary_box()->entries()[1], (SummaryEntry{"Zero fuel:", "2040 lbs", false}));
+    QStringList failures, zero_fuel;
+    QColor zero_fuel_colour;
+    WhileModal([&] { QTest::mouseClick(view->details_button(), Qt::LeftButton); },
+               [&](QWidget* m) {
+                 auto* dialog = qobject_cast<CDetailsDialog*>(m);
+                 if (!dialog) return PressMessageButton(m, "OK");
+                 QApplication::processEvents();
+                 failures = dialog->failures()->text().split('\n');
+                 QTreeWidget* table = dialog->table();
+                 for (int r = 0; r < table->topLevelItemCount(); ++r) {
+                   QTreeWidgetItem* item = table->topLevelItem(r);
+                   if (item->text(0) != "Zero fuel") continue;
+                   for (int c = 0; c < table->columnCount(); ++c) zero_fuel << item->text(c);
+                   zero_fuel_colour = item->foreground(0).color();
+                 }
+                 SaveShot(dialog, "wb_details_zero_fuel");
+                 dialog->reject();
+               });
+    QCOMPARE(failures, (QStringList{"Ramp CG is too far rear.", "Zero fuel CG is too far rear.",
+                                    "Takeoff CG is too far rear.", "Landing CG is too far rear."}));
+    QCOMPARE(zero_fuel, (QStringList{"Zero fuel", "2040", "47.6", "35.8-47.0"}));
+    QCOMPARE(zero_fuel_colour, kRed);
+  }
+
   void graphMenuTogglesTheSharedBitsAndTheViewsSwitch() {
     TestApp t(QSize(240, 240));
     CWeightBalanceView* view = StartView(t);
@@ -838,7 +946,7 @@ class WeightBalanceViewTest : public QObject {
     QCOMPARE(tabs, (square ? QStringList{"Loading", "Fuel", "Details", "Graph"}
                            : QStringList{"Loading", "Fuel"}));
     QCOMPARE(view->keypad_row()->isVisible(), tag == "portrait");
-    QCOMPARE(view->summary_box()->isVisible(), !square);
+    QVERIFY(view->summary_box()->isVisible());  // on the Loading tab in every shape
     QCOMPARE(view->aircraft_button()->isVisible(), !square);
     QCOMPARE(view->details_button()->isVisible(), !square);
     QCOMPARE(view->graph_button()->isVisible(), !square);

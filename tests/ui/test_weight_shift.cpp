@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -153,6 +154,74 @@ class WeightShiftTest : public QObject {
     QCOMPARE(Calculate(d), QStringList());
     QCOMPARE(d.weight_to_move()->text(), QStringLiteral("40.0"));
     SaveShot(&d, "weight_shift_portrait");
+  }
+
+  // 2400 lb with the distances swapped (arm 0.5, shift 50): 50 / 0.5 x 2400 = 240000 lb, more
+  // than the aircraft, is shown with a warning; typed as meant (arm 50, shift 0.5) it is 24.0
+  // without a word. Typing 3000 lb to move gives 3000 / 2400 x 50 = 62.5 and the warning too.
+  void aShiftBeyondTheCarriedDistanceIsWarned() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CWeightShiftDialog d(t.app(), ID_CALC_WEIGHT_SHIFT, t.app().frame());
+    d.show();
+    const QString warning = QStringLiteral(
+        "The weight to move is more than the aircraft weight, and the CG shift more than the "
+        "distance the weight is carried. \"Arm distance\" is how far the weight is carried (e.g. "
+        "50), \"Distance to move\" the CG shift (e.g. 0.5): check that they are not swapped.");
+    KeypadType(d, d.aircraft_weight(), "2400");
+    KeypadType(d, d.arm_distance(), "0.5");
+    KeypadType(d, d.distance_to_move(), "50");
+    QCOMPARE(Calculate(d), QStringList{warning});
+    QCOMPARE(d.weight_to_move()->text(), QStringLiteral("240000.0"));
+
+    QTest::mouseClick(d.clear_weight_button(), Qt::LeftButton);
+    KeypadType(d, d.arm_distance(), "50");
+    KeypadType(d, d.distance_to_move(), "0.5");
+    QCOMPARE(Calculate(d), QStringList());
+    QCOMPARE(d.weight_to_move()->text(), QStringLiteral("24.0"));
+
+    QTest::mouseClick(d.clear_distance_button(), Qt::LeftButton);
+    KeypadType(d, d.weight_to_move(), "3000");
+    QCOMPARE(Calculate(d), QStringList{warning});
+    QCOMPARE(d.distance_to_move()->text(), QStringLiteral("62.5"));
+  }
+
+  // Each field keeps its label and has a hint under it, whole, in every shape.
+  void everyFieldHasAHint_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("portrait") << QSize(240, 320);
+    QTest::newRow("landscape") << QSize(320, 240);
+    QTest::newRow("square") << QSize(240, 240);
+  }
+  void everyFieldHasAHint() {
+    QFETCH(QSize, size);
+    TestApp t(size);
+    QVERIFY(t.Start());
+    CWeightShiftDialog d(t.app(), ID_CALC_WEIGHT_SHIFT, t.app().frame());
+    d.show();
+    QApplication::processEvents();
+    const QStringList labels = {
+        "Aircraft weight:", "Arm distance:", "Weight to move:", "Distance to move:"};
+    const QStringList hints = {"Total weight, e.g. 2400", "How far the weight is carried, e.g. 50",
+                               "Weight carried that far, e.g. 24", "CG shift, e.g. 0.5"};
+    QLineEdit* fields[] = {d.aircraft_weight(), d.arm_distance(), d.weight_to_move(),
+                           d.distance_to_move()};
+    for (int i = 0; i < 4; ++i) {
+      QVERIFY(d.findChildren<QLabel*>().size() >= 8);
+      bool label_found = false;
+      for (QLabel* l : d.findChildren<QLabel*>()) label_found |= l->text() == labels[i];
+      QVERIFY2(label_found, qPrintable(labels[i]));
+      QLabel* hint = d.hint(i);
+      QVERIFY(hint->isVisible());
+      QCOMPARE(hint->text(), hints[i]);
+      // Right under its field.
+      const QRect field(fields[i]->mapTo(&d, QPoint()), fields[i]->size());
+      const QRect under(hint->mapTo(&d, QPoint()), hint->size());
+      QVERIFY(under.top() >= field.bottom());
+      QVERIFY(under.top() - field.bottom() < field.height());
+      QVERIFY(d.rect().contains(under));
+    }
+    SaveShot(&d, "weight_shift_hints_" + QString(QTest::currentDataTag()));
   }
 
   void calcMenuOpensTheDialogInEveryShape_data() {

@@ -46,7 +46,7 @@ CDetailsDialog::CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const
   failure_area_->setWidgetResizable(true);
   failure_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   failure_area_->setWidget(failures_);
-  failure_area_->setMaximumHeight(3 * failures_->fontMetrics().lineSpacing() + 4);
+  failure_area_->setMaximumHeight(3 * failures_->fontMetrics().lineSpacing());
   failure_area_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   graph_area_ = new CGraphArea(this);
   graph_area_->setObjectName(QStringLiteral("detailsGraph"));
@@ -72,11 +72,13 @@ void CDetailsDialog::FillTable() {
     const Qt::Alignment align = (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
     table_->headerItem()->setTextAlignment(c, align);
   }
-  for (const auto& row : table.rows) {
+  for (size_t r = 0; r < table.rows.size(); ++r) {
+    const auto& row = table.rows[r];
     auto* item = new QTreeWidgetItem(table_);
     for (int c = 0; c < static_cast<int>(row.size()); ++c) {
       item->setText(c, QString::fromStdString(row[c]));
       item->setTextAlignment(c, (c == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+      if (table.out_of_limits[r]) item->setForeground(c, ShadeOf(Shade::Warning));
     }
   }
   KeepColumnsFitted(table_);

@@ -17,6 +17,8 @@ namespace {
 constexpr int kReadOnlyRole = Qt::UserRole + 1;
 constexpr int kPermittedRole = Qt::UserRole + 2;
 constexpr int kMaxLengthRole = Qt::UserRole + 3;
+// Kept on a row's cells: the row is drawn in the warning shade.
+constexpr int kWarningRole = Qt::UserRole + 4;
 
 QColor CellColour(bool read_only) {
   return ShadeOf(read_only ? Shade::ReadOnlyCell : Shade::Paper);
@@ -43,7 +45,9 @@ class GridCellDelegate : public QStyledItemDelegate {
     const bool selected =
         (option.state & QStyle::State_Selected) && (list_->full_row_select() || column == 0);
     QColor back = CellColour(list_->IsColumnReadOnly(column));
-    QColor fore = option.palette.color(QPalette::Active, QPalette::Text);
+    QColor fore = index.data(kWarningRole).toBool()
+                      ? ShadeOf(Shade::Warning)
+                      : option.palette.color(QPalette::Active, QPalette::Text);
     if (selected) {
       const QColor highlight = option.palette.color(QPalette::Active, QPalette::Highlight);
       if (list_->HasFocusWithin()) {
@@ -260,6 +264,18 @@ void CGridListCtrl::SetItemText(int row, int column, const QString& text) {
 QString CGridListCtrl::ItemText(int row, int column) const {
   const QTableWidgetItem* cell = item(row, column);
   return cell ? cell->text() : QString();
+}
+
+void CGridListCtrl::SetRowWarning(int row, bool warning) {
+  if (row < 0 || row >= rowCount()) return;
+  for (int column = 0; column < columnCount(); ++column) {
+    ItemAt(row, column)->setData(kWarningRole, warning);
+  }
+}
+
+bool CGridListCtrl::IsRowWarning(int row) const {
+  const QTableWidgetItem* cell = item(row, 0);
+  return cell && cell->data(kWarningRole).toBool();
 }
 
 // ---- Editing ----

@@ -49,6 +49,9 @@ class CGridListCtrl : public QTableWidget {
   void DeleteAllRows();
   void SetItemText(int row, int column, const QString& text);
   QString ItemText(int row, int column) const;
+  // A row whose text is drawn in the warning shade (a value out of limits).
+  void SetRowWarning(int row, bool warning);
+  bool IsRowWarning(int row) const;
 
   // Selects and focuses the row and, on an editable column, opens the editor on the cell.
   void EditCell(int row, int column);

@@ -39,6 +39,39 @@ void DrawLoadingSummary(QPainter& painter, const QRect& rect, const QFont& font,
   painter.restore();
 }
 
+void DrawCompactLoadingSummary(QPainter& painter, const QRect& rect, const QFont& font,
+                               const std::vector<SummaryEntry>& entries) {
+  painter.save();
+  const QColor paper = ShadeOf(Shade::Paper);
+  painter.fillRect(rect, paper);
+  painter.setFont(font);
+  const QFontMetrics metrics(font);
+  const int h = metrics.height();
+  // The two columns apart by three spaces, a thin rule in the middle.
+  const int gap = 3 * metrics.horizontalAdvance(QLatin1Char(' '));
+  const int column_width = (rect.width() - 2 * kMargin - gap) / 2;
+  if (entries.size() > 1) {
+    const int x = rect.left() + kMargin + column_width + gap / 2;
+    painter.setPen(ShadeOf(Shade::GridLine));
+    painter.drawLine(x, rect.top() + kMargin, x, rect.bottom() - kMargin);
+  }
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const SummaryEntry& entry = entries[i];
+    const int column = static_cast<int>(i % 2);
+    const QRect cell(rect.left() + kMargin + column * (column_width + gap),
+                     rect.top() + kMargin + static_cast<int>(i / 2) * h, column_width, h);
+    painter.setPen(ShadeOf(entry.ok ? Shade::Ink : Shade::Warning));
+    const QString value = QString::fromStdString(entry.value);
+    // A value too wide for its cell shortens the label, with an ellipsis, never the value.
+    const int label_room = column_width - metrics.horizontalAdvance(value + QLatin1Char(' '));
+    painter.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     metrics.elidedText(QString::fromStdString(entry.label), Qt::ElideRight,
+                                        std::max(label_room, 0)));
+    painter.drawText(cell, Qt::AlignRight | Qt::AlignTop | Qt::TextSingleLine, value);
+  }
+  painter.restore();
+}
+
 CSummaryBox::CSummaryBox(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("summaryBox"));
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -50,8 +83,21 @@ void CSummaryBox::SetEntries(std::vector<SummaryEntry> entries) {
   update();
 }
 
+void CSummaryBox::SetCompact(bool compact) {
+  if (compact_ == compact) return;
+  compact_ = compact;
+  updateGeometry();
+  update();
+}
+
 QSize CSummaryBox::sizeHint() const {
   const QFontMetrics metrics(font());
+  if (compact_) {
+    // Two entries a line, three spaces apart.
+    const int gap = 3 * metrics.horizontalAdvance(QLatin1Char(' '));
+    const int entry = metrics.horizontalAdvance(QStringLiteral("Zero fuel: 88888 lbs"));
+    return {2 * entry + gap + 2 * kMargin, kMostEntries / 2 * metrics.height() + 2 * kMargin};
+  }
   const int value_x = 2 * (metrics.horizontalAdvance(QLatin1Char('0')) + 1);
   const int label_width = metrics.horizontalAdvance(QStringLiteral("Zero fuel:"));
   const int value_width = value_x + metrics.horizontalAdvance(QStringLiteral("88888 lbs"));
@@ -63,7 +109,11 @@ QSize CSummaryBox::minimumSizeHint() const { return sizeHint(); }
 
 void CSummaryBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawLoadingSummary(painter, rect(), font(), entries_);
+  if (compact_) {
+    DrawCompactLoadingSummary(painter, rect(), font(), entries_);
+  } else {
+    DrawLoadingSummary(painter, rect(), font(), entries_);
+  }
 }
 
 void CSummaryBox::mouseReleaseEvent(QMouseEvent* event) {

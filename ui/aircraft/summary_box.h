@@ -11,6 +11,10 @@ class QPainter;
 // limits in pure red, the others in black.
 void DrawLoadingSummary(QPainter& painter, const QRect& rect, const QFont& font,
                         const std::vector<SummaryEntry>& entries);
+// The same entries in two columns, each label with its value right-aligned on one line, in
+// reading order (the square screen's Loading tab).
+void DrawCompactLoadingSummary(QPainter& painter, const QRect& rect, const QFont& font,
+                               const std::vector<SummaryEntry>& entries);
 
 // The owner-drawn summary box ("Info") of the weight and balance view. A tap on it emits
 // clicked().
@@ -22,6 +26,9 @@ class CSummaryBox : public QWidget {
   // The entries to show; none for a blank box (no aircraft selected).
   void SetEntries(std::vector<SummaryEntry> entries);
   const std::vector<SummaryEntry>& entries() const { return entries_; }
+  // Two lines of two entries each instead of a column of label and value lines.
+  void SetCompact(bool compact);
+  bool compact() const { return compact_; }
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
@@ -35,4 +42,5 @@ class CSummaryBox : public QWidget {
 
  private:
   std::vector<SummaryEntry> entries_;
+  bool compact_ = false;
 };

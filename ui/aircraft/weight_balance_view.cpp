@@ -273,6 +273,9 @@ QLayout* CWeightBalanceView::CreateFormLayout(ScreenShape shape) {
   page->setSpacing(2);
   page->addWidget(tabs_);
   page->addWidget(loading_list_, 1);
+  // Square screens have no side column: the summary sits under the Loading list.
+  summary_box_->SetCompact(square);
+  if (square) page->addWidget(summary_box_);
   page->addLayout(fuel_row);
   page->addWidget(fuel_list_, 1);
   if (square) {
@@ -319,7 +322,7 @@ QLayout* CWeightBalanceView::CreateFormLayout(ScreenShape shape) {
 void CWeightBalanceView::UpdateVisibility() {
   const bool square = shape() == ScreenShape::Square;
   aircraft_button_->setVisible(!square);
-  summary_box_->setVisible(!square);
+  summary_box_->setVisible(!square || current_tab() == kLoadingTab);
   details_button_->setVisible(!square);
   graph_button_->setVisible(!square);
   keypad_row_->setVisible(shape() == ScreenShape::Portrait);
@@ -577,10 +580,11 @@ void CWeightBalanceView::RebuildDetails() {
     details_list_->InsertColumn(static_cast<int>(c), Q(table.columns[c]),
                                 c == 0 ? Qt::AlignLeft : Qt::AlignRight);
   }
-  for (const auto& row : table.rows) {
+  for (size_t r = 0; r < table.rows.size(); ++r) {
     QStringList cells;
-    for (const std::string& cell : row) cells << Q(cell);
-    details_list_->AddRow(cells);
+    for (const std::string& cell : table.rows[r]) cells << Q(cell);
+    const int row = details_list_->AddRow(cells);
+    details_list_->SetRowWarning(row, table.out_of_limits[r]);
   }
   SizeColumns();
 }

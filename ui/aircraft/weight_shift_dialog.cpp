@@ -15,6 +15,20 @@ namespace {
 
 const char* const kLabels[4] = {
     "Aircraft weight:", "Arm distance:", "Weight to move:", "Distance to move:"};
+const char* const kHints[4] = {kAircraftWeightHint, kArmDistanceHint, kWeightToMoveHint,
+                               kDistanceToMoveHint};
+
+// A hint in a smaller, dimmer type than the labels.
+QLabel* MakeHint(QWidget* parent, const char* text, int index) {
+  auto* hint = new QLabel(QString::fromUtf8(text), parent);
+  hint->setObjectName(QStringLiteral("hint%1").arg(index));
+  QFont font = hint->font();
+  font.setPointSizeF(font.pointSizeF() * 0.85);
+  hint->setFont(font);
+  hint->setForegroundRole(QPalette::PlaceholderText);
+  hint->setWordWrap(true);
+  return hint;
+}
 
 QPushButton* MakeClearButton(QWidget* parent, const char* name) {
   auto* button = new QPushButton(QStringLiteral("CE"), parent);
@@ -28,7 +42,10 @@ QPushButton* MakeClearButton(QWidget* parent, const char* name) {
 
 CWeightShiftDialog::CWeightShiftDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Weight Shift"), parent) {
-  for (int i = 0; i < 4; ++i) labels_[i] = new QLabel(QString::fromUtf8(kLabels[i]), this);
+  for (int i = 0; i < 4; ++i) {
+    labels_[i] = new QLabel(QString::fromUtf8(kLabels[i]), this);
+    hints_[i] = MakeHint(this, kHints[i], i);
+  }
   aircraft_weight_ = AddField("aircraftWeight");
   arm_distance_ = AddField("armDistance");
   weight_to_move_ = AddField("weightToMove");
@@ -53,14 +70,15 @@ QLineEdit* CWeightShiftDialog::AddField(const char* name) {
 QLayout* CWeightShiftDialog::CreateFieldsLayout(ScreenShape) {
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(4);
-  grid->setVerticalSpacing(3);
+  grid->setVerticalSpacing(0);
   QLineEdit* fields[4] = {aircraft_weight_, arm_distance_, weight_to_move_, distance_to_move_};
   for (int i = 0; i < 4; ++i) {
-    grid->addWidget(labels_[i], i, 0);
-    grid->addWidget(fields[i], i, 1);
+    grid->addWidget(labels_[i], 2 * i, 0);
+    grid->addWidget(fields[i], 2 * i, 1);
+    grid->addWidget(hints_[i], 2 * i + 1, 0, 1, 3);
   }
-  grid->addWidget(clear_weight_, 2, 2);
-  grid->addWidget(clear_distance_, 3, 2);
+  grid->addWidget(clear_weight_, 4, 2);
+  grid->addWidget(clear_distance_, 6, 2);
   grid->setColumnStretch(1, 1);
   grid->setColumnMinimumWidth(2, 34);
 
@@ -87,4 +105,5 @@ void CWeightShiftDialog::Calculate() {
   }
   SetFieldNumber(r.field == WeightShiftField::WeightToMove ? weight_to_move_ : distance_to_move_,
                  r.value);
+  if (!r.warning.empty()) ShowMessage(QString::fromStdString(r.warning), MessageStyle::Exclamation);
 }

@@ -18,6 +18,8 @@ class CWeightShiftDialog : public CKeypadDialog {
   QPushButton* calculate_button() const { return calculate_; }
   QPushButton* clear_weight_button() const { return clear_weight_; }
   QPushButton* clear_distance_button() const { return clear_distance_; }
+  // The hint under each field, in layout order: what it is, with an example.
+  QLabel* hint(int index) const { return hints_[index]; }
 
   // "Calculate": fills the empty one of weight to move and distance to move.
   void Calculate();
@@ -29,6 +31,7 @@ class CWeightShiftDialog : public CKeypadDialog {
   QLineEdit* AddField(const char* name);
 
   QLabel* labels_[4] = {};
+  QLabel* hints_[4] = {};
   QLineEdit* aircraft_weight_ = nullptr;
   QLineEdit* arm_distance_ = nullptr;
   QLineEdit* weight_to_move_ = nullptr;
