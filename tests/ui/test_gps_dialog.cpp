@@ -538,7 +538,18 @@ class GpsDialogTest : public QObject {
     QCOMPARE(boxes,
              QStringList{QStringLiteral("Error: The GPS receiver did not answer within 0.3 s.")});
     // Seen in the dialog: no notice is left over the view.
-    QVERIFY(!t.app().frame()->findChild<QLabel*>(QStringLiteral("noticeBar"))->isVisible());
+    auto* notice = t.app().frame()->findChild<QLabel*>(QStringLiteral("noticeBar"));
+    QVERIFY(!notice->isVisible());
+    // Closed while still connecting: the failure comes as the notice over the view.
+    WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QTest::mouseClick(d->start_button(), Qt::LeftButton);
+      QCOMPARE(d->state_line()->text(), QStringLiteral("Connecting…"));
+      ClickClose(d);
+    });
+    QVERIFY(WaitUntil([&] { return notice->isVisible(); }));
+    QCOMPARE(notice->text(),
+             QStringLiteral("Error: The GPS receiver did not answer within 0.3 s. "
+                            "Automatic takeoff and landing are off. Tap to close."));
     silent.Close();
   }
 

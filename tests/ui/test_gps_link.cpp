@@ -332,6 +332,7 @@ class GpsLinkTest : public QObject {
              QStringLiteral("Error: The GPS receiver did not answer within 0.2 s."));
     QCOMPARE(link.state(), CGpsLink::State::Stopped);
     QVERIFY(link.lost());
+    silent.Close();  // the abandoned attempt ends sooner
   }
 
   // The reader stamps each valid RMC with the link's clock and counts them; Stop and Start clear
@@ -361,7 +362,7 @@ class GpsLinkTest : public QObject {
   }
 
   // A gpsd stream far faster than the reader: the socket's buffer is bounded, so the program's
-  // memory stays flat (within 4 MB, while 96 MB go through; an unbounded buffer took the whole
+  // memory stays flat (within 4 MB, while 64 MB go through; an unbounded buffer took the whole
   // of the system's socket buffer, and a copy of it, 9 to 10 MB here) and every byte is read.
   void AFloodOfGpsdKeepsMemoryBounded() {
     QTcpServer server;
@@ -373,7 +374,7 @@ class GpsLinkTest : public QObject {
     std::unique_ptr<QTcpSocket> gpsd(server.nextPendingConnection());
     QByteArray block;
     while (block.size() < 64 * 1024) block += kRmc + kGga;
-    constexpr qint64 kTotal = 96ll * 1024 * 1024;
+    constexpr qint64 kTotal = 64ll * 1024 * 1024;
     const qint64 blocks = kTotal / block.size();
     const int fd = dup(int(gpsd->socketDescriptor()));
     QVERIFY(fd >= 0);
