@@ -1,27 +1,33 @@
 #include "core/gps/gps_fix.h"
 
 void GpsFix::Apply(const NmeaValues& v, int64_t now_ms) {
-  if (v.sentence == NmeaSentence::Gga) {
-    altitude = v.altitude;
-    altitude_at_ms = now_ms;
-    altitude_known = true;
-    return;
+  switch (v.sentence) {
+    case NmeaSentence::Gga:
+      if (!v.altitude) return;
+      altitude = *v.altitude;
+      altitude_at_ms = now_ms;
+      altitude_known = true;
+      return;
+    case NmeaSentence::VoidFix:
+      void_at_ms = now_ms;
+      return;
+    case NmeaSentence::Rmc:
+      break;
+    case NmeaSentence::Ignored:
+    case NmeaSentence::Refused:
+      return;
   }
-  if (v.sentence == NmeaSentence::VoidFix) {
-    void_at_ms = now_ms;
-    return;
-  }
-  if (v.sentence != NmeaSentence::Rmc || !v.time) return;
-  heading = v.heading;
-  heading_known = true;
   ground_speed = v.ground_speed;
+  if (v.heading) heading = *v.heading;
+  heading_known = v.heading.has_value();
   latitude_raw = v.latitude_raw;
   longitude_raw = v.longitude_raw;
   latitude = v.latitude;
   longitude = v.longitude;
-  time = *v.time;
+  time = v.time;
+  // The age last, the count after it: FreshFix reads them the other way round.
   rmc_at_ms = now_ms;
-  rmc_count = rmc_count + 1;
+  rmc_count.fetch_add(1);
 }
 
 void GpsFix::Clear() {

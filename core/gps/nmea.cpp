@@ -1,7 +1,5 @@
 #include "core/gps/nmea.h"
 
-#include <cmath>
-
 #include "core/base/number_text.h"
 
 std::vector<std::string> NmeaLineAssembler::Feed(std::string_view bytes) {
@@ -23,7 +21,45 @@ std::string NmeaLineAssembler::Flush() {
   return rest;
 }
 
+const char* NmeaRefusalText(NmeaRefusal refusal) {
+  switch (refusal) {
+    case NmeaRefusal::None:
+      return "";
+    case NmeaRefusal::NoChecksum:
+      return "no checksum";
+    case NmeaRefusal::BadChecksum:
+      return "bad checksum";
+    case NmeaRefusal::BadCharacter:
+      return "bad character";
+    case NmeaRefusal::Proprietary:
+      return "proprietary sentence";
+    case NmeaRefusal::BadTime:
+      return "bad time (field 1)";
+    case NmeaRefusal::BadStatus:
+      return "bad status (field 2)";
+    case NmeaRefusal::BadLatitude:
+      return "bad latitude (fields 3-4)";
+    case NmeaRefusal::BadLongitude:
+      return "bad longitude (fields 5-6)";
+    case NmeaRefusal::BadSpeed:
+      return "bad speed (field 7)";
+    case NmeaRefusal::BadCourse:
+      return "bad course (field 8)";
+    case NmeaRefusal::BadVariation:
+      return "bad variation (fields 10-11)";
+    case NmeaRefusal::BadFixQuality:
+      return "bad fix quality (field 6)";
+    case NmeaRefusal::BadAltitude:
+      return "bad altitude (fields 9-10)";
+  }
+  return "";
+}
+
 namespace {
+
+// Decimal fields are read exactly, in billionths: sums and products of them are whole numbers,
+// so no binary fraction can move a result across a whole degree or foot.
+constexpr int64_t kNano = 1000000000;
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -32,7 +68,10 @@ int HexValue(char c) {
   return -1;
 }
 
-// Field n: the text after the n-th comma up to the next comma (field 0 is the tag).
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Field n: the text after the n-th comma up to the next comma (field 0 is the tag); a missing
+// field is empty.
 std::string_view Field(std::string_view body, int n) {
   size_t start = 0;
   for (int i = 0; i < n; ++i) {
@@ -44,79 +83,182 @@ std::string_view Field(std::string_view body, int n) {
   return body.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-// ddmm.mmmm or dddmm.mmmm to degrees; nullopt when the text is no such number.
-std::optional<double> NmeaDegrees(double raw) {
-  if (!std::isfinite(raw) || raw < 0) return std::nullopt;
-  const double degrees = std::floor(raw / 100);
-  const double minutes = raw - degrees * 100;
-  if (minutes >= 60) return std::nullopt;
-  return degrees + minutes / 60;
+// An unsigned decimal "ddd", "ddd.ddd" or ".ddd" (at least one digit, no sign, no blanks, at
+// most 9 digits before the point); digits after the ninth decimal are dropped.
+struct Decimal {
+  int64_t whole = 0;
+  int whole_digits = 0;
+  int64_t nano = 0;  // whole x 10^9 + the fraction in billionths
+};
+
+std::optional<Decimal> ReadDecimal(std::string_view text) {
+  Decimal d;
+  size_t i = 0;
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    if (d.whole_digits == 9) return std::nullopt;
+    d.whole = d.whole * 10 + (text[i] - '0');
+    ++d.whole_digits;
+  }
+  int64_t fraction = 0;
+  int fraction_digits = 0;
+  if (i < text.size() && text[i] == '.') {
+    int64_t scale = kNano / 10;
+    for (++i; i < text.size() && IsDigit(text[i]); ++i, ++fraction_digits) {
+      fraction += (text[i] - '0') * scale;
+      scale /= 10;
+    }
+  }
+  if (i != text.size() || d.whole_digits + fraction_digits == 0) return std::nullopt;
+  d.nano = d.whole * kNano + fraction;
+  return d;
 }
 
-uint32_t WholeNonNegative(double value, uint32_t limit) {
-  if (!std::isfinite(value) || value <= 0) return 0;
-  return value >= limit ? limit : static_cast<uint32_t>(value);
+// hhmmss with an optional fraction of a second: hours below 24, minutes and seconds below 60 (a
+// leap second 60 is refused: it is no time of day for the clock).
+std::optional<uint32_t> ReadTime(std::string_view text) {
+  const auto d = ReadDecimal(text);
+  if (!d || d->whole_digits != 6) return std::nullopt;
+  const int64_t h = d->whole / 10000, m = d->whole / 100 % 100, s = d->whole % 100;
+  if (h > 23 || m > 59 || s > 59) return std::nullopt;
+  return static_cast<uint32_t>(d->whole);
 }
 
-void ReadRmc(std::string_view body, NmeaValues* v) {
-  if (Field(body, 2) == "V") {
-    v->sentence = NmeaSentence::VoidFix;
-    return;
+struct Coordinate {
+  double raw = 0;      // as sent
+  double degrees = 0;  // signed by the hemisphere: north or west positive
+};
+
+// ddmm.mmmm (latitude, 2 degree digits) or dddmm.mmmm (longitude, 3) with its hemisphere letter
+// (`positive` for north or west, `negative`); minutes below 60, at most `max_degrees`.
+std::optional<Coordinate> ReadCoordinate(std::string_view text, std::string_view hemisphere,
+                                         int degree_digits, int64_t max_degrees, char positive,
+                                         char negative) {
+  const auto d = ReadDecimal(text);
+  if (!d || d->whole_digits != degree_digits + 2) return std::nullopt;
+  if (hemisphere.size() != 1 || (hemisphere[0] != positive && hemisphere[0] != negative)) {
+    return std::nullopt;
   }
-  v->sentence = NmeaSentence::Rmc;
-  v->ground_speed = WholeNonNegative(ParseLeadingNumber(Field(body, 7)), 100000);
-  double heading = ParseLeadingNumber(Field(body, 8));
-  const double variation = ParseLeadingNumber(Field(body, 10));
-  // Magnetic = true + west variation - east variation.
-  heading += Field(body, 11).substr(0, 1) == "E" ? -variation : variation;
-  heading = std::fmod(heading, 360.0);
-  if (heading < 0) heading += 360;
-  v->heading = WholeNonNegative(heading, 359);
-  v->latitude_raw = ParseLeadingNumber(Field(body, 3));
-  v->longitude_raw = ParseLeadingNumber(Field(body, 5));
-  if (const auto lat = NmeaDegrees(v->latitude_raw); lat && *lat <= 90) {
-    v->latitude = Field(body, 4) == "S" ? -*lat : *lat;
+  const int64_t degrees = d->whole / 100;
+  const int64_t minutes_nano = d->nano - degrees * 100 * kNano;
+  if (minutes_nano >= 60 * kNano) return std::nullopt;
+  if (degrees * 60 * kNano + minutes_nano > max_degrees * 60 * kNano) return std::nullopt;
+  Coordinate c;
+  double minutes = 0;
+  if (!ParseWholeNumber(text, &c.raw) ||
+      !ParseWholeNumber(text.substr(static_cast<size_t>(degree_digits)), &minutes)) {
+    return std::nullopt;
   }
-  if (const auto lon = NmeaDegrees(v->longitude_raw); lon && *lon <= 180) {
-    v->longitude = Field(body, 6) == "E" ? -*lon : *lon;
-  }
-  const long time = ParseLeadingInteger(Field(body, 1));
-  if (time >= 0 && time <= 235960 && time % 100 < 61 && time / 100 % 100 < 60) {
-    v->time = static_cast<uint32_t>(time);
-  }
+  const double value = static_cast<double>(degrees) + minutes / 60;
+  c.degrees = hemisphere[0] == positive ? value : -value;
+  return c;
 }
 
-void ReadGga(std::string_view body, NmeaValues* v) {
-  v->sentence = NmeaSentence::Gga;
-  const double feet = ParseLeadingNumber(Field(body, 9)) * 3.3;
-  if (std::isfinite(feet) && std::fabs(feet) < 1e9) v->altitude = static_cast<int32_t>(feet);
+NmeaValues Refused(NmeaRefusal refusal) {
+  NmeaValues v;
+  v.sentence = NmeaSentence::Refused;
+  v.refusal = refusal;
+  return v;
+}
+
+// Fields: 1 time, 2 status, 3-4 latitude, 5-6 longitude, 7 speed (knots), 8 course (true),
+// 9 date (not used), 10-11 magnetic variation, 12 mode (NMEA 2.3 on).
+NmeaValues ReadRmc(std::string_view body) {
+  NmeaValues v;
+  const std::string_view status = Field(body, 2);
+  if (status == "V" || (status == "A" && Field(body, 12) == "N")) {
+    v.sentence = NmeaSentence::VoidFix;
+    return v;
+  }
+  if (status != "A") return Refused(NmeaRefusal::BadStatus);
+  const auto time = ReadTime(Field(body, 1));
+  if (!time) return Refused(NmeaRefusal::BadTime);
+  const auto lat = ReadCoordinate(Field(body, 3), Field(body, 4), 2, 90, 'N', 'S');
+  if (!lat) return Refused(NmeaRefusal::BadLatitude);
+  // The program counts longitudes west positive.
+  const auto lon = ReadCoordinate(Field(body, 5), Field(body, 6), 3, 180, 'W', 'E');
+  if (!lon) return Refused(NmeaRefusal::BadLongitude);
+  const auto speed = ReadDecimal(Field(body, 7));
+  if (!speed || speed->whole >= kNmeaMaxGroundSpeed) return Refused(NmeaRefusal::BadSpeed);
+  const std::string_view course_text = Field(body, 8);
+  std::optional<Decimal> course;
+  if (!course_text.empty()) {
+    course = ReadDecimal(course_text);
+    if (!course || course->nano > 360 * kNano) return Refused(NmeaRefusal::BadCourse);
+  }
+  // An empty variation is none, whatever its letter says; a variation needs E or W.
+  int64_t west_variation = 0;
+  if (const std::string_view text = Field(body, 10); !text.empty()) {
+    const auto variation = ReadDecimal(text);
+    const std::string_view side = Field(body, 11);
+    if (!variation || variation->nano > 180 * kNano || (side != "E" && side != "W")) {
+      return Refused(NmeaRefusal::BadVariation);
+    }
+    west_variation = side == "W" ? variation->nano : -variation->nano;
+  }
+  v.sentence = NmeaSentence::Rmc;
+  v.time = *time;
+  v.latitude_raw = lat->raw;
+  v.latitude = lat->degrees;
+  v.longitude_raw = lon->raw;
+  v.longitude = lon->degrees;
+  v.ground_speed = static_cast<uint32_t>(speed->whole);
+  if (course) {
+    // Magnetic = true + west variation - east variation, truncated to whole degrees.
+    constexpr int64_t kTurn = 360 * kNano;
+    const int64_t magnetic = ((course->nano + west_variation) % kTurn + kTurn) % kTurn;
+    v.heading = static_cast<uint32_t>(magnetic / kNano);
+  }
+  return v;
+}
+
+// Fields: 6 fix quality (0 no fix), 9-10 altitude above mean sea level and its unit M.
+NmeaValues ReadGga(std::string_view body) {
+  NmeaValues v;
+  const std::string_view quality = Field(body, 6);
+  if (quality.size() != 1 || !IsDigit(quality[0])) return Refused(NmeaRefusal::BadFixQuality);
+  v.sentence = NmeaSentence::Gga;
+  std::string_view text = Field(body, 9);
+  if (quality == "0" || text.empty()) return v;
+  const bool below = text[0] == '-';
+  if (below) text.remove_prefix(1);
+  const auto metres = ReadDecimal(text);
+  if (!metres || metres->whole >= 100000 || Field(body, 10) != "M") {
+    return Refused(NmeaRefusal::BadAltitude);
+  }
+  // Feet = metres x 3.3, truncated towards zero.
+  const int64_t feet = metres->nano * 33 / 10 / kNano;
+  v.altitude = static_cast<int32_t>(below ? -feet : feet);
+  return v;
 }
 
 }  // namespace
 
 NmeaValues ParseNmeaLine(std::string_view line) {
-  NmeaValues v;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (line.size() <= 6 || line[0] != '$') return v;
+  if (line.size() <= 6 || line[0] != '$') return {};
   std::string_view body = line.substr(1);
+  if (body[0] == 'P') return Refused(NmeaRefusal::Proprietary);
   const size_t star = body.rfind('*');
-  if (star != std::string_view::npos) {
-    const std::string_view sum = body.substr(star + 1);
-    const int high = sum.size() >= 2 ? HexValue(sum[0]) : -1;
-    const int low = sum.size() >= 2 ? HexValue(sum[1]) : -1;
-    unsigned char computed = 0;
-    for (const char c : body.substr(0, star)) computed ^= static_cast<unsigned char>(c);
-    if (high < 0 || low < 0 || computed != high * 16 + low) {
-      v.sentence = NmeaSentence::BadChecksum;
-      return v;
-    }
-    body = body.substr(0, star);
+  if (star == std::string_view::npos) return Refused(NmeaRefusal::NoChecksum);
+  const std::string_view sum = body.substr(star + 1);
+  if (sum.size() != 2 || HexValue(sum[0]) < 0 || HexValue(sum[1]) < 0) {
+    return Refused(NmeaRefusal::BadChecksum);
   }
-  if (body.size() < 5) return v;  // "$G*47": too short for a talker and a type
-  const std::string_view type = body.substr(2, 3);
-  if (type == "RMC")
-    ReadRmc(body, &v);
-  else if (type == "GGA")
-    ReadGga(body, &v);
-  return v;
+  body = body.substr(0, star);
+  unsigned char computed = 0;
+  for (const char c : body) computed ^= static_cast<unsigned char>(c);
+  if (computed != HexValue(sum[0]) * 16 + HexValue(sum[1])) {
+    return Refused(NmeaRefusal::BadChecksum);
+  }
+  for (const char c : body) {
+    if (c < 0x20 || c > 0x7e || c == '$' || c == '!' || c == '*') {
+      return Refused(NmeaRefusal::BadCharacter);
+    }
+  }
+  const std::string_view tag = Field(body, 0);
+  if (tag.size() != 5) return {};
+  const std::string_view type = tag.substr(2);
+  if (type == "RMC") return ReadRmc(body);
+  if (type == "GGA") return ReadGga(body);
+  return {};
 }

@@ -74,15 +74,16 @@ TEST(GpsDialogForm, InformationLinesFromAFreshFixOnly) {
                              "Longitude: \u2014",
                              false};
   EXPECT_EQ(GpsInfoTextsOf(fix, 5000, false), unknown);
-  // 48 deg 07.038 min N, 11 deg 31.000 min E; 545.4 m x 3.3 = 1799.82 ft.
-  fix.Apply(ParseNmeaLine("$GPRMC,093015,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A"),
+  // 48 deg 07.038 min N, 11 deg 31.000 min E; 545.4 m x 3.3 = 1799.82 ft. Positions go through
+  // whole arc-seconds as everywhere in the program: 07.038 min = 7 min 2.28 s, so 7 min 2 s, which
+  // is 07.03 min.
+  fix.Apply(ParseNmeaLine("$GPRMC,093015,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*69"),
             5000);
-  fix.Apply(ParseNmeaLine("$GPGGA,093015,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47"),
+  fix.Apply(ParseNmeaLine("$GPGGA,093015,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*44"),
             5000);
   EXPECT_EQ(GpsInfoTextsOf(fix, 7999, false),
             (GpsInfoTexts{"Time: 09:30:15Z", "Altitude: 1799 ft", "Heading: 87\u00b0 magnetic",
-                          "Speed: 22 kt", "Latitude: 48:07.04 N", "Longitude: 11:31.00 E", true}));
-  // 07.038 min = 7 min 2.28 s.
+                          "Speed: 22 kt", "Latitude: 48:07.03 N", "Longitude: 11:31.00 E", true}));
   EXPECT_EQ(GpsInfoTextsOf(fix, 7999, true).latitude, "Latitude: 48:07:02 N");
   EXPECT_EQ(GpsInfoTextsOf(fix, 7999, true).longitude, "Longitude: 11:31:00 E");
   // Three seconds later the fix is stale: nothing is shown and the time cannot be set.
