@@ -177,7 +177,8 @@ class GpsLinkTest : public QObject {
   }
 
   // Bytes arrive in pieces cut anywhere (inside a field, the checksum, between CR and LF); a
-  // sentence with a wrong checksum and gpsd-style noise change nothing; another talker counts.
+  // sentence with a wrong checksum or none and gpsd-style noise change nothing; another talker
+  // counts.
   void SerialBytesSplitAnywhere() {
     GpsFix fix;
     CGpsLink link(fix);
@@ -188,8 +189,10 @@ class GpsLinkTest : public QObject {
         "garbage without end of line" + QByteArray("\n") + kRmc +
         // Wrong checksum (6B): dropped, so the speed 99 must not appear.
         "$GPRMC,101010,A,4807.038,N,01131.000,E,099.0,084.4,230394,003.1,W*6B\r\n" + kGga +
-        // GN talker without a checksum: 100 m x 3.3 = 330 ft, the last word.
-        "$GNGGA,123520,4807.038,N,01131.000,E,1,08,0.9,100.0,M,46.9,M,,\r\n";
+        // Without a checksum (a line cut short looks so): refused, so 999 m must not appear.
+        "$GPGGA,123520,4807.038,N,01131.000,E,1,08,0.9,999.0,M,46.9,M,,\r\n"
+        // GN talker: 100 m x 3.3 = 330 ft, the last word.
+        "$GNGGA,123520,4807.038,N,01131.000,E,1,08,0.9,100.0,M,46.9,M,,*52\r\n";
     const int cuts[] = {1, 3, 7, 2, 11, 5, 13, 1, 17, 4};
     int at = 0;
     for (int i = 0; at < stream.size(); ++i) {
