@@ -274,32 +274,36 @@ class GpsDialogTest : public QObject {
     QCOMPARE(seen, QStringList{QStringLiteral("Error: Operation not permitted")});
   }
 
-  // A leap second (23:59:60) is no time the clock can take: the clock is left alone, and the
-  // user is told.
-  void aTimeThatIsNoTimeOfDaySetsNothing() {
+  // A leap second (23:59:60) is no time the clock can take: its RMC is no fix, so "Set system
+  // time" stays disabled and nothing is set; the next second's fix sets 23:59:59 of the day.
+  void aLeapSecondIsNoFixAndSetsNothing() {
     TestApp t;
     FakeGpsd gpsd;
     PresetGpsd(t, gpsd);
     TestClocks clocks;
     clocks.utc = At(12, 0);
     QVERIFY(StartTimesOnClocks(t, &clocks));
-    int set = 0;
-    t.app().frame()->SetSystemClockSetter([&](int64_t) {
-      ++set;
+    QList<int64_t> set;
+    t.app().frame()->SetSystemClockSetter([&](int64_t utc) {
+      set << utc;
       return QString();
     });
-    QStringList seen;
     WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
       QTest::mouseClick(d->start_button(), Qt::LeftButton);
       QVERIFY(gpsd.WaitForClient());
-      gpsd.Send(Rmc("235960", 0));
+      const QByteArray leap = Rmc("235960", 0);
+      gpsd.Send(leap);
+      QVERIFY(
+          WaitUntil([&] { return t.app().gps_link().bytes_taken() == uint64_t(leap.size() + 2); }));
+      QCOMPARE(t.app().doc().gps_fix().rmc_count.load(), 0u);
+      QVERIFY(!d->set_time_button()->isEnabled());
+      QCOMPARE(d->state_line()->text(), QStringLiteral("Searching…"));
+      gpsd.Send(Rmc("235959", 0));
       QTRY_VERIFY_WITH_TIMEOUT(d->set_time_button()->isEnabled(), 5000);
-      seen = ClickAnswering(d->set_time_button());
+      QTest::mouseClick(d->set_time_button(), Qt::LeftButton);
       ClickClose(d);
     });
-    QCOMPARE(set, 0);
-    QCOMPARE(seen, QStringList{QStringLiteral(
-                       "The GPS time 235960 is not a time of day: the clock is left as it is.")});
+    QCOMPARE(set, QList<int64_t>{At(23, 59, 59)});
   }
 
   // "GPSPort" is a port's number, not its place: 3 with ports 1, 3 and 5 chooses the second.
@@ -538,7 +542,18 @@ class GpsDialogTest : public QObject {
     QCOMPARE(boxes,
              QStringList{QStringLiteral("Error: The GPS receiver did not answer within 0.3 s.")});
     // Seen in the dialog: no notice is left over the view.
-    QVERIFY(!t.app().frame()->findChild<QLabel*>(QStringLiteral("noticeBar"))->isVisible());
+    auto* notice = t.app().frame()->findChild<QLabel*>(QStringLiteral("noticeBar"));
+    QVERIFY(!notice->isVisible());
+    // Closed while still connecting: the failure comes as the notice over the view.
+    WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
+      QTest::mouseClick(d->start_button(), Qt::LeftButton);
+      QCOMPARE(d->state_line()->text(), QStringLiteral("Connecting…"));
+      ClickClose(d);
+    });
+    QVERIFY(WaitUntil([&] { return notice->isVisible(); }));
+    QCOMPARE(notice->text(),
+             QStringLiteral("Error: The GPS receiver did not answer within 0.3 s. "
+                            "Automatic takeoff and landing are off. Tap to close."));
     silent.Close();
   }
 

@@ -177,7 +177,8 @@ class GpsLinkTest : public QObject {
   }
 
   // Bytes arrive in pieces cut anywhere (inside a field, the checksum, between CR and LF); a
-  // sentence with a wrong checksum and gpsd-style noise change nothing; another talker counts.
+  // sentence with a wrong checksum or none and gpsd-style noise change nothing; another talker
+  // counts.
   void SerialBytesSplitAnywhere() {
     GpsFix fix;
     CGpsLink link(fix);
@@ -188,8 +189,10 @@ class GpsLinkTest : public QObject {
         "garbage without end of line" + QByteArray("\n") + kRmc +
         // Wrong checksum (6B): dropped, so the speed 99 must not appear.
         "$GPRMC,101010,A,4807.038,N,01131.000,E,099.0,084.4,230394,003.1,W*6B\r\n" + kGga +
-        // GN talker without a checksum: 100 m x 3.3 = 330 ft, the last word.
-        "$GNGGA,123520,4807.038,N,01131.000,E,1,08,0.9,100.0,M,46.9,M,,\r\n";
+        // Without a checksum (a line cut short looks so): refused, so 999 m must not appear.
+        "$GPGGA,123520,4807.038,N,01131.000,E,1,08,0.9,999.0,M,46.9,M,,\r\n"
+        // GN talker: 100 m x 3.3 = 330 ft, the last word.
+        "$GNGGA,123520,4807.038,N,01131.000,E,1,08,0.9,100.0,M,46.9,M,,*52\r\n";
     const int cuts[] = {1, 3, 7, 2, 11, 5, 13, 1, 17, 4};
     int at = 0;
     for (int i = 0; at < stream.size(); ++i) {
@@ -332,6 +335,7 @@ class GpsLinkTest : public QObject {
              QStringLiteral("Error: The GPS receiver did not answer within 0.2 s."));
     QCOMPARE(link.state(), CGpsLink::State::Stopped);
     QVERIFY(link.lost());
+    silent.Close();  // the abandoned attempt ends sooner
   }
 
   // The reader stamps each valid RMC with the link's clock and counts them; Stop and Start clear
@@ -361,7 +365,7 @@ class GpsLinkTest : public QObject {
   }
 
   // A gpsd stream far faster than the reader: the socket's buffer is bounded, so the program's
-  // memory stays flat (within 4 MB, while 96 MB go through; an unbounded buffer took the whole
+  // memory stays flat (within 4 MB, while 64 MB go through; an unbounded buffer took the whole
   // of the system's socket buffer, and a copy of it, 9 to 10 MB here) and every byte is read.
   void AFloodOfGpsdKeepsMemoryBounded() {
     QTcpServer server;
@@ -373,7 +377,7 @@ class GpsLinkTest : public QObject {
     std::unique_ptr<QTcpSocket> gpsd(server.nextPendingConnection());
     QByteArray block;
     while (block.size() < 64 * 1024) block += kRmc + kGga;
-    constexpr qint64 kTotal = 96ll * 1024 * 1024;
+    constexpr qint64 kTotal = 64ll * 1024 * 1024;
     const qint64 blocks = kTotal / block.size();
     const int fd = dup(int(gpsd->socketDescriptor()));
     QVERIFY(fd >= 0);

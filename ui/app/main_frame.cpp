@@ -74,7 +74,8 @@ CMainFrame::CMainFrame(CNimbrelApp& app) : app_(app) {
   notice_ = new CNoticeBar(this);
   // A receiver lost, or a start that failed after the GPS dialog was closed, is told wherever
   // the pilot is; the dialog, when open, says it itself and takes the notice down.
-  const auto gps_notice = [this](const QString& message) {
+  const auto gps_notice = [this](QString message) {
+    if (!message.endsWith(QLatin1Char('.'))) message += QLatin1Char('.');
     notice_->ShowNotice(message + QStringLiteral(" Automatic takeoff and landing are off."));
   };
   connect(&app_.gps_link(), &CGpsLink::Disconnected, notice_, gps_notice);
