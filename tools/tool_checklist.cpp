@@ -1,4 +1,5 @@
 // nimbrel-tool checklist: a checklist.db as a plain text outline and back.
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -14,10 +15,11 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-// The message's first line, without the user interface's "Error:" heading.
+// The message on one line, without the user interface's "Error:" heading.
 std::string Plain(std::string message) {
   if (message.rfind("Error:\n", 0) == 0) message.erase(0, 7);
   while (!message.empty() && message.back() == '\n') message.pop_back();
+  std::replace(message.begin(), message.end(), '\n', ' ');
   return message;
 }
 

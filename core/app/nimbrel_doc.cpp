@@ -23,18 +23,35 @@ bool CNimbrelDoc::OnNewDocument() {
   return true;
 }
 
+bool CNimbrelDoc::InstallShippedChecklists(const std::string& path) {
+  for (const std::string& shipped : {paths_.ProgramFile(kChecklistFileName),
+                                     JoinPath(paths_.shared_folder, kChecklistFileName)}) {
+    const FileBytes bytes = ReadWholeFile(shipped);
+    if (bytes.ok && WriteFileAtomic(path, bytes.bytes).ok) return true;
+  }
+  return false;
+}
+
 void CNimbrelDoc::LoadChecklists() {
   const std::string path = paths_.DataFile(kChecklistFileName);
   // A first start gets the shipped sample checklists, as an installer would put them there.
-  if (!FileExists(path)) {
-    for (const std::string& shipped : {paths_.ProgramFile(kChecklistFileName),
-                                       JoinPath(paths_.shared_folder, kChecklistFileName)}) {
-      const FileBytes bytes = ReadWholeFile(shipped);
-      if (bytes.ok && WriteFileAtomic(path, bytes.bytes).ok) break;
+  if (!FileExists(path)) InstallShippedChecklists(path);
+  bool refused = false;
+  const Status loaded = checklists_.Load(path, &refused);
+  if (loaded) return;
+  std::string text = loaded.message;
+  if (refused) {
+    // A file that was read but refused is kept aside, as a damaged aircraft.db is, so that the
+    // next save cannot destroy what it still holds; the samples stand in, as on a first start.
+    const std::string kept = KeepDamagedFile(path);
+    if (!kept.empty()) {
+      text += "\nThe file was kept as " + kept;
+      text += InstallShippedChecklists(path) && checklists_.Load(path)
+                  ? "; the sample checklists are in use."
+                  : ".";
     }
   }
-  const Status loaded = checklists_.Load(path);
-  if (!loaded) Report(UserMessage::Icon::Error, loaded.message);
+  Report(UserMessage::Icon::Error, text);
 }
 
 Status CNimbrelDoc::SaveChecklists() {
@@ -61,11 +78,10 @@ void CNimbrelDoc::LoadAircraftDatabase() {
       break;
     case AircraftDbReadKind::Damaged: {
       // Keep the damaged file aside so that the next save cannot destroy what it still holds.
-      std::error_code ec;
-      const std::string kept = read.path + ".damaged";
-      std::filesystem::rename(read.path, kept, ec);
+      const std::string kept = KeepDamagedFile(read.path);
       std::string text = read.message;
-      if (!ec) text += "\nThe file was kept as " + kept + "; the sample aircraft are in use.";
+      if (!kept.empty())
+        text += "\nThe file was kept as " + kept + "; the sample aircraft are in use.";
       Report(UserMessage::Icon::Error, text);
       break;
     }

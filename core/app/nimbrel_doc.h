@@ -105,6 +105,8 @@ class CNimbrelDoc {
   void LoadAircraftDatabase();
   void LoadAirportFile();
   void LoadChecklists();
+  // Copies the shipped sample checklists to `path`; false when none could be copied.
+  bool InstallShippedChecklists(const std::string& path);
   Status SaveIfChanged(bool changed);
   // Counts a change of the database and tells the watchers; returns `status`.
   Status Changed(Status status);

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr size_t kIndentPerLevel = 2;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::string EscapeText(const std::string& text) {
   if (text.empty()) return "\\e";  // a bare indentation would read as a blank line
@@ -31,9 +32,14 @@ std::string EscapeText(const std::string& text) {
       out += "\\#";
     } else {
       const size_t n = Utf8SequenceLength(text, i);
-      if (n == 0) {
-        out += Format("\\x%02X", static_cast<unsigned char>(c));
-        ++i;
+      // A byte order mark would be taken for the outline's own at the start of the file.
+      const bool mark = text.compare(i, 3, kByteOrderMark) == 0;
+      if (n == 0 || mark) {
+        const size_t bytes = mark ? 3 : 1;
+        for (size_t k = 0; k < bytes; ++k) {
+          out += Format("\\x%02X", static_cast<unsigned char>(text[i + k]));
+        }
+        i += bytes;
         continue;
       }
       out.append(text, i, n);
@@ -129,7 +135,7 @@ ChecklistOutlineRead ReadChecklistOutline(std::string_view outline) {
     out.status = Status::Fail(Format("Line %zu: %s", line, why.c_str()));
     return out;
   };
-  if (outline.substr(0, 3) == "\xEF\xBB\xBF") outline.remove_prefix(3);  // a byte order mark
+  if (outline.substr(0, 3) == kByteOrderMark) outline.remove_prefix(3);
   size_t line_number = 0;
   int previous_level = -1;
   while (!outline.empty()) {

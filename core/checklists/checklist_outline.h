@@ -13,7 +13,9 @@
 // Blank lines and lines whose text starts with '#' are ignored. The text of a line is taken as it
 // stands, except the escapes "\\" (a backslash), "\n", "\r", "\t", "\s" (a space, written for a
 // text's leading or trailing spaces), "\#" (a '#' starting a text), "\e" (an empty text) and "\xHH"
-// (a byte that is not well-formed UTF-8), so a dump of any checklist.db builds back byte for byte.
+// (any byte but zero; written for bytes that are not well-formed UTF-8 and for a byte order mark,
+// which would otherwise be read as the file's own), so a dump of any checklist.db the program
+// reads builds back byte for byte.
 
 std::string WriteChecklistOutline(const std::vector<ChecklistRecord>& records);
 

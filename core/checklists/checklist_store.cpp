@@ -29,6 +29,17 @@ bool ReadRecord(std::span<const uint8_t> image, size_t offset, uint8_t* level, s
   return true;
 }
 
+const char* LevelNoun(int level) {
+  static const char* const kNouns[] = {"aircraft", "tab", "group", "subgroup", "item"};
+  return level >= 0 && level <= kChecklistItem ? kNouns[level] : "record";
+}
+
+// "an item", "a group", ...
+std::string LevelName(int level) {
+  const char* noun = LevelNoun(level);
+  return std::string(*noun == 'a' || *noun == 'i' ? "an " : "a ") + noun;
+}
+
 }  // namespace
 
 ChecklistItem SplitChecklistItem(const std::string& text) {
@@ -37,16 +48,38 @@ ChecklistItem SplitChecklistItem(const std::string& text) {
   return {text.substr(0, colon), text.substr(colon + 1)};
 }
 
-bool IsValidChecklistImage(std::span<const uint8_t> image) {
+Status CheckChecklistImage(std::span<const uint8_t> image, size_t first_byte) {
   size_t offset = 0;
-  while (offset < image.size()) {
-    uint8_t level = 0;
-    size_t next = 0;
-    if (!ReadRecord(image, offset, &level, nullptr, &next) || level > kChecklistItem) return false;
-    offset = next;
+  int previous = -1;  // the level of the record before; an aircraft comes first
+  for (size_t number = 1; offset < image.size(); ++number) {
+    const auto fail = [&](const std::string& why) {
+      return Status::Fail(
+          Format("Record %zu (byte %zu) %s", number, first_byte + offset, why.c_str()));
+    };
+    if (offset + 2 > image.size()) return fail("is cut short.");
+    const uint8_t level = image[offset];
+    const uint8_t length = image[offset + 1];
+    if (length == 0) return fail("has a length of 0; a text has at least its zero byte.");
+    if (offset + 2 + length > image.size()) return fail("runs past the end of the checklist.");
+    const uint8_t* text = image.data() + offset + 2;
+    if (text[length - 1] != 0) return fail("does not end its text with a zero byte.");
+    if (std::memchr(text, 0, length - 1)) return fail("holds a zero byte inside its text.");
+    if (level > kChecklistItem) {
+      return fail(Format("has level %u; the levels are 0 to 4.", static_cast<unsigned>(level)));
+    }
+    if (level > previous + 1) {
+      const std::string where = previous < 0 ? std::string("before any aircraft")
+                                             : "directly under " + LevelName(previous);
+      return fail(Format("is %s %s; %s belongs under %s.", LevelName(level).c_str(), where.c_str(),
+                         LevelName(level).c_str(), LevelName(level - 1).c_str()));
+    }
+    previous = level;
+    offset += 2 + length;
   }
-  return true;
+  return Status::Ok();
 }
+
+bool IsValidChecklistImage(std::span<const uint8_t> image) { return CheckChecklistImage(image).ok; }
 
 std::vector<ChecklistRecord> ChecklistRecords(std::span<const uint8_t> image) {
   std::vector<ChecklistRecord> out;
@@ -62,26 +95,36 @@ std::vector<ChecklistRecord> ChecklistRecords(std::span<const uint8_t> image) {
 
 ChecklistImageBuild BuildChecklistImage(const std::vector<ChecklistRecord>& records) {
   ChecklistImageBuild out;
+  int previous = -1;
   for (size_t i = 0; i < records.size(); ++i) {
     const ChecklistRecord& r = records[i];
-    if (r.level > kChecklistItem) {
-      out.status = Status::Fail(Format("Record %zu has level %u; the levels are 0 to 4.", i + 1,
-                                       static_cast<unsigned>(r.level)));
-      return out;
-    }
-    // A zero inside the text would end it early on reading.
-    const size_t bytes = std::min(r.text.size(), r.text.find('\0'));
-    if (bytes > kChecklistTextLimit) {
-      out.status = Status::Fail(Format(
-          "\"%.40s...\" is %zu bytes long; a checklist text holds at most %zu bytes of UTF-8.",
-          r.text.c_str(), bytes, kChecklistTextLimit));
+    const auto fail = [&](const std::string& why) {
+      out.status = Status::Fail(why);
       out.image.clear();
       return out;
+    };
+    if (r.level > kChecklistItem) {
+      return fail(Format("Record %zu has level %u; the levels are 0 to 4.", i + 1,
+                         static_cast<unsigned>(r.level)));
+    }
+    if (r.level > previous + 1) {
+      return fail(Format("Record %zu is %s with no %s above it.", i + 1, LevelName(r.level).c_str(),
+                         LevelNoun(r.level - 1)));
+    }
+    // A zero would end the text early on reading.
+    if (r.text.find('\0') != std::string::npos) {
+      return fail(Format("Record %zu holds a zero byte inside its text.", i + 1));
+    }
+    if (r.text.size() > kChecklistTextLimit) {
+      return fail(Format(
+          "\"%.40s...\" is %zu bytes long; a checklist text holds at most %zu bytes of UTF-8.",
+          r.text.c_str(), r.text.size(), kChecklistTextLimit));
     }
     out.image.push_back(r.level);
-    out.image.push_back(static_cast<uint8_t>(bytes + 1));
-    out.image.insert(out.image.end(), r.text.begin(), r.text.begin() + bytes);
+    out.image.push_back(static_cast<uint8_t>(r.text.size() + 1));
+    out.image.insert(out.image.end(), r.text.begin(), r.text.end());
     out.image.push_back(0);
+    previous = r.level;
   }
   return out;
 }
@@ -105,9 +148,13 @@ ChecklistFileRead DecodeChecklistFile(std::span<const uint8_t> bytes) {
   }
   const uint32_t length = reader.ReadUInt32();
   const uint8_t* image = reader.ok() ? reader.ReadBytes(length) : nullptr;
-  if (!reader.ok() || (length > 0 && !image) ||
-      !IsValidChecklistImage({image, image ? length : 0})) {
+  if (!reader.ok() || (length > 0 && !image)) {
     out.status = Status::Fail(kChecklistInvalidMessage);
+    return out;
+  }
+  const Status valid = CheckChecklistImage({image, image ? length : 0}, kHeaderSize);
+  if (!valid) {
+    out.status = Status::Fail(std::string(kChecklistInvalidMessage) + "\n" + valid.message);
     return out;
   }
   if (length > 0) out.image.assign(image, image + length);
@@ -125,14 +172,18 @@ std::vector<uint8_t> EncodeChecklistFile(std::span<const uint8_t> image) {
   return out;
 }
 
-Status ChecklistStore::Load(const std::string& path) {
+Status ChecklistStore::Load(const std::string& path, bool* refused) {
   image_.clear();
   modified_ = false;
   RebuildIndex();
+  if (refused) *refused = false;
   const FileBytes file = ReadWholeFile(path);
   if (!file.ok) return Status::Fail(kChecklistNotFoundMessage);
   ChecklistFileRead read = DecodeChecklistFile(file.bytes);
-  if (!read.status) return read.status;
+  if (!read.status) {
+    if (refused) *refused = true;
+    return read.status;
+  }
   image_ = std::move(read.image);
   RebuildIndex();
   return Status::Ok();

@@ -50,14 +50,20 @@ struct ChecklistItem {
 };
 ChecklistItem SplitChecklistItem(const std::string& text);
 
-// Whether every record lies within the image, ends its text with a zero and has a level of 0..4.
+// An image is valid when every record lies within it, has a level of 0..4, holds its text's only
+// zero byte at the text's end, and has a parent: the first record is an aircraft and no record
+// lies more than one level below the record before it. Those are the images the editor keeps
+// whole and the outline writes back byte for byte; any other is refused, never shortened. On
+// failure the message names the first bad record (1-based) and where it starts, counting bytes
+// from `first_byte` (16 for an image inside its file).
+Status CheckChecklistImage(std::span<const uint8_t> image, size_t first_byte = 0);
 bool IsValidChecklistImage(std::span<const uint8_t> image);
 
 // The records of a valid image, in order.
 std::vector<ChecklistRecord> ChecklistRecords(std::span<const uint8_t> image);
 
 // The image of the records; fails, naming the record (1-based), when a text holds more than
-// kChecklistTextLimit bytes, or a level is above 4.
+// kChecklistTextLimit bytes or a zero byte, a level is above 4, or a record has no parent.
 struct ChecklistImageBuild {
   Status status;
   std::vector<uint8_t> image;
@@ -66,7 +72,7 @@ ChecklistImageBuild BuildChecklistImage(const std::vector<ChecklistRecord>& reco
 
 // The file: "CheckList" and a zero, version 1 (16-bit), the image length (32-bit), the image.
 struct ChecklistFileRead {
-  Status status;  // the user's message when the file is refused
+  Status status;  // the user's message when the file is refused (the bad record on its own line)
   std::vector<uint8_t> image;
 };
 ChecklistFileRead DecodeChecklistFile(std::span<const uint8_t> bytes);
@@ -74,8 +80,10 @@ std::vector<uint8_t> EncodeChecklistFile(std::span<const uint8_t> image);
 
 class ChecklistStore {
  public:
-  // Reads the file; on failure the store is empty and the status carries the message.
-  Status Load(const std::string& path);
+  // Reads the file; on failure the store is empty and the status carries the message. `refused`
+  // (optional) tells a file that was read but refused (damaged, or of another version) from one
+  // that could not be read at all.
+  Status Load(const std::string& path, bool* refused = nullptr);
   // Writes the file atomically; on failure the store is unchanged and still marked as it was.
   Status Save(const std::string& path);
   // Takes the editor's image and rebuilds the aircraft index; an invalid image is refused

@@ -1,4 +1,6 @@
-// checklist.db: decode, walk the tree as the view does, and write it again.
+// checklist.db: decode, walk the tree as the view does, and write it again, directly and through
+// its text outline.
+#include "core/checklists/checklist_outline.h"
 #include "core/checklists/checklist_store.h"
 #include "fuzz/fuzz_target.h"
 
@@ -18,9 +20,14 @@ NIMBREL_FUZZ_TARGET(checklist_db) {
       }
     }
   }
-  // The records build the same image again, so the file round-trips.
-  const ChecklistImageBuild built = BuildChecklistImage(ChecklistRecords(read.image));
+  // The records build the same image again, and so does their outline: what the reader accepts
+  // dumps and builds back byte for byte.
+  const auto records = ChecklistRecords(read.image);
+  const ChecklistImageBuild built = BuildChecklistImage(records);
   FUZZ_CHECK(built.status.ok);
-  FUZZ_CHECK(built.image == read.image || built.image.size() <= read.image.size());
+  FUZZ_CHECK(built.image == read.image);
+  const ChecklistOutlineRead outline = ReadChecklistOutline(WriteChecklistOutline(records));
+  FUZZ_CHECK(outline.status.ok);
+  FUZZ_CHECK(outline.records == records);
   return 0;
 }

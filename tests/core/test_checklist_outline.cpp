@@ -173,3 +173,129 @@ TEST(Utf8Validity, WellFormedSequencesOnly) {
                {"\xFF", false}};
   for (const Case& c : cases) EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
 }
+
+namespace {
+
+// Dumped as an outline and built back, the file's bytes; empty when a step refuses.
+std::vector<uint8_t> DumpAndBuildBack(const std::vector<uint8_t>& file, std::string* why) {
+  const ChecklistFileRead read = DecodeChecklistFile(file);
+  if (!read.status.ok) return {};
+  const std::string outline = WriteChecklistOutline(ChecklistRecords(read.image));
+  const ChecklistOutlineRead again = ReadChecklistOutline(outline);
+  if (!again.status.ok) {
+    *why = again.status.message + "\n" + outline;
+    return {};
+  }
+  const ChecklistImageBuild built = BuildChecklistImage(again.records);
+  if (!built.status.ok) {
+    *why = built.status.message;
+    return {};
+  }
+  return EncodeChecklistFile(built.image);
+}
+
+// A record as bytes: level, length with the zero, the text and its zero.
+void AppendRecord(std::vector<uint8_t>* image, uint8_t level, const std::string& text) {
+  image->push_back(level);
+  image->push_back(static_cast<uint8_t>(text.size() + 1));
+  image->insert(image->end(), text.begin(), text.end());
+  image->push_back(0);
+}
+
+}  // namespace
+
+// Every file the reader accepts dumps and builds back to the same bytes; the reader refuses what
+// could not come back whole (a record under a skipped level, a zero byte inside a text).
+TEST(ChecklistOutline, EveryFileTheReaderAcceptsBuildsBackByteForByte) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<uint8_t, std::string>> records;
+    bool accepted;
+  } cases[] = {
+      {"a byte order mark starting the first name",
+       {{0,
+         "\xEF\xBB\xBF"
+         "C172"},
+        {1, "\xEF\xBB\xBF"}},
+       true},
+      {"a byte order mark inside a text",
+       {{0,
+         "A\xEF\xBB\xBF"
+         "B"}},
+       true},
+      {"bytes that are not UTF-8", {{0, "\xFF\xFE"}, {1, "\xC0\x80"}}, true},
+      {"an empty text and spaces only", {{0, ""}, {1, "   "}}, true},
+      {"a zero byte inside a text", {{0, std::string("Fuel\0BOTH", 9)}}, false},
+      {"an item directly under a group", {{0, "C172"}, {1, "T"}, {2, "Notes"}, {4, "Fuel"}}, false},
+      {"a tab before any aircraft", {{1, "T"}, {0, "C172"}}, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> image;
+    for (const auto& [level, text] : c.records) AppendRecord(&image, level, text);
+    const std::vector<uint8_t> file = EncodeChecklistFile(image);
+    EXPECT_EQ(DecodeChecklistFile(file).status.ok, c.accepted) << c.what;
+    if (!c.accepted) continue;
+    std::string why;
+    EXPECT_EQ(DumpAndBuildBack(file, &why), file) << c.what << "\n" << why;
+  }
+
+  // Random images of random records: any level, any bytes (zeros and byte order marks
+  // included), mostly in tree order.
+  std::mt19937 rng(20);
+  int accepted = 0;
+  for (int run = 0; run < 3000; ++run) {
+    std::vector<uint8_t> image;
+    int level = 0;
+    const int records = 1 + static_cast<int>(rng() % 10);
+    for (int i = 0; i < records; ++i) {
+      std::string text;
+      if (rng() % 8 == 0) text = "\xEF\xBB\xBF";
+      const size_t size = rng() % 12;
+      for (size_t k = 0; k < size; ++k) {
+        text += static_cast<char>(rng() % 50 == 0 ? 0 : 1 + rng() % 255);
+      }
+      AppendRecord(&image, static_cast<uint8_t>(level), text);
+      level = rng() % 40 == 0
+                  ? static_cast<int>(rng() % 6)
+                  : static_cast<int>(rng() % static_cast<unsigned>(std::min(level + 2, 5)));
+    }
+    const std::vector<uint8_t> file = EncodeChecklistFile(image);
+    if (!DecodeChecklistFile(file).status.ok) continue;
+    ++accepted;
+    std::string why;
+    ASSERT_EQ(DumpAndBuildBack(file, &why), file) << why;
+  }
+  EXPECT_GT(accepted, 1000);
+}
+
+TEST(ChecklistOutline, ToolBuildsADumpedByteOrderMarkBack) {
+  TempFolder folder;
+  std::vector<uint8_t> image;
+  AppendRecord(&image, 0,
+               "\xEF\xBB\xBF"
+               "C172");
+  AppendRecord(&image, 1, "Normal");
+  const std::vector<uint8_t> file = EncodeChecklistFile(image);
+  const std::string db = folder.File("checklist.db");
+  ASSERT_TRUE(WriteFileAtomic(db, file).ok);
+  const ToolRun dump = RunNimbrelTool("checklist dump '" + db + "'", true);
+  ASSERT_EQ(dump.exit_code, 0) << dump.output;
+  EXPECT_EQ(dump.output, "\\xEF\\xBB\\xBFC172\n  Normal\n");
+  const std::string outline = folder.File("dump.txt");
+  ASSERT_TRUE(WriteFileAtomic(outline, dump.output).ok);
+  const std::string again = folder.File("again.db");
+  ASSERT_EQ(RunNimbrelTool("checklist build '" + outline + "' '" + again + "'").exit_code, 0);
+  EXPECT_EQ(ReadWholeFile(again).bytes, file);
+
+  // A file with a record under a skipped level is refused by the dump with the record named.
+  std::vector<uint8_t> orphan;
+  AppendRecord(&orphan, 0, "C172");
+  AppendRecord(&orphan, 2, "Notes");
+  ASSERT_TRUE(WriteFileAtomic(db, EncodeChecklistFile(orphan)).ok);
+  const ToolRun refused = RunNimbrelTool("checklist dump '" + db + "'");
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_NE(refused.output.find("Invalid checklist data file. Record 2 (byte 23) is a group "
+                                "directly under an aircraft"),
+            std::string::npos)
+      << refused.output;
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include "core/base/file_io.h"
 #include "core/checklists/checklist_store.h"
 #include "temp_folder.h"
@@ -109,11 +110,11 @@ TEST(ChecklistStore, ItemsSplitAtTheFirstColonAndTextsCountUtf8Bytes) {
   EXPECT_EQ(SplitChecklistItem("Mixture:rich:full"), (ChecklistItem{"Mixture", "rich:full"}));
   EXPECT_EQ(SplitChecklistItem("Brief passengers"), (ChecklistItem{"Brief passengers", ""}));
   // "20°" is 4 bytes: the length byte is 5.
-  const Bytes image = BuildChecklistImage({{4, "20\xC2\xB0"}}).image;
-  EXPECT_EQ(image, (Bytes{4, 5, '2', '0', 0xC2, 0xB0, 0}));
+  const Bytes image = BuildChecklistImage({{0, "20\xC2\xB0"}}).image;
+  EXPECT_EQ(image, (Bytes{0, 5, '2', '0', 0xC2, 0xB0, 0}));
   // 254 bytes fit; 255 are refused with the text named.
-  EXPECT_TRUE(BuildChecklistImage({{4, std::string(254, 'x')}}).status.ok);
-  const ChecklistImageBuild long_text = BuildChecklistImage({{4, std::string(255, 'y')}});
+  EXPECT_TRUE(BuildChecklistImage({{0, std::string(254, 'x')}}).status.ok);
+  const ChecklistImageBuild long_text = BuildChecklistImage({{0, std::string(255, 'y')}});
   EXPECT_FALSE(long_text.status.ok);
   EXPECT_NE(long_text.status.message.find("255 bytes"), std::string::npos);
   EXPECT_FALSE(BuildChecklistImage({{5, "x"}}).status.ok);
@@ -133,21 +134,39 @@ TEST(ChecklistStore, DamagedFilesAreRefusedAtEveryLength) {
   // An empty image is a valid, empty checklist.
   EXPECT_TRUE(DecodeChecklistFile(EncodeChecklistFile({})).status.ok);
 
+  // The file's records "C172", "Normal" and "Preflight" start at bytes 16, 23 and 32.
+  const std::string invalid = std::string(kChecklistInvalidMessage) + "\n";
   struct Case {
     const char* what;
     size_t offset;
     uint8_t value;
-    const char* message;
+    std::string message;
   } cases[] = {
       {"signature", 0, 'c', kChecklistInvalidMessage},
       {"signature's zero", 9, 'x', kChecklistInvalidMessage},
       {"version 2", 10, 2, kChecklistVersionMessage},
       {"image longer than the file", 12, 0xFF, kChecklistInvalidMessage},
-      {"first record runs past the image", 17, 0xFF, kChecklistInvalidMessage},
-      {"a text without its zero", 17, 3, kChecklistInvalidMessage},
-      {"a record length of 0", 17, 0, kChecklistInvalidMessage},
-      {"level 9", 16, 9, kChecklistInvalidMessage},
+      {"first record runs past the image", 17, 0xFF,
+       invalid + "Record 1 (byte 16) runs past the end of the checklist."},
+      {"a text without its zero", 17, 3,
+       invalid + "Record 1 (byte 16) does not end its text with a zero byte."},
+      {"a record length of 0", 17, 0,
+       invalid + "Record 1 (byte 16) has a length of 0; a text has at least its zero byte."},
+      {"level 9", 16, 9, invalid + "Record 1 (byte 16) has level 9; the levels are 0 to 4."},
+      {"a zero inside a text", 19, 0,
+       invalid + "Record 1 (byte 16) holds a zero byte inside its text."},
+      {"a tab first", 16, 1,
+       invalid + "Record 1 (byte 16) is a tab before any aircraft; a tab belongs under an "
+                 "aircraft."},
+      {"a group right under its aircraft", 23, 2,
+       invalid + "Record 2 (byte 23) is a group directly under an aircraft; a group belongs "
+                 "under a tab."},
+      {"an item right under its tab", 32, 4,
+       invalid + "Record 3 (byte 32) is an item directly under a tab; an item belongs under "
+                 "a subgroup."},
   };
+  ASSERT_EQ(good[23], 1);  // "Normal" is a tab
+  ASSERT_EQ(good[32], 2);  // "Preflight" is a group
   for (const Case& c : cases) {
     Bytes bad = good;
     bad[c.offset] = c.value;
@@ -158,7 +177,29 @@ TEST(ChecklistStore, DamagedFilesAreRefusedAtEveryLength) {
   // "Power:65 % °" is 13 bytes: its length byte (14) sits 15 bytes before the end.
   ASSERT_EQ(last[last.size() - 15], 14);
   last[last.size() - 15] = 15;
-  EXPECT_EQ(DecodeChecklistFile(last).status.message, kChecklistInvalidMessage);
+  EXPECT_EQ(DecodeChecklistFile(last).status.message.rfind(invalid + "Record 21 ", 0), 0u);
+}
+
+// What the reader accepts is what the editor keeps and the outline writes back: a record with no
+// parent, and a zero byte inside a text, are refused, also when an image is built.
+TEST(ChecklistStore, RecordsWithoutAParentAndInnerZerosAreRefusedEverywhere) {
+  EXPECT_EQ(BuildChecklistImage({{0, "A"}, {2, "G"}}).status.message,
+            "Record 2 is a group with no tab above it.");
+  EXPECT_EQ(BuildChecklistImage({{3, "S"}}).status.message,
+            "Record 1 is a subgroup with no group above it.");
+  EXPECT_EQ(BuildChecklistImage({{0, std::string("a\0b", 3)}}).status.message,
+            "Record 1 holds a zero byte inside its text.");
+  EXPECT_TRUE(
+      BuildChecklistImage({{0, "A"}, {1, "T"}, {2, "G"}, {3, "S"}, {4, "I"}, {1, "U"}}).status.ok);
+  // The file: "Notes" with an item directly under it.
+  ChecklistStore store;
+  const Bytes orphan = {0,   5,   'C', '1', '7', '2', 0, 1, 2,   'N', 0,   2,   6,
+                        'N', 'o', 't', 'e', 's', 0,   4, 5, 'F', 'u', 'e', 'l', 0};
+  EXPECT_FALSE(IsValidChecklistImage(orphan));
+  EXPECT_FALSE(store.ReplaceImage(orphan));
+  EXPECT_EQ(CheckChecklistImage(orphan).message,
+            "Record 4 (byte 19) is an item directly under a group; an item belongs under a "
+            "subgroup.");
 }
 
 TEST(ChecklistStore, LoadFailuresLeaveAnEmptyStoreAndSavesAreAtomic) {
@@ -181,11 +222,15 @@ TEST(ChecklistStore, LoadFailuresLeaveAnEmptyStoreAndSavesAreAtomic) {
   EXPECT_FALSE(loaded.ReplaceImage({0, 200, 'x'}));
   EXPECT_EQ(loaded.AircraftNames().size(), 3u);
 
-  // A damaged file empties the store.
+  // A damaged file empties the store and is told apart from a missing one.
   Bytes bad = FileOf(kTree);
   bad[10] = 7;
   ASSERT_TRUE(WriteFileAtomic(path, bad).ok);
-  EXPECT_EQ(loaded.Load(path).message, kChecklistVersionMessage);
+  bool refused = false;
+  EXPECT_EQ(loaded.Load(path, &refused).message, kChecklistVersionMessage);
+  EXPECT_TRUE(refused);
+  EXPECT_EQ(loaded.Load(folder.File("none.db"), &refused).message, kChecklistNotFoundMessage);
+  EXPECT_FALSE(refused);
   EXPECT_TRUE(loaded.AircraftNames().empty());
   EXPECT_EQ(loaded.aircraft_index(), std::vector<uint32_t>{0});
 

@@ -299,3 +299,39 @@ TEST(NimbrelDoc, WithoutAnyChecklistFileTheStoreIsEmptyAndTheUserIsTold) {
   EXPECT_TRUE(doc->checklists().AircraftNames().empty());
   EXPECT_FALSE(FileExists(f.paths.data_folder + "checklist.db"));
 }
+
+// A checklist.db that is read but refused (damaged, or of a version this program does not know)
+// is kept aside as a damaged aircraft.db is, the message says where, and saves never touch it.
+TEST(NimbrelDoc, UnreadableChecklistsAreKeptAsideAndTheMessageSaysWhere) {
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* message;
+  } cases[] = {
+      {"damaged", EncodeChecklistFile(std::vector<uint8_t>{0, 3, 'A', 'B', 'C'}),
+       "Error:\nInvalid checklist data file.\nRecord 1 (byte 16) does not end its text with a "
+       "zero byte."},
+      {"version 2",
+       {'C', 'h', 'e', 'c', 'k', 'L', 'i', 's', 't', 0, 2, 0, 0, 0, 0, 0},
+       kChecklistVersionMessage},
+  };
+  for (const Case& c : cases) {
+    DocFixture f;
+    const std::string data = f.paths.data_folder + "checklist.db";
+    ASSERT_TRUE(WriteFileAtomic(data, c.bytes).ok);
+    auto doc = f.Open();
+    const auto messages = doc->TakeMessages();
+    ASSERT_EQ(messages.size(), 1u) << c.what;
+    EXPECT_EQ(messages[0].text, std::string(c.message) + "\nThe file was kept as " + data +
+                                    ".damaged; the sample checklists are in use.")
+        << c.what;
+    EXPECT_EQ(ReadWholeFile(data + ".damaged").bytes, c.bytes) << c.what;
+    EXPECT_EQ(doc->checklists().AircraftNames(),
+              (std::vector<std::string>{"C172 (sample)", "R22 (sample)"}));
+    // The pilot's next change writes checklist.db; the kept file stays as it was.
+    ASSERT_TRUE(doc->checklists().ReplaceImage(BuildChecklistImage({{0, "PA28"}}).image));
+    ASSERT_TRUE(doc->SaveChecklists().ok);
+    EXPECT_EQ(ReadWholeFile(data + ".damaged").bytes, c.bytes) << c.what;
+    EXPECT_EQ(ReadWholeFile(data).bytes.size(), 16u + 7u);
+  }
+}

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "common_steps.h"
 #include "core/app/commands.h"
 #include "core/base/file_io.h"
 #include "core/checklists/checklist_store.h"
@@ -20,15 +22,29 @@
 
 namespace {
 
-// B737 stored before A320; A320's first subgroup has three items, then one more subgroup.
-const std::vector<ChecklistRecord> kChecklist = {
-    {0, "B737"},       {1, "Normal"},           {2, "Cruise"},
-    {3, "Level"},      {4, "Autopilot:ON"},     {0, "A320"},
-    {1, "Normal"},     {2, "Before start"},     {3, "Cockpit"},
-    {4, "Battery:ON"}, {4, "Brief passengers"}, {4, "Mixture:rich:full"},
-    {3, "Exterior"},   {4, "Chocks:Removed"},   {2, "Taxi"},
-    {3, "Brakes"},     {1, "Emergency"},        {2, "Fire"},
-    {3, "Engine"},     {4, "Fuel:OFF"}};
+// B737 stored before A320; A320's first subgroup has three items, then one more subgroup; its
+// group "Notes" has no subgroups (as one "Add Group" in the editor makes it).
+const std::vector<ChecklistRecord> kChecklist = {{0, "B737"},
+                                                 {1, "Normal"},
+                                                 {2, "Cruise"},
+                                                 {3, "Level"},
+                                                 {4, "Autopilot:ON"},
+                                                 {0, "A320"},
+                                                 {1, "Normal"},
+                                                 {2, "Before start"},
+                                                 {3, "Cockpit"},
+                                                 {4, "Battery:ON"},
+                                                 {4, "Brief passengers"},
+                                                 {4, "Mixture:rich:full"},
+                                                 {3, "Exterior"},
+                                                 {4, "Chocks:Removed"},
+                                                 {2, "Taxi"},
+                                                 {3, "Brakes"},
+                                                 {2, "Notes"},
+                                                 {1, "Emergency"},
+                                                 {2, "Fire"},
+                                                 {3, "Engine"},
+                                                 {4, "Fuel:OFF"}};
 
 struct ChecklistApp {
   explicit ChecklistApp(QSize size = {240, 320}) : t(size) {
@@ -85,6 +101,30 @@ QTreeWidgetItem* Node(QTreeWidget* tree, const QString& text) {
 void ClickNode(QTreeWidget* tree, QTreeWidgetItem* node) {
   tree->scrollToItem(node);
   QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(node).center());
+}
+
+// Opens the editor with Edit, runs `steps` on it, and returns the message boxes seen.
+QStringList InEditor(CCheckListView* view,
+                     const std::function<void(CChecklistEditorDialog* editor)>& steps) {
+  return WhileModal([&] { QTest::mouseClick(view->edit_button(), Qt::LeftButton); },
+                    [&](QWidget* modal) {
+                      auto* editor = qobject_cast<CChecklistEditorDialog*>(modal);
+                      if (!editor) return PressMessageButton(modal, QStringLiteral("OK"));
+                      steps(editor);
+                    });
+}
+
+// Starts renaming `node` in place (F2, as the keyboard does) and types `text` over its label,
+// leaving the field open; returns the field.
+QWidget* StartRenaming(CChecklistEditorDialog* editor, QTreeWidgetItem* node, const QString& text) {
+  QTreeWidget* tree = editor->tree();
+  ClickNode(tree, node);
+  QTest::keyClick(tree, Qt::Key_F2);
+  QWidget* field = QApplication::focusWidget();
+  if (!qobject_cast<QLineEdit*>(field) || !tree->isAncestorOf(field)) return nullptr;
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(field, text);
+  return field;
 }
 
 }  // namespace
@@ -299,6 +339,125 @@ class ChecklistViewTest : public QObject {
                });
     QVERIFY(seen.value(0).startsWith(QStringLiteral("That text is 255 bytes long")));
     QCOMPARE(a.view->item_button()->item_text(), QStringLiteral("Item: Battery\nCheck: ON"));
+  }
+
+  // A group without subgroups shows no subgroup and no items: nothing of the group before stays.
+  void GroupWithoutSubgroupsEmptiesTheList() {
+    ChecklistApp a;
+    QVERIFY(a.view);
+    QCOMPARE(Items(a.view), (QStringList{"Battery|ON", "Brief passengers|", "Mixture|rich:full"}));
+    QVERIFY(ChooseComboItem(a.view->group_list(), QStringLiteral("Notes")));
+    QCOMPARE(a.view->subgroup_list()->count(), 0);
+    QVERIFY(Items(a.view).isEmpty());
+    QCOMPARE(a.view->item_button()->item_text(), QString());
+    SaveShot(a.view->window(), QStringLiteral("checklist_empty_group"));
+    // A step there has nothing to walk and says nothing.
+    a.view->item_list()->setFocus();
+    QCOMPARE(StepExpectingMessage([] { PressKey(Qt::Key_Space); }, QStringLiteral("OK")),
+             QStringList());
+    QVERIFY(ChooseComboItem(a.view->group_list(), QStringLiteral("Before start")));
+    QCOMPARE(Items(a.view), (QStringList{"Battery|ON", "Brief passengers|", "Mixture|rich:full"}));
+  }
+
+  // The label being typed is kept by every way out that keeps changes, in every shape: OK in
+  // the button row (the title band's OK on a square screen) while the label is still open, and
+  // Return, which ends the edit, then OK.
+  void EveryWayOutKeepsTheLabelBeingTyped_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("way");
+    for (const QSize& size : {QSize(240, 320), QSize(320, 240), QSize(240, 240)}) {
+      const QString shape = size.width() == size.height()  ? QStringLiteral("square")
+                            : size.width() > size.height() ? QStringLiteral("landscape")
+                                                           : QStringLiteral("portrait");
+      QTest::newRow(qPrintable(shape + QStringLiteral(" OK"))) << size << QStringLiteral("OK");
+      QTest::newRow(qPrintable(shape + QStringLiteral(" Return")))
+          << size << QStringLiteral("Return");
+    }
+  }
+
+  void EveryWayOutKeepsTheLabelBeingTyped() {
+    QFETCH(QSize, size);
+    QFETCH(QString, way);
+    ChecklistApp a(size);
+    QVERIFY(a.view);
+    bool closed = false;
+    InEditor(a.view, [&](CChecklistEditorDialog* editor) {
+      editor->tree()->expandAll();
+      QWidget* field =
+          StartRenaming(editor, Node(editor->tree(), "Battery:ON"), QStringLiteral("Battery:OFF"));
+      QVERIFY(field);
+      if (way == QLatin1String("Return")) {
+        // Return ends the edit (the dialog has no default button: it stays open).
+        QTest::keyClick(field, Qt::Key_Return);
+        QApplication::processEvents();
+        QVERIFY(editor->isVisible());
+      }
+      QPushButton* ok = size.width() == size.height()
+                            ? editor->header_ok()
+                            : editor->findChild<QPushButton*>(QStringLiteral("okButton"));
+      QVERIFY(ok && ok->isVisible());
+      QTest::mouseClick(ok, Qt::LeftButton);
+      closed = !editor->isVisible();
+      if (!closed) editor->reject();
+    });
+    QVERIFY(closed);
+    const ChecklistFileRead saved = DecodeChecklistFile(ReadWholeFile(a.path).bytes);
+    QVERIFY(saved.status.ok);
+    const auto records = ChecklistRecords(saved.image);
+    QVERIFY(std::find(records.begin(), records.end(), ChecklistRecord{4, "Battery:OFF"}) !=
+            records.end());
+    QCOMPARE(a.view->item_button()->item_text(), QStringLiteral("Item: Battery\nCheck: OFF"));
+  }
+
+  // A checklist.db that cannot be read is kept aside, the message says where, and the next OK of
+  // the editor writes a new file beside it.
+  void UnreadableFileIsKeptAsideAndTheMessageSaysWhere() {
+    TestApp t;
+    t.PresetSetting(QStringLiteral("View"), int(ID_VIEW_CHECKLIST));
+    const QString path = t.data_dir() + QStringLiteral("/checklist.db");
+    const std::vector<uint8_t> file = EncodeChecklistFile(BuildChecklistImage(kChecklist).image);
+    QByteArray damaged(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+    damaged[10] = 2;  // a version this program does not know
+    QVERIFY(WriteFileBytes(path, damaged));
+    QStringList seen;
+    WhileModal(
+        [&] {
+          QVERIFY(t.Start());
+          QApplication::processEvents();
+        },
+        [&](QWidget* m) {
+          if (auto* box = qobject_cast<QMessageBox*>(m)) seen << box->text();
+          PressMessageButton(m, QStringLiteral("OK"));
+        });
+    const QString kept = path + QStringLiteral(".damaged");
+    const QString about = seen.filter(QStringLiteral("checklist")).value(0);
+    QVERIFY2(about.startsWith(QStringLiteral("Error:\nInvalid checklist file version.\nThe file "
+                                             "was kept as ") +
+                              kept),
+             qPrintable(seen.join(QLatin1Char('|'))));
+    QCOMPARE(ReadFileBytes(kept), damaged);
+    auto* view = qobject_cast<CCheckListView*>(t.app().frame()->current_view());
+    QVERIFY(view);
+    view->window()->activateWindow();
+    QApplication::setActiveWindow(view->window());
+    InEditor(view, [&](CChecklistEditorDialog* editor) {
+      // "Add Aircraft": after the first aircraft, or the first of an empty tree.
+      if (QTreeWidgetItem* first = editor->tree()->topLevelItem(0))
+        ClickNode(editor->tree(), first);
+      QCOMPARE(editor->add_sibling_button()->text(), QStringLiteral("Add Aircraft"));
+      QTest::mouseClick(editor->add_sibling_button(), Qt::LeftButton);
+      QWidget* field = QApplication::focusWidget();
+      QVERIFY(qobject_cast<QLineEdit*>(field));
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(field, QStringLiteral("PA28"));
+      QTest::mouseClick(editor->findChild<QPushButton*>(QStringLiteral("okButton")),
+                        Qt::LeftButton);
+    });
+    QCOMPARE(ReadFileBytes(kept), damaged);
+    const ChecklistFileRead now = DecodeChecklistFile(ReadWholeFile(path.toStdString()).bytes);
+    QVERIFY(now.status.ok);
+    const auto records = ChecklistRecords(now.image);
+    QVERIFY(std::find(records.begin(), records.end(), ChecklistRecord{0, "PA28"}) != records.end());
   }
 };
 

@@ -231,11 +231,13 @@ void CCheckListView::OnTabChanged() {
 }
 
 void CCheckListView::OnGroupChanged() {
-  if (group_->currentIndex() < 0) return;
+  // What belonged to the group before goes, also when the new group has no subgroups.
   filling_ = true;
   subgroup_->clear();
-  for (const ChecklistEntry& s : Store(app()).Subgroups(OffsetOf(group_))) {
-    subgroup_->addItem(FromUtf8(s.text), s.offset);
+  if (group_->currentIndex() >= 0) {
+    for (const ChecklistEntry& s : Store(app()).Subgroups(OffsetOf(group_))) {
+      subgroup_->addItem(FromUtf8(s.text), s.offset);
+    }
   }
   subgroup_->setCurrentIndex(subgroup_->count() > 0 ? 0 : -1);
   filling_ = false;
@@ -243,9 +245,9 @@ void CCheckListView::OnGroupChanged() {
 }
 
 void CCheckListView::OnSubgroupChanged() {
-  if (subgroup_->currentIndex() < 0) return;
   items_->clear();
   item_button_->SetItemText(QString());
+  if (subgroup_->currentIndex() < 0) return;
   for (const std::string& text : Store(app()).Items(OffsetOf(subgroup_))) {
     const ChecklistItem parts = SplitChecklistItem(text);
     auto* row = new QTreeWidgetItem(items_);

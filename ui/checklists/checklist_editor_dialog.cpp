@@ -13,7 +13,9 @@
 namespace {
 
 constexpr int kLevelRole = Qt::UserRole;
-constexpr int kAcceptedRole = Qt::UserRole + 1;  // the label before an edit that is refused
+constexpr int kAcceptedRole = Qt::UserRole + 1;   // the label before an edit that is refused
+constexpr int kReadLabelRole = Qt::UserRole + 2;  // the label as read, when its bytes differ
+constexpr int kReadBytesRole = Qt::UserRole + 3;  // and those bytes
 
 struct LevelTexts {
   const char* add_sibling;
@@ -31,16 +33,42 @@ constexpr LevelTexts kLevels[] = {
 
 int LevelOf(const QTreeWidgetItem* node) { return node ? node->data(0, kLevelRole).toInt() : -1; }
 
+// A label left as it was read keeps its bytes (a text that is not well-formed UTF-8 shows
+// replacement characters but is written back as it was).
+std::string RecordText(const QTreeWidgetItem* node) {
+  const QVariant read = node->data(0, kReadLabelRole);
+  if (read.isValid() && read.toString() == node->text(0)) {
+    return node->data(0, kReadBytesRole).toByteArray().toStdString();
+  }
+  return node->text(0).toStdString();
+}
+
 void AppendRecords(const QTreeWidgetItem* node, std::vector<ChecklistRecord>* records) {
-  records->push_back({static_cast<uint8_t>(LevelOf(node)), node->text(0).toStdString()});
+  records->push_back({static_cast<uint8_t>(LevelOf(node)), RecordText(node)});
   for (int i = 0; i < node->childCount(); ++i) AppendRecords(node->child(i), records);
 }
+
+// The tree with in-place label editing; the label being typed can be taken without leaving
+// its field.
+class LabelTree : public QTreeWidget {
+ public:
+  using QTreeWidget::QTreeWidget;
+
+  void CommitOpenEditor() {
+    if (state() != EditingState) return;
+    // The open editor belongs to the current item: a change of the current item closes it.
+    QWidget* editor = indexWidget(currentIndex());
+    if (!editor) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+};
 
 }  // namespace
 
 CChecklistEditorDialog::CChecklistEditorDialog(CNimbrelApp& app, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Checklists"), parent) {
-  tree_ = new QTreeWidget(this);
+  tree_ = new LabelTree(this);
   tree_->setObjectName(QStringLiteral("checklistTree"));
   tree_->setHeaderHidden(true);
   tree_->setColumnCount(1);
@@ -102,6 +130,10 @@ void CChecklistEditorDialog::Fill() {
   std::vector<QTreeWidgetItem*> latest(kChecklistItem + 1, nullptr);
   for (const ChecklistRecord& r : ChecklistRecords(app().doc().checklists().image())) {
     QTreeWidgetItem* node = MakeNode(QString::fromStdString(r.text), r.level);
+    if (node->text(0).toStdString() != r.text) {
+      node->setData(0, kReadLabelRole, node->text(0));
+      node->setData(0, kReadBytesRole, QByteArray::fromStdString(r.text));
+    }
     if (r.level == 0) {
       tree_->addTopLevelItem(node);
     } else if (latest[r.level - 1]) {
@@ -189,6 +221,7 @@ void CChecklistEditorDialog::OnLabelChanged(QTreeWidgetItem* node) {
     node->setData(0, kAcceptedRole, node->text(0));
     return;
   }
+  label_refused_ = true;
   // Too long for a record: the label goes back to what it was, never cut.
   const QString previous = node->data(0, kAcceptedRole).toString();
   {
@@ -203,6 +236,11 @@ void CChecklistEditorDialog::OnLabelChanged(QTreeWidgetItem* node) {
 }
 
 void CChecklistEditorDialog::accept() {
+  // Every way out that keeps the changes (OK in the row or the title band, Return) takes the
+  // label being typed first; a label refused there keeps the dialog open.
+  label_refused_ = false;
+  static_cast<LabelTree*>(tree_)->CommitOpenEditor();
+  if (label_refused_) return;
   std::vector<ChecklistRecord> records;
   for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
     AppendRecords(tree_->topLevelItem(i), &records);

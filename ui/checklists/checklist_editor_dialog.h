@@ -37,4 +37,5 @@ class CChecklistEditorDialog : public CKeypadDialog {
   QPushButton* add_sibling_;
   QPushButton* add_child_;
   QPushButton* delete_;
+  bool label_refused_ = false;  // the last label edit was too long and went back
 };
