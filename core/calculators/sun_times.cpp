@@ -53,22 +53,63 @@ SolarState SolarAt(double t) {
   return s;
 }
 
-// The event's time at t, or the reason it has none.
-SunEventTime EventAt(double t, double latitude, double longitude, SunEvent event) {
-  const SolarState s = SolarAt(t);
-  const double lat = latitude * kRad;
-  const double decl = s.declination * kRad;
-  const double c =
-      std::cos(kZenith * kRad) / (std::cos(lat) * std::cos(decl)) - std::tan(lat) * std::tan(decl);
-  if (!std::isfinite(c)) {
-    // Only at a pole: the sun is up when it stands on the pole's side of the equator.
-    return {latitude * s.declination > 0 ? SunEventKind::kUpAllDay : SunEventKind::kDownAllDay, 0};
+// The sun's place for an instant: minutes after 00:00 UTC of the Julian day `jd0`.
+struct SunSky {
+  double jd0 = 0;
+  double latitude = 0;   // degrees, north positive
+  double longitude = 0;  // degrees, west positive
+
+  double Century(double minutes) const {
+    return (jd0 + minutes * kPerDayMinute - kJ2000) * kPerCentury;
   }
-  if (c > 1) return {SunEventKind::kDownAllDay, 0};
-  if (c < -1) return {SunEventKind::kUpAllDay, 0};
-  double ha = kDeg * std::acos(c);
-  if (event == SunEvent::kSet) ha = -ha;
-  return {SunEventKind::kTime, 720 + 4 * (longitude - ha) - s.eq_time};
+  // Cosine of the sun's zenith distance minus that of the standard zenith: above zero while the
+  // sun's upper edge, refraction included, is above the horizon.
+  double AboveHorizon(double minutes) const {
+    const SolarState s = SolarAt(Century(minutes));
+    const double hour_angle = (minutes + s.eq_time - 4 * longitude) / 4 - 180;
+    const double lat = latitude * kRad;
+    const double decl = s.declination * kRad;
+    return std::sin(lat) * std::sin(decl) +
+           std::cos(lat) * std::cos(decl) * std::cos(hour_angle * kRad) - std::cos(kZenith * kRad);
+  }
+  // The sun's highest point of the date (minutes UTC), the equation of time taken at that time.
+  double SolarNoon() const {
+    double noon = 720 + 4 * longitude - SolarAt(Century(720 + 4 * longitude)).eq_time;
+    noon = 720 + 4 * longitude - SolarAt(Century(noon)).eq_time;
+    return noon;
+  }
+};
+
+constexpr double kSearchStep = 6;            // minutes between samples of the half day
+constexpr int kSearchSteps = 120;            // 720 minutes
+constexpr double kCrossingTolerance = 1e-5;  // minutes
+
+// The first crossing in the direction of the event within [from, from + 720], or the sun's
+// state over that half day when it does not cross.
+SunEventTime SearchHalfDay(const SunSky& sky, double from, SunEvent event, bool up_at_noon) {
+  const bool rising = event == SunEvent::kRise;
+  double a = from;
+  double fa = sky.AboveHorizon(a);
+  for (int i = 1; i <= kSearchSteps; ++i) {
+    const double b = from + i * kSearchStep;
+    const double fb = sky.AboveHorizon(b);
+    if (rising ? (fa <= 0 && fb > 0) : (fa > 0 && fb <= 0)) {
+      double lo = a;
+      double hi = b;
+      while (hi - lo > kCrossingTolerance) {
+        const double mid = 0.5 * (lo + hi);
+        if ((sky.AboveHorizon(mid) > 0) == rising) {
+          hi = mid;
+        } else {
+          lo = mid;
+        }
+      }
+      return {SunEventKind::kTime, 0.5 * (lo + hi)};
+    }
+    a = b;
+    fa = fb;
+  }
+  return {up_at_noon ? SunEventKind::kUpAllDay : SunEventKind::kDownAllDay, 0};
 }
 
 std::string_view Trim(std::string_view text) {
@@ -139,12 +180,14 @@ double JulianDay(const SunDate& date) {
 }
 
 SunEventTime SunEventUtc(double julian_day, double latitude, double longitude, SunEvent event) {
-  const double t = (julian_day - kJ2000) * kPerCentury;
-  const SunEventTime first = EventAt(t, latitude, longitude, event);
-  if (first.kind != SunEventKind::kTime) return first;
-  const double t2 =
-      (((t * 36525.0 + kJ2000) + first.minutes * kPerDayMinute) - kJ2000) * kPerCentury;
-  return EventAt(t2, latitude, longitude, event);
+  if (!std::isfinite(julian_day) || !(std::fabs(latitude) <= 90) ||
+      !(std::fabs(longitude) <= 180)) {
+    return {SunEventKind::kDownAllDay, 0};
+  }
+  const SunSky sky{julian_day, latitude, longitude};
+  const double noon = sky.SolarNoon();
+  const bool up_at_noon = sky.AboveHorizon(noon) > 0;
+  return SearchHalfDay(sky, event == SunEvent::kRise ? noon - 720 : noon, event, up_at_noon);
 }
 
 std::string FormatMinutes(double minutes, bool zulu) {
@@ -186,6 +229,13 @@ std::string StepUtcOffset(std::string_view text, int step) {
   return Format("%i", std::clamp(v + std::clamp(step, -100, 100), lo, hi));
 }
 
+const char* SunStateText(SunEvent event, SunEventKind kind, bool all_day) {
+  const bool up = kind == SunEventKind::kUpAllDay;
+  if (all_day) return up ? kSunUpAllDay : kSunDownAllDay;
+  if (event == SunEvent::kRise) return up ? kSunAlreadyUp : kSunStaysDown;
+  return up ? kSunStaysUp : kSunAlreadyDown;
+}
+
 const char* SunRowLabel(int row) {
   static const char* const kLabels[kSunRowCount] = {
       "Official \"day\":", "Sun rise:", "Sun set:", "Official \"night\":"};
@@ -209,9 +259,11 @@ SunTimesResult SunTimes(const SunTimesInputs& in) {
   const SunEventTime set = SunEventUtc(jd, in.latitude, in.longitude, SunEvent::kSet);
   auto fill = [&](int row, const SunEventTime& event, double shift, bool is_event_row) {
     if (event.kind != SunEventKind::kTime) {
-      r.zulu[row] = !is_event_row                           ? kSunNoTime
-                    : event.kind == SunEventKind::kUpAllDay ? kSunUpAllDay
-                                                            : kSunDownAllDay;
+      r.zulu[row] = is_event_row
+                        ? SunStateText(row == kSunRiseRow ? SunEvent::kRise : SunEvent::kSet,
+                                       event.kind, rise.kind == set.kind)
+                        : kSunNoTime;
+      r.state[row] = is_event_row;
       return;
     }
     const double minutes = event.minutes + shift;

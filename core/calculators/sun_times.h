@@ -27,7 +27,8 @@ double JulianDay(const SunDate& date);
 enum class SunEvent { kRise, kSet };
 
 // What happens to an event on a date: a time, or none because the sun stays above or below the
-// horizon all day (the arc-cosine of the hour angle has no real result).
+// horizon over the event's half day (sunrise: from the solar midnight before the date's solar
+// noon up to that noon; sunset: from that noon to the next solar midnight).
 enum class SunEventKind { kTime, kUpAllDay, kDownAllDay };
 
 struct SunEventTime {
@@ -38,7 +39,9 @@ struct SunEventTime {
 };
 
 // The event for a Julian day (00:00 UTC) at a latitude (north positive) and longitude (west
-// positive), both in degrees; two passes, the second at the time the first found.
+// positive), both in degrees, from the NOAA solar equations: the half day is searched for the
+// instant the sun's centre crosses the standard zenith, so a night of minutes on the first or last
+// day of the midnight sun (or a day on the first or last of the polar night) is found.
 SunEventTime SunEventUtc(double julian_day, double latitude, double longitude, SunEvent event);
 
 // "hh:mmZ" (zulu) or "hh:mm" (local), rounded to the minute (30 seconds and more round up), with
@@ -49,6 +52,15 @@ std::string FormatMinutes(double minutes, bool zulu);
 inline constexpr const char* kSunNoTime = "---";
 inline constexpr const char* kSunUpAllDay = "Sun up all day";
 inline constexpr const char* kSunDownAllDay = "Sun down all day";
+// An event that does not happen while the other one does (the first or last day of the midnight
+// sun or of the polar night).
+inline constexpr const char* kSunAlreadyUp = "Already up";
+inline constexpr const char* kSunStaysUp = "Stays up";
+inline constexpr const char* kSunStaysDown = "Stays down";
+inline constexpr const char* kSunAlreadyDown = "Already down";
+// The text of an event that does not happen: "Sun up all day" or "Sun down all day" when neither
+// event happens that day (`all_day`), else the event's own text above.
+const char* SunStateText(SunEvent event, SunEventKind kind, bool all_day);
 
 // UTC offsets the calculator accepts, in hours (local time minus UTC).
 inline constexpr double kMinUtcOffset = -14;
@@ -85,10 +97,12 @@ struct SunTimesResult {
   std::string zulu[kSunRowCount];
   // Empty when the offset is 0 or not accepted, and beside an event that does not happen.
   std::string local[kSunRowCount];
+  // The row tells the sun's state (SunStateText) instead of a time.
+  bool state[kSunRowCount] = {};
 };
 
 // The eight result texts. When the sun does not rise (or set) that day, the sunrise (sunset) row
-// reads "Sun up all day" or "Sun down all day" and the official day (night) row "---".
+// reads its SunStateText and the official day (night) row "---".
 SunTimesResult SunTimes(const SunTimesInputs& inputs);
 
 // A position as "SunTimes.Lat" or "SunTimes.Lon" holds it: the coordinate field's text in

@@ -55,6 +55,14 @@ std::string ClockLocationValue(const ClockLocation& location) {
 }
 
 std::string LocationNameProblem(const std::string& name) {
+  if (name.find_first_not_of(" \t") == std::string::npos) return "Enter a name.";
   if (name.find('=') != std::string::npos) return "A name cannot contain \"=\".";
+  size_t characters = 0;
+  for (const char c : name) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++characters;  // not a continuation byte
+  }
+  if (characters > static_cast<size_t>(kLocationNameMaxChars)) {
+    return Format("A name can have at most %d characters.", kLocationNameMaxChars);
+  }
   return {};
 }

@@ -43,5 +43,6 @@ void WriteClockLocations(SettingsStore& store, const std::vector<ClockLocation>&
 // The stored value of a location: name + "=" + the signed id.
 std::string ClockLocationValue(const ClockLocation& location);
 
-// Empty when `name` can be stored as a location's name, else the message that refuses it.
+// Empty when `name` can be stored as a location's name, else the message that refuses it: a name
+// of blanks only, one with "=", or one of more than kLocationNameMaxChars characters.
 std::string LocationNameProblem(const std::string& name);

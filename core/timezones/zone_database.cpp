@@ -15,9 +15,12 @@ struct IanaName {
   const char* iana;
 };
 
-// Each zone of the table and the IANA zone that stands for it today: the first place its name
-// gives where that place is still in the zone's offset, else the place that keeps the name's
-// offset. Doubtful choices carry a note.
+// Each zone of the table and the IANA zone whose time it shows, by one rule: the first place the
+// name gives (a region stands for its main zone) whose standard time is still the name's offset,
+// that is, whose offset on 15 January and on 15 July is the name's offset or, in its summer, one
+// hour more; where none of the name's places keeps that offset any longer, a neighbouring place
+// that does, so that no row contradicts the offset its name shows. A zone given for a place keeps
+// that place's time (Warsaw for Sarajevo). The notes name the places that left the offset.
 constexpr IanaName kIanaNames[kZoneCount] = {
     {175, "Asia/Kabul"},
     {3, "America/Anchorage"},
@@ -33,7 +36,7 @@ constexpr IanaName kIanaNames[kZoneCount] = {
     {170, "Asia/Baku"},  // Baku, Tbilisi and Yerevan all keep +04 without daylight saving
     {250, "Australia/Adelaide"},
     {33, "America/Guatemala"},  // Central America: -06 without daylight saving
-    {195, "Asia/Dhaka"},        // Astana has been +05 since 2024; Dhaka keeps the name's +06
+    {195, "Asia/Dhaka"},        // Astana has been +05 since 2024
     {95, "Europe/Belgrade"},
     {100, "Europe/Warsaw"},
     {280, "Asia/Magadan"},
@@ -50,20 +53,20 @@ constexpr IanaName kIanaNames[kZoneCount] = {
     {285, "Pacific/Fiji"},
     {125, "Europe/Helsinki"},
     {85, "Europe/London"},
-    {73, "America/Nuuk"},     // Greenland's west moved to -02 (with daylight saving) in 2023
-    {90, "Africa/Monrovia"},  // the name's GMT; Casablanca keeps +01 most of the year
-    {130, "Europe/Athens"},   // Istanbul and Minsk keep +03 all year now
+    {73, "America/Miquelon"},  // no part of Greenland keeps -03 (Nuuk -02 since 2023)
+    {90, "Africa/Monrovia"},   // Casablanca keeps +01 outside Ramadan
+    {130, "Europe/Athens"},    // Istanbul and Minsk keep +03 all year
     {2, "Pacific/Honolulu"},
     {190, "Asia/Kolkata"},
     {160, "Asia/Tehran"},  // Iran has had no daylight saving since 2022
     {135, "Asia/Jerusalem"},
     {230, "Asia/Seoul"},
     {30, "America/Mexico_City"},     // Mexico has had no daylight saving since 2022
-    {13, "America/Mazatlan"},        // Chihuahua moved to -06 in 2022
+    {13, "America/Mazatlan"},        // La Paz (Baja California Sur); Chihuahua -06 since 2022
     {75, "Atlantic/South_Georgia"},  // Mid-Atlantic: -02 without daylight saving
     {10, "America/Denver"},
     {203, "Asia/Yangon"},
-    {201, "Asia/Almaty"},  // Almaty +05 since 2024, Novosibirsk +07 since 2016: neither is +06
+    {201, "Asia/Omsk"},  // Almaty +05 since 2024, Novosibirsk +07 since 2016
     {193, "Asia/Kathmandu"},
     {290, "Pacific/Auckland"},
     {60, "America/St_Johns"},
@@ -80,7 +83,7 @@ constexpr IanaName kIanaNames[kZoneCount] = {
     {205, "Asia/Bangkok"},
     {215, "Asia/Singapore"},
     {140, "Africa/Johannesburg"},
-    {200, "Asia/Colombo"},  // Sri Lanka has kept +05:30 since 2006, not the name's +06
+    {200, "Asia/Dhaka"},  // Sri Lanka has kept +05:30 since 2006
     {220, "Asia/Taipei"},
     {265, "Australia/Hobart"},
     {235, "Asia/Tokyo"},
@@ -105,9 +108,7 @@ const char* IanaZoneName(int64_t id) {
   return nullptr;
 }
 
-std::optional<int32_t> DatabaseZoneOffset(int64_t id, int64_t utc_seconds) {
-  const char* name = IanaZoneName(id);
-  if (!name) return std::nullopt;
+std::optional<int32_t> NamedZoneOffset(std::string_view name, int64_t utc_seconds) {
   // The library reports a missing zone or an unreadable database by throwing.
   try {
     const date::time_zone* zone = date::locate_zone(name);
@@ -117,6 +118,12 @@ std::optional<int32_t> DatabaseZoneOffset(int64_t id, int64_t utc_seconds) {
   } catch (const std::exception&) {
     return std::nullopt;
   }
+}
+
+std::optional<int32_t> DatabaseZoneOffset(int64_t id, int64_t utc_seconds) {
+  const char* name = IanaZoneName(id);
+  if (!name) return std::nullopt;
+  return NamedZoneOffset(name, utc_seconds);
 }
 
 ZoneOffsetAt CurrentZoneOffset(int64_t id, int64_t utc_seconds) {

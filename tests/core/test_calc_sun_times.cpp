@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <random>
 #include <regex>
 #include <string>
 
@@ -60,6 +62,104 @@ std::optional<double> IndependentEvent(double jd0, double lat, double lon_west, 
     return (lo + hi) / 2 * 60;
   }
   return std::nullopt;
+}
+
+// ---- NOAA's solar position, written out from the column formulas of its Solar Calculator
+// spreadsheet (after Meeus), east longitudes positive as NOAA takes them. ----
+
+struct NoaaSun {
+  double declination;  // degrees
+  double eq_of_time;   // minutes
+};
+
+NoaaSun NoaaAt(double julian_day) {
+  const double jc = (julian_day - 2451545) / 36525;  // Julian century
+  const double geom_mean_long = std::fmod(280.46646 + jc * (36000.76983 + jc * 0.0003032), 360.0);
+  const double geom_mean_anom = 357.52911 + jc * (35999.05029 - 0.0001537 * jc);
+  const double eccent = 0.016708634 - jc * (0.000042037 + 0.0000001267 * jc);
+  const double anom = geom_mean_anom * kToRad;
+  const double eq_of_ctr = std::sin(anom) * (1.914602 - jc * (0.004817 + 0.000014 * jc)) +
+                           std::sin(2 * anom) * (0.019993 - 0.000101 * jc) +
+                           std::sin(3 * anom) * 0.000289;
+  const double true_long = geom_mean_long + eq_of_ctr;
+  const double app_long =
+      true_long - 0.00569 - 0.00478 * std::sin((125.04 - 1934.136 * jc) * kToRad);
+  const double mean_obliq =
+      23 + (26 + ((21.448 - jc * (46.815 + jc * (0.00059 - jc * 0.001813)))) / 60) / 60;
+  const double obliq_corr = mean_obliq + 0.00256 * std::cos((125.04 - 1934.136 * jc) * kToRad);
+  const double declination =
+      std::asin(std::sin(obliq_corr * kToRad) * std::sin(app_long * kToRad)) / kToRad;
+  const double var_y = std::tan(obliq_corr / 2 * kToRad) * std::tan(obliq_corr / 2 * kToRad);
+  const double l = geom_mean_long * kToRad;
+  const double eq_of_time =
+      4 / kToRad *
+      (var_y * std::sin(2 * l) - 2 * eccent * std::sin(anom) +
+       4 * eccent * var_y * std::sin(anom) * std::cos(2 * l) -
+       0.5 * var_y * var_y * std::sin(4 * l) - 1.25 * eccent * eccent * std::sin(2 * anom));
+  return {declination, eq_of_time};
+}
+
+// NOAA's sunrise or sunset in minutes UTC: the hour angle at the declination of 00:00 UTC, then
+// again at the declination of the time found (the calculator's two steps); nullopt when the sun
+// does not cross at either step.
+std::optional<double> NoaaEvent(double jd0, double lat, double lon_east, bool rise) {
+  auto step = [&](double jd) -> std::optional<double> {
+    const NoaaSun sun = NoaaAt(jd);
+    const double phi = lat * kToRad;
+    const double dec = sun.declination * kToRad;
+    const double c =
+        std::cos(90.833 * kToRad) / (std::cos(phi) * std::cos(dec)) - std::tan(phi) * std::tan(dec);
+    if (!(c >= -1 && c <= 1)) return std::nullopt;
+    const double ha = std::acos(c) / kToRad * (rise ? 1 : -1);
+    return 720 - 4 * (lon_east + ha) - sun.eq_of_time;
+  };
+  const auto first = step(jd0);
+  if (!first) return std::nullopt;
+  return step(jd0 + *first / 1440);
+}
+
+// The sun's elevation above the standard zenith's horizon (degrees) at `minutes` UTC after jd0.
+double NoaaElevation(double jd0, double minutes, double lat, double lon_east) {
+  const NoaaSun sun = NoaaAt(jd0 + minutes / 1440);
+  const double true_solar_time = minutes + sun.eq_of_time + 4 * lon_east;
+  const double hour_angle = (true_solar_time / 4 - 180) * kToRad;
+  const double phi = lat * kToRad;
+  const double dec = sun.declination * kToRad;
+  const double cos_zenith =
+      std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(hour_angle);
+  return 90.833 - std::acos(std::clamp(cos_zenith, -1.0, 1.0)) / kToRad;
+}
+
+// What the reference finds for an event: the crossing of the standard zenith in the half day
+// before (rise) or after (set) NOAA's solar noon, by minute steps and halving; or, without one,
+// whether the sun stands above the horizon at noon.
+struct NoaaCrossing {
+  std::optional<double> minutes;
+  bool up_at_noon = false;
+  double from = 0;  // the half day searched
+};
+
+NoaaCrossing NoaaSearch(double jd0, double lat, double lon_east, bool rise) {
+  const NoaaSun at_noon = NoaaAt(jd0 + (720 - 4 * lon_east) / 1440);
+  const double noon_guess = 720 - 4 * lon_east - at_noon.eq_of_time;
+  const double noon = 720 - 4 * lon_east - NoaaAt(jd0 + noon_guess / 1440).eq_of_time;
+  NoaaCrossing out;
+  out.up_at_noon = NoaaElevation(jd0, noon, lat, lon_east) > 0;
+  out.from = rise ? noon - 720 : noon;
+  auto f = [&](double m) { return NoaaElevation(jd0, m, lat, lon_east); };
+  for (double a = out.from; a < out.from + 720 - 1e-9; a += 10) {
+    const double b = std::min(a + 10, out.from + 720);
+    const bool crosses = rise ? (f(a) <= 0 && f(b) > 0) : (f(a) > 0 && f(b) <= 0);
+    if (!crosses) continue;
+    double lo = a, hi = b;
+    for (int i = 0; i < 30; ++i) {
+      const double mid = (lo + hi) / 2;
+      ((f(mid) > 0) == rise ? hi : lo) = mid;
+    }
+    out.minutes = (lo + hi) / 2;
+    return out;
+  }
+  return out;
 }
 
 // "hh:mmZ" with an optional day mark as minutes after 00:00 UTC of the date.
@@ -221,6 +321,97 @@ TEST(SunTimes, PolarDayAndNight) {
   }
 }
 
+// The last night before the midnight sun at 70°N 18.96°E in 2025 lasts 66 minutes: the sun sets
+// on 27 July and rises again at 23:24Z, the sunrise of 28 July (a report that compared the
+// calculator with NOAA's equations). The first pass alone finds no sunset on the 27th.
+TEST(SunTimes, AShortNightOnTheLastDayOfTheMidnightSun) {
+  const Place tromso_north{"70N 18.96E", 70, -18.96};
+  const SunTimesResult before = SunTimes(At(tromso_north, {2025, 7, 26}, "2"));
+  EXPECT_EQ(before.zulu[kSunRiseRow], kSunUpAllDay);
+  EXPECT_EQ(before.zulu[kSunSetRow], kSunUpAllDay);
+  const SunTimesResult r27 = SunTimes(At(tromso_north, {2025, 7, 27}, "2"));
+  const SunTimesResult r28 = SunTimes(At(tromso_north, {2025, 7, 28}, "2"));
+  ASSERT_TRUE(r27.ok && r28.ok);
+  EXPECT_EQ(r27.zulu[kSunRiseRow], kSunAlreadyUp);
+  EXPECT_TRUE(r27.state[kSunRiseRow]);
+  EXPECT_EQ(r27.zulu[kOfficialDayRow], kSunNoTime);
+  EXPECT_EQ(r28.zulu[kSunRiseRow], "23:24Z-");
+  EXPECT_EQ(r28.local[kSunRiseRow], "01:24");
+  const double set = ZuluMinutes(r27.zulu[kSunSetRow]);
+  EXPECT_NEAR(set, 23 * 60 + 24 - 66, 1.0) << r27.zulu[kSunSetRow];  // 22:18Z
+  EXPECT_NEAR(ZuluMinutes(r27.zulu[kOfficialNightRow]), set + 30, 1.0);
+  // Two hours ahead, the sunset falls after midnight local time.
+  EXPECT_TRUE(std::regex_match(r27.local[kSunSetRow], std::regex(R"(00:1\d\+)")))
+      << r27.local[kSunSetRow];
+}
+
+// Latitudes 60° to 72° north and south, every day of 2025 whose noon or midnight sun stands
+// within 3° of the horizon: each event is what NOAA's equations give when the half day is searched,
+// and within half a minute of it.
+TEST(SunTimes, HighLatitudesOnTheDaysAroundMidnightSunAndPolarNight) {
+  int compared = 0;
+  int one_event_days = 0;
+  for (int lat_abs = 60; lat_abs <= 72; ++lat_abs) {
+    for (const int sign : {1, -1}) {
+      const double lat = sign * lat_abs;
+      for (const double lon_east : {18.96, -100.0, 150.0}) {
+        for (int doy = 0; doy < 365; ++doy) {
+          const double jd0 = 2460676.5 + doy;  // 2025-01-01 + doy
+          const double midnight = NoaaElevation(jd0, 1440 - 4 * lon_east, lat, lon_east);
+          const double noon = NoaaElevation(jd0, 720 - 4 * lon_east, lat, lon_east);
+          if (std::fabs(midnight) > 3 && std::fabs(noon) > 3) continue;
+          bool event_missing[2] = {false, false};
+          for (const bool rise : {true, false}) {
+            const NoaaCrossing ref = NoaaSearch(jd0, lat, lon_east, rise);
+            if (ref.minutes &&
+                (*ref.minutes - ref.from < 0.2 || ref.from + 720 - *ref.minutes < 0.2)) {
+              continue;  // a night or day of seconds at the half day's edge
+            }
+            const SunEventTime e =
+                SunEventUtc(jd0, lat, -lon_east, rise ? SunEvent::kRise : SunEvent::kSet);
+            const std::string where = std::to_string(lat) + " " + std::to_string(lon_east) +
+                                      " day " + std::to_string(doy) + (rise ? " rise" : " set");
+            if (ref.minutes) {
+              ASSERT_EQ(e.kind, SunEventKind::kTime) << where;
+              ASSERT_NEAR(e.minutes, *ref.minutes, 0.5) << where;
+            } else {
+              ASSERT_EQ(e.kind,
+                        ref.up_at_noon ? SunEventKind::kUpAllDay : SunEventKind::kDownAllDay)
+                  << where;
+              event_missing[rise ? 0 : 1] = true;
+            }
+            ++compared;
+          }
+          if (event_missing[0] != event_missing[1]) ++one_event_days;
+        }
+      }
+    }
+  }
+  EXPECT_GT(compared, 2000);
+  EXPECT_GT(one_event_days, 20);  // first and last days with a single event were met
+}
+
+// Random places up to 65° and dates from 1950 to 2049: within half a minute of NOAA's two steps.
+TEST(SunTimes, RandomSweepUpTo65DegreesAgreesWithNoaa) {
+  std::mt19937_64 random(20250727);
+  std::uniform_real_distribution<double> latitude(-65, 65);
+  std::uniform_real_distribution<double> longitude(-180, 180);
+  std::uniform_int_distribution<int> day(0, 36524);
+  for (int i = 0; i < 3000; ++i) {
+    const double lat = latitude(random);
+    const double lon_east = longitude(random);
+    const double jd0 = 2433282.5 + day(random);  // 1950-01-01 + days
+    for (const bool rise : {true, false}) {
+      const auto noaa = NoaaEvent(jd0, lat, lon_east, rise);
+      ASSERT_TRUE(noaa.has_value()) << lat;
+      const SunEventTime e =
+          SunEventUtc(jd0, lat, -lon_east, rise ? SunEvent::kRise : SunEvent::kSet);
+      ASSERT_EQ(e.kind, SunEventKind::kTime);
+      ASSERT_NEAR(e.minutes, *noaa, 0.5) << lat << " " << lon_east << " " << jd0 << " " << rise;
+    }
+  }
+}
+
 TEST(SunTimes, OfficialDayAndNightAndTheLocalColumn) {
   // Seattle, 2024-12-21: rise 15:55Z, set 00:20Z+ (within a minute).
   SunTimesResult r = SunTimes(At(kSeattle, {2024, 12, 21}, "-8"));
@@ -328,7 +519,7 @@ TEST(SunTimes, GridSweep) {
         ASSERT_TRUE(r.ok);
         for (int row = 0; row < kSunRowCount; ++row) {
           const std::string& z = r.zulu[row];
-          const bool polar = z == kSunUpAllDay || z == kSunDownAllDay || z == kSunNoTime;
+          const bool polar = r.state[row] || z == kSunNoTime;
           EXPECT_TRUE(polar || std::regex_match(z, time)) << z;
           EXPECT_EQ(r.local[row].empty(), polar) << z;
         }

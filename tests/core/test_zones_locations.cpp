@@ -106,11 +106,25 @@ TEST(ClockLocations, WritingAfterAStoppedListEndsItAtTheLastLocation) {
   EXPECT_EQ(ReadClockLocations(store).locations, grown);
 }
 
-TEST(ClockLocations, NamesWithEqualsAreRefused) {
-  EXPECT_EQ(LocationNameProblem("Paris"), "");
-  EXPECT_EQ(LocationNameProblem(""), "");
-  EXPECT_EQ(LocationNameProblem("a=b"), "A name cannot contain \"=\".");
-  EXPECT_EQ(LocationNameProblem("="), "A name cannot contain \"=\".");
+// A name is stored whole or refused: blank, with "=", or longer than 16 characters.
+TEST(ClockLocations, NamesBlankWithEqualsOrTooLongAreRefused) {
+  struct Case {
+    std::string name;
+    const char* problem;
+  } cases[] = {
+      {"Paris", ""},
+      {"ABCDEFGHIJKLMNOP", ""},  // 16 characters
+      {"Zürich Kloten Ap", ""},  // 16 characters, one of two bytes
+      {"ÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅ", ""},
+      {"ABCDEFGHIJKLMNOPQ", "A name can have at most 16 characters."},
+      {"ÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅÅ", "A name can have at most 16 characters."},
+      {"", "Enter a name."},
+      {"   ", "Enter a name."},
+      {"\t", "Enter a name."},
+      {"a=b", "A name cannot contain \"=\"."},
+      {"=", "A name cannot contain \"=\"."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(LocationNameProblem(c.name), c.problem) << c.name;
 }
 
 TEST(ClockLocations, ShownAndZoneOfSignedIds) {
