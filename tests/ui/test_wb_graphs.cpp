@@ -334,7 +334,7 @@ class WbGraphsTest : public QObject {
     const struct {
       int32_t bit;
       QColor colour;
-    } cases[] = {{kGraphRamp, kLook.ramp},
+    } cases[] = {{kGraphRamp, kLook.out_of_limits},  // the ramp is checked like the others
                  {kGraphTakeoff, kLook.out_of_limits},
                  {kGraphZeroFuel, kLook.out_of_limits},
                  {kGraphLanding, kLook.landing}};

@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/aircraft/graph_options.h"
 #include "core/aircraft/loading_sheet.h"
@@ -37,6 +38,7 @@ CDetailsDialog::CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const
   failures_ = new QLabel(this);
   failures_->setObjectName(QStringLiteral("detailsFailures"));
   failures_->setWordWrap(true);
+  failures_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   ShowInWarningShade(failures_);
   // At most three lines of failures show at once; more scroll, so the table and the graph keep
   // their room.
@@ -46,7 +48,6 @@ CDetailsDialog::CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const
   failure_area_->setWidgetResizable(true);
   failure_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   failure_area_->setWidget(failures_);
-  failure_area_->setMaximumHeight(3 * failures_->fontMetrics().lineSpacing());
   failure_area_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   graph_area_ = new CGraphArea(this);
   graph_area_->setObjectName(QStringLiteral("detailsGraph"));
@@ -92,6 +93,9 @@ void CDetailsDialog::ShowFailures() {
   for (const std::string& failure : report.failures) lines << QString::fromStdString(failure);
   failures_->setText(lines.join(QLatin1Char('\n')));
   failure_area_->setVisible(!lines.isEmpty());
+  // As high as the failures, up to three lines (a wrapped line scrolls).
+  const int shown = std::clamp(static_cast<int>(lines.size()), 1, 3);
+  failure_area_->setMaximumHeight(shown * failures_->fontMetrics().lineSpacing());
 }
 
 void CDetailsDialog::UpdateGraph() {
