@@ -15,22 +15,35 @@ constexpr const char* kNoResultNote =
     "No result: these values lie outside the standard atmosphere the formula covers.";
 // Results beyond this size are not shown (they fit neither an integer nor the field).
 constexpr double kLargestResult = 1e9;
+// Nothing is colder than absolute zero.
+constexpr double kAbsoluteZeroCelsius = -273.15;
 
 const AltitudeCalcTexts kTexts[] = {
     {"Density Altitude",
      {"Altitude", "Altimeter",
       "Temperature (\xC2\xB0"
       "C)"},
-     "Density Altitude"},
-    {"Pressure Altitude", {"Altitude", "Altimeter", nullptr}, "Pressure Altitude"},
-    {"Standard Temperature", {"Pressure Altitude", nullptr, nullptr}, "Standard Temperature"},
+     "Density Altitude",
+     "Please enter the altitude."},
+    {"Pressure Altitude",
+     {"Altitude", "Altimeter", nullptr},
+     "Pressure Altitude",
+     "Please enter the altitude."},
+    {"Standard Temperature",
+     {"Pressure Altitude", nullptr, nullptr},
+     "Standard Temperature",
+     "Please enter the pressure altitude."},
     {"True Air Speed",
      {"Pressure Altitude",
       "Temperature (\xC2\xB0"
       "C)",
       "Air Speed"},
-     "True Air Speed"},
-    {"MACH", {"Indicated Air Speed", "Pressure Altitude", nullptr}, "MACH"},
+     "True Air Speed",
+     "Please enter the pressure altitude."},
+    {"MACH",
+     {"Indicated Air Speed", "Pressure Altitude", nullptr},
+     "MACH",
+     "Please enter the indicated air speed."},
 };
 
 // Millibars (above 948) become inches; valid from 28.0 to 31.0 inches, both included.
@@ -68,7 +81,10 @@ const AltitudeCalcTexts& TextsOf(AltitudeCalc calc) { return kTexts[static_cast<
 AltitudeResult CalculateAltitude(std::optional<AltitudeCalc> calc, const std::string& field1,
                                  const std::string& field2, const std::string& field3) {
   AltitudeResult r;
-  if (field1.empty()) return r;
+  if (field1.empty()) {
+    if (calc) r.message = TextsOf(*calc).missing_first_field;
+    return r;
+  }
   r.computed = true;
   const double a = ParseLeadingNumber(field1);
   const double b = ParseLeadingNumber(field2);
@@ -108,8 +124,10 @@ AltitudeResult CalculateAltitude(std::optional<AltitudeCalc> calc, const std::st
         }
         pa = PressureAltitude(a, altimeter);
       }
-      const double standard = StandardTemperature(pa) + 273.15;
-      const double temperature = c + 273.15;
+      const double standard = StandardTemperature(pa) - kAbsoluteZeroCelsius;
+      const double temperature = c - kAbsoluteZeroCelsius;
+      // At or below absolute zero the formula has no meaning (though the ratio may be finite).
+      if (!(standard > 0 && temperature > 0)) return no_result();
       const double da =
           pa + (standard * 504.74459923278823) * (1 - std::pow(standard / temperature, 0.234969));
       if (!Showable(da)) return no_result();
@@ -118,7 +136,8 @@ AltitudeResult CalculateAltitude(std::optional<AltitudeCalc> calc, const std::st
     }
     case AltitudeCalc::StandardTemperature: {
       const double t = StandardTemperature(a);
-      if (!Showable(t)) return no_result();
+      // Colder than absolute zero lies beyond the atmosphere the formula covers.
+      if (!Showable(t) || t < kAbsoluteZeroCelsius) return no_result();
       text = FormatRounded("%.1f", t, 0.05) +
              "\xC2\xB0"
              "C";
@@ -141,6 +160,7 @@ AltitudeResult CalculateAltitude(std::optional<AltitudeCalc> calc, const std::st
         text.clear();
         break;
       }
+      if (!(b > kAbsoluteZeroCelsius)) return no_result();
       const double m = MachNumber(c, a);
       const double static_temperature = (b + 273.15) / (1 + 0.16 * m * m) - 273.15;
       const double tas = std::sqrt(static_temperature + 273.15) * 38.967854 * m;

@@ -15,11 +15,12 @@ enum class AltitudeCalc {
 };
 
 // The dialog's texts for one calculation: caption, the three input labels (nullptr hides the
-// label and its field) and the result label.
+// label and its field), the result label and the message for an empty first field.
 struct AltitudeCalcTexts {
   const char* caption;
   const char* labels[3];
   const char* result_label;
+  const char* missing_first_field;
 };
 const AltitudeCalcTexts& TextsOf(AltitudeCalc calc);
 
@@ -30,7 +31,8 @@ inline constexpr int kAltitudeFieldLimit = 8;
 inline constexpr const char* kAltitudeNoValue = "---";
 
 struct AltitudeResult {
-  // False when the first field is empty: the result is empty and the last result is kept.
+  // False when the first field is empty: the result is empty, the last result is kept, and the
+  // message asks for the first field (shown when the pilot presses "Calculate", not at start).
   bool computed = false;
   std::string result;   // the result text
   std::string message;  // information message, or empty

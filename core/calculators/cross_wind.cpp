@@ -76,20 +76,24 @@ CrossWindResult CalculateCrossWind(const CrossWindInputs& inputs) {
       s.cross = RoundToTenth(std::sin(a * kDegreesToRadians) * speed);
       s.head = RoundToTenth(std::cos(a * kDegreesToRadians) * speed);
     }
-    s.angle = a > 90 ? 180 - a : a;
+    s.angle = a;
   }
   in.from_right = s.from_right;
-  if (s.head < 0) {
+  // Beyond 90 degrees off the nose the wind comes from behind: its component is a tail wind.
+  if (IsTailWind(s)) {
     r.head_label = kTailWindLabel;
     r.head_text = FormatWhole(-s.head);
   } else {
     r.head_text = FormatWhole(s.head);
   }
   r.cross_text = FormatWhole(s.cross);
-  r.angle_text = Format("%u", static_cast<unsigned>(s.angle)) + kDegreeSign +
-                 (s.from_right ? " right" : " left");
+  // Straight ahead or straight behind the wind has no side.
+  r.angle_text = Format("%u", static_cast<unsigned>(s.angle)) + kDegreeSign;
+  if (s.angle != 0 && s.angle != 180) r.angle_text += s.from_right ? " right" : " left";
   return r;
 }
+
+bool IsTailWind(const CrossWindState& state) { return state.angle > 90; }
 
 CrossWindDiagram LayoutCrossWindDiagram(int width, int height, bool square_screen,
                                         const CrossWindState& state) {
@@ -107,7 +111,7 @@ CrossWindDiagram LayoutCrossWindDiagram(int width, int height, bool square_scree
   d.has_result = true;
 
   // The arrow points at the aircraft: from behind for a tail wind, from ahead for a head wind.
-  const bool tail = state.head < 0;
+  const bool tail = IsTailWind(state);
   const int dir = tail ? 1 : -1;  // away from the aircraft, in y
   const int y0 = tail ? cy + l + px(3) : cy - l - px(3);
   d.arrow = {{{cx - px(5), y0 + dir * px(5)}, {cx, y0}},
@@ -119,7 +123,8 @@ CrossWindDiagram LayoutCrossWindDiagram(int width, int height, bool square_scree
       {state.from_right ? cx - px(5) : cx + px(5), y0 + dir * px(17.5)},
       state.from_right ? DiagramTextAnchor::RightMiddle : DiagramTextAnchor::LeftMiddle};
 
-  const double a = state.angle * kDegreesToRadians;
+  // The wind line leans from the nose or the tail by the angle folded to 0..90.
+  const double a = (tail ? 180 - state.angle : state.angle) * kDegreesToRadians;
   const int side = state.from_right ? 1 : -1;
   d.wind = {{cx, cy},
             {cx + side * px(std::trunc(std::sin(a) * 100)),

@@ -22,7 +22,7 @@ struct CrossWindState {
   bool has_result = false;  // false before the first calculation
   double cross = 0;         // cross component, rounded to a tenth
   double head = 0;          // head component, rounded to a tenth; below 0 a tail wind
-  int angle = 0;            // wind angle off the nose or tail, 0..90
+  int angle = 0;            // wind angle off the nose, 0..180
   bool from_right = false;
 
   bool operator==(const CrossWindState&) const = default;
@@ -37,9 +37,10 @@ struct CrossWindResult {
   std::string message;
   CrossWindInputs inputs;  // after Calculate: "0" in a direction becomes "360"
   std::string cross_text;  // "%.0f"
-  std::string head_label;  // "Head wind" or "Tail wind"
+  std::string head_label;  // "Head wind", or "Tail wind" beyond 90° off the nose
   std::string head_text;   // "%.0f" of the head or tail component
-  std::string angle_text;  // "%u° right" or "%u° left"
+  // The angle off the nose, 0..180: "%u° right" or "%u° left"; "0°" and "180°" have no side.
+  std::string angle_text;
   // When a result cannot be given (a wind speed below 0): the texts read "---" and this says why.
   std::string note;
   CrossWindState state;
@@ -47,6 +48,9 @@ struct CrossWindResult {
 
 // Calculate. Messages: "Invalid heading value.", "Invalid wind direction.".
 CrossWindResult CalculateCrossWind(const CrossWindInputs& inputs);
+
+// The wind is more than 90° off the nose: its along component is a tail wind.
+bool IsTailWind(const CrossWindState& state);
 
 // The diagram in a control of `width` x `height` pixels, the full sizes being those of a control
 // at least kCrossWindFullSize pixels each way; a smaller one draws the aircraft and lines smaller

@@ -12,6 +12,14 @@
 #include "core/navdata/nav_math.h"
 #include "core/planning/distance_track.h"
 
+namespace {
+
+// Beyond these a result would not be a number a pilot can use (nor fit its field).
+constexpr double kLargestGroundSpeed = 1e6;  // knots
+constexpr double kLongestTime = 1e6;         // hours
+
+}  // namespace
+
 HeadingTimeChoices MakeHeadingTimeChoices() {
   return {ListSteps(10, 360, 10), ListSteps(90, 195, 5),  ListSteps(25, 275, 25),
           ListSteps(1, 24, 1),    ListSteps(10, 360, 10), ListSteps(0, 45, 5)};
@@ -47,14 +55,18 @@ HeadingTimeResult CalculateHeadingTime(const HeadingTimeInputs& inputs) {
   r.ground_speed = w.ground_speed;
   r.true_heading = w.heading;
   r.time = w.time;
-  const bool too_large = !std::isfinite(w.heading) || !std::isfinite(w.ground_speed) ||
-                         !std::isfinite(variation) || !std::isfinite(w.time);
-  if (w.crosswind_exceeds_tas || too_large) {
-    r.note = too_large ? kTooLargeNote : kNoWindSolutionNote;
+  auto no_result = [&r](const char* note) {
+    r.note = note;
     r.texts = {kHeadingTimeNoValue, kHeadingTimeNoValue, kHeadingTimeNoValue, kHeadingTimeNoValue,
                kHeadingTimeNoValue};
     return r;
-  }
+  };
+  if (tas < 0) return no_result(kNegativeSpeedNote);
+  const bool too_large = !std::isfinite(w.heading) || !std::isfinite(variation) ||
+                         !(std::fabs(w.ground_speed) < kLargestGroundSpeed) ||
+                         !std::isfinite(w.time);
+  if (too_large) return no_result(kTooLargeNote);
+  if (w.crosswind_exceeds_tas) return no_result(kNoWindSolutionNote);
   // A negative track turns the heading below 0: bring it into 0..360.
   if (r.true_heading < 0) r.true_heading = WrapDegrees(r.true_heading);
   // Magnetic heading: above 360 subtract 360, below 0 add 360 (as often as a variation beyond a
@@ -63,14 +75,22 @@ HeadingTimeResult CalculateHeadingTime(const HeadingTimeInputs& inputs) {
   r.texts.true_heading = Format("%u", RoundHalfUp(r.true_heading)) + kDegreeSign;
   r.texts.mag_heading = Format("%u", RoundHalfUp(r.mag_heading)) + kDegreeSign;
 
-  // A ground speed that would show as 0 is none: no time, however long the leg.
-  if (!(r.ground_speed >= kLeastGroundSpeed)) {
-    r.note = kNoGroundSpeedNote;
+  // The headings stand; without a ground speed the time and the arrival do not.
+  auto no_time = [&r](const char* note) {
+    r.note = note;
     r.time = 0;
-    r.texts.ground_speed = r.texts.estimated_time = r.texts.arrival = kHeadingTimeNoValue;
+    r.texts.estimated_time = r.texts.arrival = kHeadingTimeNoValue;
     return r;
+  };
+  // Without a TAS there is no ground speed, whatever the wind.
+  if (tas == 0 || !(r.ground_speed >= kLeastGroundSpeed)) {
+    r.texts.ground_speed = kHeadingTimeNoValue;
+    // A ground speed that would show as 0 is none: no time, however long the leg.
+    return no_time(tas == 0 ? kNoTasNote : kNoGroundSpeedNote);
   }
   r.texts.ground_speed = Format("%u", RoundHalfUp(r.ground_speed));
+  if (r.time < 0) return no_time(kNegativeTimeNote);
+  if (!(r.time < kLongestTime)) return no_time(kTooLargeNote);
   r.texts.estimated_time = FormatHoursMinutesSeconds(r.time);
   const double arrival = r.time + in.departure_hours + in.departure_minutes * kOneSixtieth;
   HoursMinutesSeconds clock = SplitHours(arrival);

@@ -52,8 +52,9 @@ struct HeadingTimeResult {
   // The fields after Calculate, also on failure: "0" in Track or Wind Direction becomes "360".
   HeadingTimeInputs inputs;
   HeadingTimeTexts texts;  // when ok
-  // When ok but the wind leaves no real heading (crosswind above the TAS) or a ground speed
-  // below 0: the missing results read "---" and this says why (information icon).
+  // When ok but a result cannot be given (no TAS, a TAS below 0, a crosswind above the TAS, no
+  // ground speed, a negative distance, numbers too large): the missing results read "---" and
+  // this says why (information icon).
   std::string note;
   double ground_speed = 0;
   double true_heading = 0;

@@ -4,7 +4,9 @@
 
 #include "core/base/format.h"
 #include "core/base/number_text.h"
+#include "core/calculators/calc_notes.h"
 #include "core/calculators/calc_text.h"
+#include "core/navdata/nav_math.h"
 
 namespace {
 
@@ -12,8 +14,6 @@ constexpr double kPi = 3.14159265358979;
 constexpr double kTwoPi = 6.28318530717958;
 constexpr double kRadiansPerDegree = kPi / 180;
 
-constexpr const char* kNoWindSolutionNote =
-    "No wind solution: the crosswind is stronger than the TAS.";
 constexpr const char* kNoOutboundHeadingNote =
     "No outbound heading: this drift correction asks for more than the TAS allows. Try a "
     "smaller one.";
@@ -21,7 +21,6 @@ constexpr const char* kNoInboundGroundSpeedNote =
     "No distance: the headwind on the inbound leg is as strong as the TAS or stronger.";
 constexpr const char* kNoOutboundGroundSpeedNote =
     "No outbound time: the headwind on the outbound leg is as strong as the TAS or stronger.";
-constexpr const char* kTooLargeNote = "No result: the numbers are too large.";
 
 // Longer legs are not shown: 99 hours, 9999.9 nm.
 constexpr double kLongestOutboundSeconds = 99 * 3600.0;
@@ -57,6 +56,17 @@ Leg SolveLeg(double wind_direction, double wind_speed, double tas, double course
 
 std::string HeadingText(double degrees) { return Format("%u", RoundHalfUp(degrees)) + kDegreeSign; }
 
+// A direction field: "0" reads 360, and a negative direction is the same direction a whole turn
+// on (-10 reads 350, -360 reads 360), as in the wind calculators.
+double ReadHoldDirection(std::string& text) {
+  double degrees = ReadDirection(text);
+  if (degrees < 0) {
+    degrees = WrapDegrees(degrees);
+    if (degrees == 0) degrees = 360;
+  }
+  return degrees;
+}
+
 }  // namespace
 
 HoldTimesChoices MakeHoldTimesChoices() {
@@ -76,12 +86,11 @@ HoldTimesResult CalculateHoldTimes(const HoldTimesInputs& inputs) {
     return r;
   };
   const double wind_speed = ParseLeadingNumber(in.wind_speed);
-  const double wind_direction = ReadDirection(in.wind_direction);
-  // A negative direction is as meaningless as one above 360.
-  if (!(wind_direction >= 0 && wind_direction <= 360)) return refuse("Invalid wind direction.");
+  const double wind_direction = ReadHoldDirection(in.wind_direction);
+  if (!(wind_direction <= 360)) return refuse("Invalid wind direction.");
   const double tas = ParseLeadingNumber(in.tas);
-  const double course = ReadDirection(in.inbound_course);
-  if (!(course >= 0 && course <= 360)) return refuse("Invalid course value.");
+  const double course = ReadHoldDirection(in.inbound_course);
+  if (!(course <= 360)) return refuse("Invalid course value.");
   if (course * tas == 0) return r;
 
   const int k = in.correction >= 1 && in.correction <= 3 ? in.correction : 1;
@@ -96,14 +105,18 @@ HoldTimesResult CalculateHoldTimes(const HoldTimesInputs& inputs) {
   }
   const long minutes = ParseLeadingInt32(std::string_view(in.inbound_time).substr(0, colon));
   const long seconds = ParseLeadingInt32(std::string_view(in.inbound_time).substr(colon + 1));
-  // A time below zero has no leg.
-  if (minutes < 0 || seconds < 0) {
+  // A time below zero has no leg; seconds run 0..59.
+  if (minutes < 0 || seconds < 0 || seconds > 59) {
     return refuse("Invalid inbound time. The time must be minutes:seconds");
   }
   const double inbound_seconds = minutes * 60.0 + seconds;
 
   r.distance_kept = false;
   r.inbound_heading = r.outbound_heading = r.outbound_time = r.distance = kHoldNoValue;
+  if (tas < 0 || wind_speed < 0) {
+    r.note = kNegativeSpeedNote;
+    return r;
+  }
   if (!inbound.solved || !outbound.solved) {
     r.note = kNoWindSolutionNote;
     return r;

@@ -43,5 +43,6 @@ struct HoldTimesResult {
 };
 
 // Calculate. Messages: "Invalid wind direction.", "Invalid course value.", "Invalid inbound
-// time. The time must be minutes:seconds".
+// time. The time must be minutes:seconds" (also for seconds above 59). A negative direction
+// reads as the same direction a whole turn on (-10 is 350).
 HoldTimesResult CalculateHoldTimes(const HoldTimesInputs& inputs);

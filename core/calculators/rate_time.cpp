@@ -15,9 +15,13 @@ enum class Rounding { None, Tenth };
 struct RateTimeRules {
   Rounding amount_rounding;
   const char* only_amount_message;
+  const char* zero_time_message;  // only an amount, with a time typed as 0:00
+  const char* zero_rate_message;  // only an amount, with a rate typed as 0
   // Only a rate given: the amount is 0 (Time/Speed/Distance) or the time is 0:00 (Fuel Burn).
   bool only_rate_gives_time;
 };
+
+bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
 
 // "%.1f", never "-0.0"; nullopt beyond the shown size.
 std::optional<std::string> TenthsText(double value) {
@@ -89,7 +93,11 @@ RateTimeResult Solve(const RateTimeFields& fields, const RateTimeRules& rules) {
       put_number(r.fields.amount, 0);
     }
   } else if (has_amount) {
-    r.message = rules.only_amount_message;
+    // A time or a rate typed as 0 was entered, but gives nothing to solve with.
+    const bool typed_zero_rate = rate == 0 && !IsBlank(fields.rate);
+    r.message = !fields.time.empty() ? rules.zero_time_message
+                : typed_zero_rate    ? rules.zero_rate_message
+                                     : rules.only_amount_message;
   }
   return r;
 }
@@ -97,9 +105,11 @@ RateTimeResult Solve(const RateTimeFields& fields, const RateTimeRules& rules) {
 }  // namespace
 
 RateTimeResult CalculateTimeSpeedDistance(const RateTimeFields& fields) {
-  return Solve(fields, {Rounding::Tenth, kEnterSpeedOrTimeMessage, false});
+  return Solve(fields, {Rounding::Tenth, kEnterSpeedOrTimeMessage, kZeroTimeSpeedMessage,
+                        kZeroSpeedMessage, false});
 }
 
 RateTimeResult CalculateFuelBurn(const RateTimeFields& fields) {
-  return Solve(fields, {Rounding::None, kEnterFuelBurnOrTimeMessage, true});
+  return Solve(fields, {Rounding::None, kEnterFuelBurnOrTimeMessage, kZeroTimeFuelBurnMessage,
+                        kZeroFuelBurnMessage, true});
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <string>
 
 #include "core/base/format.h"
 #include "core/base/number_text.h"
@@ -133,12 +134,17 @@ void SegmentedEditModel::Layout(std::vector<Segment> segments,
   RefreshText();
 }
 
+void SegmentedEditModel::Enter() {
+  if (!segments_.empty()) SetCurrent(current_);
+}
+
 void SegmentedEditModel::SetCurrent(int i) {
   current_ = i;
   Segment& s = segments_[i];
   s.typed = 0;
   s.has_typed = false;
   s.digits = 0;
+  SegmentEntered();
 }
 
 void SegmentedEditModel::RefreshText() {
@@ -265,16 +271,102 @@ void ClockEditModel::SetTime(int hours, int minutes) {
   RefreshText();
 }
 
-void ClockEditModel::TypeChar(char c) {
-  const int i = current();
-  if (c < '0' || c > '9' || !AcceptChar(i, c)) return;
-  Segment& s = mutable_segment(i);
-  ++s.digits;
-  RefreshText();
-  if (s.digits >= 2) {
-    s.digits = 0;
-    if (i == 0) SetCurrent(1);
+namespace {
+
+// A run of typed digits read as a time from its first segment; false when it makes none.
+// Parts left at -1 keep their value.
+bool ReadRun(const std::string& run, int start, int* hours, int* minutes) {
+  const size_t n = run.size();
+  if (n == 0 || n > 4) return false;
+  const int v = std::stoi(run);
+  *hours = *minutes = -1;
+  if (n == 1) {
+    (start == 0 ? *hours : *minutes) = v;
+  } else if (n == 2 && start == 0 && v <= 23) {
+    *hours = v;
+  } else if (n == 2 && start == 1 && v <= 59) {
+    *minutes = v;
+  } else if (n == 2) {
+    *hours = v / 10;
+    *minutes = v % 10;
+  } else if (n == 3 && v % 100 <= 59) {
+    *hours = v / 100;
+    *minutes = v % 100;
+  } else if (n == 3) {
+    *hours = v / 10;
+    *minutes = v % 10;
+  } else {
+    *hours = v / 100;
+    *minutes = v % 100;
   }
+  return *hours <= 23 && *minutes <= 59;
 }
 
-void ClockEditModel::PressKey(EditKey key) { EditValueByKey(key); }
+}  // namespace
+
+void ClockEditModel::TypeChar(char c) {
+  if (c == ':') {
+    TypeColon();
+    return;
+  }
+  if (c < '0' || c > '9') return;
+  if (run_start_ < 0) {
+    TypeMinuteDigit(c);
+    return;
+  }
+  run_ += c;
+  int hours = -1, minutes = -1;
+  if (!ReadRun(run_, run_start_, &hours, &minutes)) {
+    MinutesOnly();
+    TypeMinuteDigit(c);
+    return;
+  }
+  if (hours >= 0) SetValue(0, hours);
+  if (minutes >= 0) SetValue(1, minutes);
+  // The hours stay current for their first digit; then the minutes are.
+  if (current() == 0 && !(run_start_ == 0 && run_.size() == 1)) {
+    const std::string run = run_;
+    SetCurrent(1);
+    run_ = run;
+    run_start_ = 0;
+  }
+  RefreshText();
+}
+
+void ClockEditModel::TypeMinuteDigit(char c) {
+  if (!AcceptChar(1, c)) return;
+  Segment& s = mutable_segment(1);
+  if (++s.digits >= 2) s.digits = 0;
+  RefreshText();
+}
+
+void ClockEditModel::PressKey(EditKey key) {
+  EditValueByKey(key);
+  SegmentEntered();
+}
+
+void ClockEditModel::SegmentEntered() {
+  run_.clear();
+  run_start_ = current();
+}
+
+void ClockEditModel::MinutesOnly() {
+  SetCurrent(1);
+  run_start_ = -1;
+}
+
+void ClockEditModel::TypeColon() {
+  if (run_start_ < 0) return;
+  if (run_.empty()) {
+    // Nothing typed yet: from the hours the colon moves on to the minutes.
+    if (current() == 0) MinutesOnly();
+    return;
+  }
+  if (run_.size() > 2) return;
+  const int hours = std::stoi(run_);
+  if (hours > segment(0).maximum) return;
+  SetValue(0, hours);
+  SetValue(1, 0);
+  MinutesOnly();
+  RefreshText();
+}

@@ -60,12 +60,17 @@ class SegmentedEditModel {
   virtual void PressKey(EditKey key);
   // Selects the segment under character position p.
   void Tap(int p);
+  // The field is entered again (it gets the focus): the current segment starts a new number.
+  void Enter();
 
  protected:
   // Builds the segments and their character ranges from each segment's width and the separators
   // (one between every pair, or one per gap); the current segment becomes 0.
   void Layout(std::vector<Segment> segments, std::vector<std::string> separators);
+  // Makes segment i current and starts a new number in it.
   void SetCurrent(int i);
+  // Called whenever a segment becomes current or is entered again.
+  virtual void SegmentEntered() {}
   void RefreshText();
   // Backspace and Delete zero the current segment, Up and Down step it; then the base keys.
   void EditValueByKey(EditKey key);
@@ -111,7 +116,16 @@ class CoordinateEditModel : public SegmentedEditModel {
   bool seconds_mode_ = false;
 };
 
-// Hours : minutes.
+// Hours : minutes. The digits typed since the pilot entered a segment (a tap, a key, the focus)
+// are read as one time, so a whole time typed with or without its colon gives that time
+// whichever segment was current ("14:30", "1430", "930", "9:30"):
+// - from the hours: one or two digits are the hours (two move on to the minutes; a second
+//   digit that would pass 23 begins the minutes), three are h:mm (hh:m when mm passes 59),
+//   four hh:mm;
+// - from the minutes: one or two digits are the minutes (two above 59 are h:m), three and four
+//   as from the hours;
+// - ':' makes the digits before it the hours; the minutes then take only minutes.
+// Digits that make no time start the minutes again with the last digit.
 class ClockEditModel : public SegmentedEditModel {
  public:
   ClockEditModel();  // "00:00"
@@ -128,4 +142,16 @@ class ClockEditModel : public SegmentedEditModel {
 
   void TypeChar(char c) override;
   void PressKey(EditKey key) override;
+
+ protected:
+  void SegmentEntered() override;
+
+ private:
+  void TypeColon();
+  // The minutes take only minutes from here on (after ':' or digits that made no time).
+  void MinutesOnly();
+  void TypeMinuteDigit(char c);
+
+  std::string run_;    // digits typed since the pilot entered a segment
+  int run_start_ = 0;  // the segment the run began in; -1: the minutes take only minutes
 };

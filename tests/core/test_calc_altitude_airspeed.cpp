@@ -79,6 +79,11 @@ const Case kCases[] = {
      "17.0\xC2\xB0"
      "C",
      ""},
+    // 145400 ft: 15 - 288.066 = -273.07 C, just above absolute zero.
+    {StandardTemperature, "145400", "", "",
+     "-273.1\xC2\xB0"
+     "C",
+     ""},
     // True airspeed: CAS 150 kt at 10000 ft, -4.8 C: 173.0 kt; 120 kt at 5000 ft, 5 C: 128.7;
     // 250 kt at 20000 ft, -25 C: 327.9; at sea level 100 kt reads 99.8 (the recovery term).
     {TrueAirspeed, "10000", "-4.8", "150", "173", ""},
@@ -118,13 +123,20 @@ TEST(AltitudeAirspeed, ValueIsTheShownNumber) {
   EXPECT_DOUBLE_EQ(CalculateAltitude(DensityAltitude, "5000", "1", "30").value, 0);
 }
 
-TEST(AltitudeAirspeed, EmptyFirstFieldComputesNothing) {
-  for (AltitudeCalc calc :
-       {DensityAltitude, PressureAltitude, StandardTemperature, TrueAirspeed, Mach}) {
-    const AltitudeResult r = CalculateAltitude(calc, "", "29.92", "150");
+TEST(AltitudeAirspeed, EmptyFirstFieldComputesNothingAndAsksForIt) {
+  struct Empty {
+    AltitudeCalc calc;
+    const char* message;
+  };
+  for (const Empty& c : {Empty{DensityAltitude, "Please enter the altitude."},
+                         Empty{PressureAltitude, "Please enter the altitude."},
+                         Empty{StandardTemperature, "Please enter the pressure altitude."},
+                         Empty{TrueAirspeed, "Please enter the pressure altitude."},
+                         Empty{Mach, "Please enter the indicated air speed."}}) {
+    const AltitudeResult r = CalculateAltitude(c.calc, "", "29.92", "150");
     EXPECT_FALSE(r.computed);
     EXPECT_EQ(r.result, "");
-    EXPECT_EQ(r.message, "");
+    EXPECT_EQ(r.message, c.message);
   }
   // A command without a row shows "0".
   const AltitudeResult r = CalculateAltitude(std::nullopt, "100", "", "");
@@ -155,7 +167,13 @@ TEST(AltitudeAirspeed, NonFiniteResultsShowDashesAndSayWhy) {
       {DensityAltitude, "200000", "", "15"},     // standard temperature below 0 K
       {PressureAltitude, "1e300", "29.92", ""},
       {StandardTemperature, "1e300", "", ""},
-      {Mach, "100", "200000", ""},  // no static pressure left
+      // Colder than absolute zero (-273.15 C): 15 - 1.9812 x 1000 = -1966.2 C at 1e6 ft, and
+      // -273.26 C at 145500 ft.
+      {StandardTemperature, "1e6", "", ""},
+      {StandardTemperature, "145500", "", ""},
+      {DensityAltitude, "1e6", "", "-2000"},  // both temperatures below 0 K
+      {TrueAirspeed, "0", "-273.15", "100"},  // at absolute zero
+      {Mach, "100", "200000", ""},            // no static pressure left
       {Mach, "1e300", "0", ""},
       {TrueAirspeed, "0", "-300", "100"},  // below absolute zero
       {TrueAirspeed, "200000", "15", "100"},

@@ -21,7 +21,7 @@ struct Case {
 };
 
 CrossWindResult Calc(const char* heading, const char* direction, const char* speed,
-                    bool from_right = false) {
+                     bool from_right = false) {
   return CalculateCrossWind({heading, direction, speed, from_right});
 }
 
@@ -33,37 +33,45 @@ TEST(CalcCrossWind, WorkedCases) {
       // a = 30 from the right: 10 and 17.3.
       {"360", "030", "20", false, "10", "Head wind", "17", "30° right"},
       {"0", "030", "20", false, "10", "Head wind", "17", "30° right"},
-      // Straight from behind: tail 15, the angle folds to 0.
-      {"360", "180", "15", false, "0", "Tail wind", "15", "0° left"},
-      // a = -160: from the right, 160 folds to 20; tail 18.8, cross 6.8.
-      {"090", "250", "20", false, "7", "Tail wind", "19", "20° right"},
+      // Straight from behind: tail 15, 180° off the nose (no side).
+      {"360", "180", "15", false, "0", "Tail wind", "15", "180°"},
+      {"340", "160", "20", false, "0", "Tail wind", "20", "180°"},
+      // Heading 340, wind 200: 140° off the nose from the left; tail 20 cos 40° = 15.3, cross
+      // 20 sin 40° = 12.9.
+      {"340", "200", "20", false, "13", "Tail wind", "15", "140° left"},
+      // a = -160: from the right, 160° off the nose; tail 18.8, cross 6.8.
+      {"090", "250", "20", false, "7", "Tail wind", "19", "160° right"},
       // Straight ahead.
-      {"090", "090", "25", false, "0", "Head wind", "25", "0° left"},
+      {"090", "090", "25", false, "0", "Head wind", "25", "0°"},
       // Square across: north wind on a westbound heading is from the right.
       {"270", "360", "20", false, "20", "Head wind", "0", "90° right"},
       {"090", "360", "20", false, "20", "Head wind", "0", "90° left"},
+      // Just behind the beam: 91° off the nose is a tail wind, however small (1 kt x cos 91° =
+      // -0.02 rounds to 0).
+      {"360", "091", "1", false, "1", "Tail wind", "0", "91° right"},
+      {"360", "269", "1", false, "1", "Tail wind", "0", "91° left"},
       // Across north: 350 on heading 010 is 20 from the left; 3.4 and 9.4.
       {"010", "350", "10", false, "3", "Head wind", "9", "20° left"},
       {"350", "010", "10", false, "3", "Head wind", "9", "20° right"},
       // A negative heading is the same heading a turn on: -99 is 261, and wind 100 is 161 off
-      // the nose from the left: cross 9.8, tail 28.4, folded 19.
-      {"-99", "100", "30", false, "10", "Tail wind", "28", "19° left"},
-      {"261", "100", "30", false, "10", "Tail wind", "28", "19° left"},
-      // An input of 0 gives zeros and keeps the side of the last calculation.
-      {"00", "030", "20", false, "0", "Head wind", "0", "0° left"},
-      {"00", "030", "20", true, "0", "Head wind", "0", "0° right"},
-      {"360", "030", "", true, "0", "Head wind", "0", "0° right"},
-      {"360", "00", "20", false, "0", "Head wind", "0", "0° left"},
+      // the nose from the left: cross 9.8, tail 28.4.
+      {"-99", "100", "30", false, "10", "Tail wind", "28", "161° left"},
+      {"261", "100", "30", false, "10", "Tail wind", "28", "161° left"},
+      // An input of 0 gives zeros (the side of the last calculation is kept for the diagram).
+      {"00", "030", "20", false, "0", "Head wind", "0", "0°"},
+      {"00", "030", "20", true, "0", "Head wind", "0", "0°"},
+      {"360", "030", "", true, "0", "Head wind", "0", "0°"},
+      {"360", "00", "20", false, "0", "Head wind", "0", "0°"},
       // The speed is a whole number: "12.9" reads 12, "1e300" reads 1, beyond 32 bits 0.
       {"360", "030", "12.9", false, "6", "Head wind", "10", "30° right"},
-      {"360", "360", "1e300", false, "0", "Head wind", "1", "0° left"},
-      {"360", "360", "99999999999", false, "0", "Head wind", "0", "0° left"},
+      {"360", "360", "1e300", false, "0", "Head wind", "1", "0°"},
+      {"360", "360", "99999999999", false, "0", "Head wind", "0", "0°"},
       // Letters and numbers that are not read are 0.
-      {"abc", "030", "20", false, "0", "Head wind", "0", "0° left"},
-      {"nan", "030", "20", false, "0", "Head wind", "0", "0° left"},
-      {"inf", "030", "20", false, "0", "Head wind", "0", "0° left"},
-      {"1e400", "030", "20", false, "0", "Head wind", "0", "0° left"},
-      {"0x10", "030", "20", false, "0", "Head wind", "0", "0° left"},
+      {"abc", "030", "20", false, "0", "Head wind", "0", "0°"},
+      {"nan", "030", "20", false, "0", "Head wind", "0", "0°"},
+      {"inf", "030", "20", false, "0", "Head wind", "0", "0°"},
+      {"1e400", "030", "20", false, "0", "Head wind", "0", "0°"},
+      {"0x10", "030", "20", false, "0", "Head wind", "0", "0°"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.heading) + "/" + c.direction + "/" + c.speed);
@@ -88,7 +96,7 @@ TEST(CalcCrossWind, ComponentsAndStateOfTheWorkedExamples) {
   r = Calc("090", "250", "20");
   EXPECT_NEAR(r.state.cross, 6.8, 1e-9);
   EXPECT_NEAR(r.state.head, -18.8, 1e-9);
-  EXPECT_EQ(r.state.angle, 20);
+  EXPECT_EQ(r.state.angle, 160);
   EXPECT_TRUE(r.state.from_right);
   r = Calc("360", "180", "15");
   EXPECT_EQ(r.state.head, -15);
@@ -146,7 +154,7 @@ TEST(CalcCrossWind, HostileTextsInEveryField) {
   const char* hostile[] = {"abc", "nan", "inf",  "-inf", "1e400", "1e300", "-1e300",
                            "-5",  "",    "0x10", "-0",   "9e9",   "--",    "."};
   const std::regex number("^(-?[0-9]+|---)$");
-  const std::regex angle("^([0-9]+° (left|right)|---)$");
+  const std::regex angle("^((180|0)°|[0-9]+° (left|right)|---)$");
   for (const char* text : hostile) {
     for (int field = 0; field < 3; ++field) {
       CrossWindInputs in{"090", "250", "20", false};
@@ -191,8 +199,12 @@ TEST(CalcCrossWind, ComponentsCloseOverRandomWinds) {
     if (rel != 0 && rel != 180) {
       ASSERT_EQ(r.state.from_right, rel > 0) << h << " " << d;
     }
-    const int folded = std::abs(rel) > 90 ? 180 - std::abs(rel) : std::abs(rel);
-    ASSERT_EQ(r.state.angle, folded) << h << " " << d;
-    ASSERT_EQ(r.head_label, head < 0 ? "Tail wind" : "Head wind");
+    // The angle off the nose 0..180; beyond 90 the along component is named a tail wind.
+    ASSERT_EQ(r.state.angle, std::abs(rel)) << h << " " << d;
+    ASSERT_EQ(r.head_label, std::abs(rel) > 90 ? "Tail wind" : "Head wind");
+    const std::string side = rel == 0 || rel == 180 ? "" : rel > 0 ? " right" : " left";
+    ASSERT_EQ(r.angle_text, Format("%d", std::abs(rel)) + "°" + side);
+    // The shown along component is the head or tail wind's size.
+    ASSERT_EQ(r.head_text, Format("%.0f", std::fabs(head) + 0.0));
   }
 }

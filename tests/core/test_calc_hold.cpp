@@ -60,12 +60,31 @@ TEST(HoldTimes, TableOfCases) {
       {Times("0", "0", "0", "120"), "360°", "180°", "1:00", "2.0", "", false},
       // Refused inputs: the headings and time read 0, the distance is kept.
       {Times("370", "10", "90", "120"), "0°", "0°", "0:00", "", "Invalid wind direction.", false},
-      {Times("-10", "10", "90", "120"), "0°", "0°", "0:00", "", "Invalid wind direction.", false},
       {Times("90", "10", "361", "120"), "0°", "0°", "0:00", "", "Invalid course value.", false},
-      {Times("90", "10", "-5", "120"), "0°", "0°", "0:00", "", "Invalid course value.", false},
+      // A negative direction is the same direction a turn on, as in the wind calculators.
+      // Wind 350 (-10, -370) at 10 on course 090 at 120 kt: A = (10/120) sin 260° = -0.08207,
+      // inbound 90 - 4.71 = 85.3, GS 120 x 0.99663 + 1.74 = 121.33 kt, 2.0 nm; outbound 270 +
+      // 4.71, GS 119.60 - 1.74 = 117.86 kt, 2.0 / 117.86 h = 61.1 s.
+      {Times("350", "10", "90", "120"), "85°", "275°", "1:01", "2.0", "", false},
+      {Times("-10", "10", "90", "120"), "85°", "275°", "1:01", "2.0", "", false},
+      {Times("-370", "10", "90", "120"), "85°", "275°", "1:01", "2.0", "", false},
+      // Course 355 (-5) with wind 090 at 10: A = (10/120) sin(-265°) = 0.08302, inbound 359.76,
+      // GS 119.59 + 0.87 = 120.46 kt, 2.0 nm; outbound 175 - 4.76 = 170.2, GS 118.71 kt, 60.6 s.
+      {Times("90", "10", "355", "120"), "360°", "170°", "1:01", "2.0", "", false},
+      {Times("90", "10", "-5", "120"), "360°", "170°", "1:01", "2.0", "", false},
+      // -360 is 360 (not the 0 that stops the calculation): no wind, 2.0 nm each way.
+      {Times("90", "0", "-360", "120"), "360°", "180°", "1:00", "2.0", "", false},
       {Times("90", "10", "90", "120", "100"), "0°", "0°", "0:00", "", kTime, false},
       {Times("90", "10", "90", "120", "-1:0"), "0°", "0°", "0:00", "", kTime, false},
       {Times("90", "10", "90", "120", ""), "0°", "0°", "0:00", "", kTime, false},
+      // Seconds run 0..59: 9:99 and 1:60 are no times; 1:59 is.
+      {Times("90", "10", "90", "120", "9:99"), "0°", "0°", "0:00", "", kTime, false},
+      {Times("90", "10", "90", "120", "1:60"), "0°", "0°", "0:00", "", kTime, false},
+      // 119 s at 120 kt is 3.97 nm, shown 4.0, flown back in 4.0 / 120 h = 2:00.
+      {Times("360", "0", "90", "120", "1:59"), "90°", "270°", "2:00", "4.0", "", false},
+      // A speed below 0 has no legs.
+      {Times("90", "10", "90", "-120"), "---", "---", "---", "---", "", true},
+      {Times("90", "-10", "90", "120"), "---", "---", "---", "---", "", true},
       // TAS 0: nothing computed, no message.
       {Times("90", "10", "90", "0"), "0°", "0°", "0:00", "", "", false},
       {Times("90", "10", "90", "abc"), "0°", "0°", "0:00", "", "", false},
@@ -166,6 +185,32 @@ TEST(HoldTimes, LegsCloseOnTheGround) {
     // The inbound distance is the along-track speed for one minute.
     const double along = v * std::cos(h - crs * kRad) + ws * std::cos(wind_to - crs * kRad);
     EXPECT_NEAR(ParseLeadingNumber(r.distance), along / 60, 0.05 + v * 0.5 * kRad / 60);
+  }
+}
+
+// Over every listed direction: a direction typed as itself less one or two whole turns gives
+// the same hold as the direction itself.
+TEST(HoldTimes, NegativeDirectionsAreTheSameDirectionsATurnOn) {
+  for (int wd = 10; wd <= 360; wd += 10) {
+    for (int crs = 10; crs <= 360; crs += 30) {
+      const HoldTimesResult plain = CalculateHoldTimes(
+          Times(Format("%d", wd).c_str(), "24", Format("%d", crs).c_str(), "120"));
+      for (int turns : {1, 2}) {
+        const std::string negative_wd = Format("%d", wd - 360 * turns);
+        const std::string negative_crs = Format("%d", crs - 360 * turns);
+        for (const HoldTimesResult& r :
+             {CalculateHoldTimes(
+                  Times(negative_wd.c_str(), "24", Format("%d", crs).c_str(), "120")),
+              CalculateHoldTimes(
+                  Times(Format("%d", wd).c_str(), "24", negative_crs.c_str(), "120"))}) {
+          ASSERT_EQ(r.message, "") << wd << " " << crs << " " << turns;
+          EXPECT_EQ(r.inbound_heading, plain.inbound_heading) << wd << " " << crs;
+          EXPECT_EQ(r.outbound_heading, plain.outbound_heading) << wd << " " << crs;
+          EXPECT_EQ(r.outbound_time, plain.outbound_time) << wd << " " << crs;
+          EXPECT_EQ(r.distance, plain.distance) << wd << " " << crs;
+        }
+      }
+    }
   }
 }
 

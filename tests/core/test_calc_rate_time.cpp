@@ -64,7 +64,13 @@ TEST(TimeSpeedDistance, MessagesLeaveTheFieldsAsTyped) {
       {{"", "", "90"}, "Invalid time format, must be hh:mm."},  // checked before anything
       {{"100", "250", "1:00"}, "Please leave one value empty."},
       {{"", "120", ""}, "Please enter a speed or a time."},  // case 7: no division by 0
-      {{"0", "120", "0:00"}, "Please enter a speed or a time."},
+      // A time of 0:00 or a speed of 0 was entered: the message says which gives nothing.
+      {{"", "120", "0:00"}, "No result: the time is 0:00. Please enter a longer time or a speed."},
+      {{"0", "120", "0:00"}, "No result: the time is 0:00. Please enter a longer time or a speed."},
+      {{"", "120", "0:0"}, "No result: the time is 0:00. Please enter a longer time or a speed."},
+      {{"0", "120", ""}, "No result: the speed is 0. Please enter a speed above 0 or a time."},
+      {{"0.0", "120", ""}, "No result: the speed is 0. Please enter a speed above 0 or a time."},
+      {{" ", "120", ""}, "Please enter a speed or a time."},
       {{"-100", "250", ""}, "No result: the time would be negative."},
       {{"1e300", "", "1e300:00"}, "No result: the numbers are too large."},
       {{"1", "1e300", ""}, "No result: the numbers are too large."},
@@ -99,6 +105,10 @@ TEST(FuelBurn, SolvesTheEmptyValue) {
   const std::pair<RateTimeFields, const char*> messages[] = {
       {{"8", "30", "1:00"}, "Please leave one value empty."},
       {{"", "30", ""}, "Please enter a fuel burn or a time."},  // case 7
+      {{"", "30", "0:00"},
+       "No result: the time is 0:00. Please enter a longer time or a fuel burn."},
+      {{"0", "30", ""},
+       "No result: the fuel burn is 0. Please enter a fuel burn above 0 or a time."},
       {{"8", "", "2.15"}, "Invalid time format, must be hh:mm."},
       {{"1e300", "", "1e300:00"}, "No result: the numbers are too large."},
       {{"-8", "30", ""}, "No result: the time would be negative."},

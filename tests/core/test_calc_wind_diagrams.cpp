@@ -76,6 +76,18 @@ TEST(CrossWindDiagram, TailWindAndLeftSide) {
   EXPECT_EQ(d.arrow_text.anchor, DiagramTextAnchor::LeftMiddle);
 }
 
+// Straight from behind (heading 340, wind 160, 180° off the nose): the wind line goes straight
+// down from the centre, the arrow points up at the tail with the tail wind beside it.
+TEST(CrossWindDiagram, WindStraightFromBehind) {
+  const CrossWindResult r = CalculateCrossWind({"340", "160", "20"});
+  ASSERT_EQ(r.state.angle, 180);
+  const CrossWindDiagram d = LayoutCrossWindDiagram(240, 220, false, r.state);
+  EXPECT_EQ(d.wind, Line(120, 110, 120, 210));
+  EXPECT_EQ(d.arrow[2], Line(120, 143, 120, 178));
+  EXPECT_EQ(d.arrow_text.text, "20");
+  EXPECT_EQ(d.cross_text.text, "0");
+}
+
 TEST(CrossWindDiagram, SmallControlDrawsInProportion) {
   // 240 x 104: half the full size (104 / 208).
   const CrossWindDiagram d =

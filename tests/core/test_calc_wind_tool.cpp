@@ -8,7 +8,7 @@ TEST(CalcWindTool, CrossWindPrintsItsComponents) {
   EXPECT_EQ(r.output,
             "cross_wind:  7\n"
             "tail_wind:   19\n"
-            "angle:       20° right\n");
+            "angle:       160° right\n");
 }
 
 TEST(CalcWindTool, GroundSpeedAndFindWindAsJson) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/navdata/segmented_edit_model.h"
 
 namespace {
@@ -213,10 +215,87 @@ TEST(ClockEdit, TypingAndStepping) {
   EXPECT_EQ(c.text(), "00:10");
 }
 
-TEST(ClockEdit, HoursAboveTwentyThreeRestart) {
+// A second digit that would take the hours past 23 begins the minutes: "30" is 03:0 and "930"
+// is 09:30 (the hours keep their one digit).
+TEST(ClockEdit, HoursThatCannotTakeADigitPassItToTheMinutes) {
   ClockEditModel c;
   Type(c, "3");
-  Type(c, "0");  // 30 exceeds 23: hours become 0, then the minutes are current
-  EXPECT_EQ(c.value(0), 0);
+  Type(c, "0");
+  EXPECT_EQ(c.value(0), 3);
+  EXPECT_EQ(c.value(1), 0);
   EXPECT_EQ(c.current(), 1);
+  ClockEditModel d;
+  Type(d, "930");
+  EXPECT_EQ(d.text(), "09:30");
+}
+
+// A whole time typed into the field, with or without its colon, whichever segment the pilot
+// left current (a tap on the minutes, the field entered again): always that time.
+TEST(ClockEdit, AWholeTimeTypedGivesThatTime) {
+  struct Case {
+    int start_segment;  // made current by a tap before typing
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {0, "14:30", "14:30"}, {0, "1430", "14:30"}, {1, "14:30", "14:30"}, {1, "1430", "14:30"},
+      {0, "9:30", "09:30"},  {0, "930", "09:30"},  {1, "9:30", "09:30"},  {1, "930", "09:30"},
+      {0, "0930", "09:30"},  {1, "0930", "09:30"}, {1, "2359", "23:59"},  {0, "2359", "23:59"},
+      {1, "0:05", "00:05"},  {0, "0:05", "00:05"}, {1, "005", "00:05"},   {1, "7:", "07:00"},
+      {0, "7:", "07:00"},    {1, "45", "06:45"},  // minutes alone keep the hours
+      {0, "12", "12:58"},                         // hours alone keep the minutes
+  };
+  for (const Case& c : cases) {
+    ClockEditModel m;
+    m.SetTime(6, 58);
+    m.Tap(c.start_segment == 0 ? 0 : 4);
+    ASSERT_EQ(m.current(), c.start_segment);
+    Type(m, c.typed);
+    EXPECT_EQ(m.text(), c.shown) << c.typed << " from segment " << c.start_segment;
+  }
+}
+
+TEST(ClockEdit, TheMinutesRunStartsAgainWhenTheFieldIsEntered) {
+  ClockEditModel m;
+  m.Tap(4);
+  Type(m, "14");
+  EXPECT_EQ(m.text(), "00:14");
+  m.Enter();  // the field left and entered again: "3" is a new number in the minutes
+  Type(m, "3");
+  EXPECT_EQ(m.text(), "00:03");
+  m.PressKey(EditKey::kUp);  // a key also starts a new number
+  Type(m, "5");
+  EXPECT_EQ(m.text(), "00:05");
+  // Not a time: "1975" would be 19:75; the run starts again at the digit.
+  m.Tap(4);
+  Type(m, "1975");
+  EXPECT_EQ(m.value(1), 5);
+  // Letters and other characters are refused wherever they come.
+  m.SetTime(10, 20);
+  m.Tap(4);
+  Type(m, "a.-x");
+  EXPECT_EQ(m.text(), "10:20");
+}
+
+// Over every clock time: typed as "h:mm", "hh:mm", "hmm" or "hhmm" from either segment, it
+// gives that time.
+TEST(ClockEdit, EveryTimeTypedEveryWayFromEitherSegment) {
+  for (int h = 0; h < 24; ++h) {
+    for (int m = 0; m < 60; ++m) {
+      char buffers[4][8];
+      std::snprintf(buffers[0], 8, "%d:%02d", h, m);
+      std::snprintf(buffers[1], 8, "%02d:%02d", h, m);
+      std::snprintf(buffers[2], 8, "%d%02d", h, m);
+      std::snprintf(buffers[3], 8, "%02d%02d", h, m);
+      for (const char* typed : buffers) {
+        for (int start : {0, 4}) {
+          ClockEditModel c;
+          c.SetTime(h == 5 ? 17 : 5, m == 41 ? 12 : 41);
+          c.Tap(start);
+          Type(c, typed);
+          ASSERT_EQ(c.GetTime(), (ClockEditModel::Time{h, m})) << typed << " from " << start;
+        }
+      }
+    }
+  }
 }

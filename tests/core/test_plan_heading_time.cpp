@@ -24,7 +24,7 @@ HeadingTimeInputs In(const char* track, const char* distance, const char* tas, c
 
 }  // namespace
 
-// TAS 0 gives no ground speed: no time and no arrival, as for a headwind above the TAS.
+// TAS 0 gives no ground speed: no time and no arrival, and the note says the TAS is missing.
 TEST_F(HeadingTime, FirstOpeningWithoutSettingsHasNoGroundSpeed) {
   MemorySettingsStore store;
   HeadingTimeInputs in = LoadHeadingTimeInputs(store);
@@ -34,7 +34,99 @@ TEST_F(HeadingTime, FirstOpeningWithoutSettingsHasNoGroundSpeed) {
   const HeadingTimeResult r = CalculateHeadingTime(in);
   ASSERT_TRUE(r.ok) << r.message;
   EXPECT_EQ(r.texts, (HeadingTimeTexts{"---", "360" + kDeg, "360" + kDeg, "---", "---"}));
-  EXPECT_EQ(r.note, "No ground speed: the headwind is as strong as the TAS or stronger.");
+  EXPECT_EQ(r.note, "No ground speed: the TAS is missing.");
+}
+
+// Results that cannot be given: each reads "---" with the note that says why; what can be
+// given still shows. Worked by hand: track 090 with no wind flies heading 090 at the TAS.
+TEST_F(HeadingTime, NotesForResultsThatCannotBeGiven) {
+  struct Case {
+    HeadingTimeInputs in;
+    HeadingTimeTexts texts;
+    const char* note;
+  };
+  const std::string d90 = "90" + kDeg, d360 = "360" + kDeg;
+  const Case cases[] = {
+      // No TAS, whatever the wind: a 20 kt tail wind, a 20 kt head wind, a crosswind.
+      {In("360", "100", "0", "180", "20"),
+       {"---", d360, d360, "---", "---"},
+       "No ground speed: the TAS is missing."},
+      {In("360", "100", "0", "360", "20"),
+       {"---", d360, d360, "---", "---"},
+       "No ground speed: the TAS is missing."},
+      {In("90", "100", "0.0", "360", "0"),
+       {"---", d90, d90, "---", "---"},
+       "No ground speed: the TAS is missing."},
+      // A negative distance: 100 kt would take -1 hour.
+      {In("90", "-100", "100", "360", "0"),
+       {"100", d90, d90, "---", "---"},
+       "No result: the time would be negative."},
+      {In("90", "-0.5", "100", "90", "20"),
+       {"80", d90, d90, "---", "---"},
+       "No result: the time would be negative."},
+      // Beyond any ground speed that can be shown (never the unsigned limit 4294967295).
+      {In("90", "100", "1e308", "360", "0"),
+       {"---", "---", "---", "---", "---"},
+       "No result: the numbers are too large."},
+      {In("90", "100", "100", "360", "-1e308"),
+       {"---", "---", "---", "---", "---"},
+       "No result: the numbers are too large."},
+      {In("90", "100", "100", "90", "-1e308"),
+       {"---", "---", "---", "---", "---"},
+       "No result: the numbers are too large."},
+      {In("90", "100", "5e9", "360", "0"),
+       {"---", "---", "---", "---", "---"},
+       "No result: the numbers are too large."},
+      // A leg of 1e300 nm at 100 kt takes 1e298 hours: not a time to show.
+      {In("90", "1e300", "100", "360", "0"),
+       {"100", d90, d90, "---", "---"},
+       "No result: the numbers are too large."},
+      // A TAS below 0.
+      {In("90", "100", "-100", "360", "0"),
+       {"---", "---", "---", "---", "---"},
+       "No result: a speed is below 0."},
+  };
+  for (const Case& c : cases) {
+    const HeadingTimeResult r = CalculateHeadingTime(c.in);
+    SCOPED_TRACE(c.in.distance + " " + c.in.tas + " " + c.in.wind_direction + " " +
+                 c.in.wind_speed);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(r.texts, c.texts);
+    EXPECT_EQ(r.note, c.note);
+  }
+}
+
+// Hostile texts in every field: every result is "---" or a number of a sensible length, never
+// "nan", "inf", "-0" or the unsigned limit.
+TEST_F(HeadingTime, HostileTextsInEveryFieldShowNumbersOrDashes) {
+  const char* hostile[] = {"nan",  "inf", "-inf", "1e400",  "1e308", "-1e308",
+                           "0x10", "abc", "",     "-5",     "-0",    "9e9",
+                           "0",    "360", "-370", "1e-300", "4e9",   "4294967296"};
+  for (int field = 0; field < 6; ++field) {
+    for (const char* text : hostile) {
+      HeadingTimeInputs in = In("90", "100", "120", "200", "20", "5");
+      std::string* const fields[] = {&in.track,          &in.distance,   &in.tas,
+                                     &in.wind_direction, &in.wind_speed, &in.variation};
+      *fields[field] = text;
+      const HeadingTimeResult r = CalculateHeadingTime(in);
+      SCOPED_TRACE(std::to_string(field) + ": " + text);
+      if (!r.ok) {
+        EXPECT_FALSE(r.message.empty());
+        continue;
+      }
+      for (const std::string& shown :
+           {r.texts.ground_speed, r.texts.true_heading, r.texts.mag_heading, r.texts.estimated_time,
+            r.texts.arrival}) {
+        EXPECT_EQ(shown.find("nan"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("inf"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("4294967295"), std::string::npos) << shown;
+        if (shown != "---") {
+          EXPECT_NE(shown.rfind("-", 0), 0u) << shown;
+        }
+        EXPECT_LE(shown.size(), 13u) << shown;
+      }
+    }
+  }
 }
 
 TEST_F(HeadingTime, WindOnTheNose) {

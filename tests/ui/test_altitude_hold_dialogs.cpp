@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
 
 #include "core/app/commands.h"
 #include "core/app/conversions.h"
@@ -168,6 +169,12 @@ class AltitudeHoldDialogsTest : public QObject {
         << QStringList{"Please enter a true air speed."} << 0.0;
     QTest::newRow("mach") << int(ID_CALC_MACH) << QStringList{"250", "35000"} << "0.74"
                           << QStringList() << 0.74;
+    // 15 - 1.9812 x 1000 = -1966.2 C at 1,000,000 ft: colder than absolute zero.
+    QTest::newRow("standard temperature below absolute zero")
+        << int(ID_CALC_STANDARD_TEMP) << QStringList{"1000000"} << "---"
+        << QStringList{"No result: these values lie outside the standard atmosphere the formula "
+                       "covers."}
+        << 0.0;
     QTest::newRow("absolute zero") << int(ID_CALC_DENSITY_ALTITUDE)
                                    << QStringList{"1000", "", "-273.15"} << "---"
                                    << QStringList{"No result: these values lie outside the "
@@ -203,9 +210,30 @@ class AltitudeHoldDialogsTest : public QObject {
     d.field(0)->setFocus();
     d.PressKey(QStringLiteral("C"));
     QVERIFY(d.field(0)->text().isEmpty());
-    QCOMPARE(Click(d.calculate_button()), QStringList());
+    QCOMPARE(Click(d.calculate_button()), QStringList{"Please enter the pressure altitude."});
     QVERIFY(d.result()->text().isEmpty());
     QCOMPARE(LastCalcResult(), -4.8);
+  }
+
+  // Density Altitude with the altitude left empty says what is missing when the pilot presses
+  // "Calculate"; opening the dialog says nothing.
+  void anEmptyAltitudeAsksForIt() {
+    TestApp t;
+    QVERIFY(t.Start());
+    std::unique_ptr<CCalcDialog> d;
+    const QStringList at_open = WhileModal(
+        [&] {
+          d = std::make_unique<CCalcDialog>(t.app(), ID_CALC_DENSITY_ALTITUDE, t.app().frame());
+          d->show();
+          QApplication::processEvents();
+        },
+        OkBox);
+    QCOMPARE(at_open, QStringList());
+    LastCalcResult() = 77;
+    Fill(*d, {"", "29.92", "15"});
+    QCOMPARE(Click(d->calculate_button()), QStringList{"Please enter the altitude."});
+    QVERIFY(d->result()->text().isEmpty());
+    QCOMPARE(LastCalcResult(), 77.0);
   }
 
   void holdTimesCalculates() {
@@ -255,6 +283,42 @@ class AltitudeHoldDialogsTest : public QObject {
     QCOMPARE(note.size(), 1);
     QVERIFY(note[0].startsWith("No outbound time"));
     QCOMPARE(results(), (QStringList{"90°", "270°", "---", "4.0"}));
+  }
+
+  // A negative direction reads as the same direction a turn on, as in the wind calculators;
+  // an inbound time's seconds run 0..59.
+  void holdTimesTakeNegativeDirectionsAndRefuseSecondsAbove59() {
+    TestApp t;
+    QVERIFY(t.Start());
+    CHoldTimesDialog d(t.app(), ID_CALC_HOLD_TIMES, t.app().frame());
+    d.show();
+    auto results = [&] {
+      return QStringList{d.inbound_heading_result()->text(), d.outbound_heading_result()->text(),
+                         d.outbound_time_result()->text(), d.distance_result()->text()};
+    };
+    // Wind 350 (typed -10) at 10 kt on course 090 at 120 kt, worked by hand: A = (10/120)
+    // sin 260° = -0.0821; inbound heading 90 - 4.7 = 85.3, GS 121.3 kt, 2.0 nm; outbound
+    // 274.7, GS 117.9 kt, 2.0 / 117.9 h = 61 s.
+    ClickAndType(d.wind_direction_list()->lineEdit(), "-10");
+    ClickAndType(d.wind_speed_list()->lineEdit(), "10");
+    ClickAndType(d.inbound_course_list()->lineEdit(), "90");
+    ClickAndType(d.tas_list()->lineEdit(), "120");
+    QCOMPARE(Click(d.calculate_button()), QStringList());
+    QCOMPARE(results(), (QStringList{"85°", "275°", "1:01", "2.0"}));
+    // Course 355 (typed -5), wind 090 at 10: inbound 359.8, outbound 170.2, 2.0 nm, 61 s.
+    ClickAndType(d.wind_direction_list()->lineEdit(), "90");
+    ClickAndType(d.inbound_course_list()->lineEdit(), "-5");
+    QCOMPARE(Click(d.calculate_button()), QStringList());
+    QCOMPARE(results(), (QStringList{"360°", "170°", "1:01", "2.0"}));
+    // 9:99 is no time: refused, the headings and time read 0, the distance stays.
+    ClickAndType(d.inbound_time_list()->lineEdit(), "9:99");
+    QCOMPARE(d.inbound_time_list()->currentText(), QStringLiteral("9:99"));
+    QCOMPARE(Click(d.calculate_button()),
+             QStringList{"Invalid inbound time. The time must be minutes:seconds"});
+    QCOMPARE(results(), (QStringList{"0°", "0°", "0:00", "2.0"}));
+    // Letters do not get into the time.
+    ClickAndType(d.inbound_time_list()->lineEdit(), "1a:3b0");
+    QCOMPARE(d.inbound_time_list()->currentText(), QStringLiteral("1:30"));
   }
 
   void holdEntryFollowsItsListsAndRemembersTheCourses() {

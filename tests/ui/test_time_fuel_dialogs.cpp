@@ -90,6 +90,13 @@ class TimeFuelDialogsTest : public QObject {
                                << "Please leave one value empty.";
     QTest::newRow("only distance") << QStringList{"", "120", ""} << QStringList{"", "120", ""}
                                    << "Please enter a speed or a time.";
+    // A time of 0:00 or a speed of 0 was typed: the message says so, not that none was.
+    QTest::newRow("time 0:00 and a distance")
+        << QStringList{"", "120", "0:00"} << QStringList{"", "120", "0:00"}
+        << "No result: the time is 0:00. Please enter a longer time or a speed.";
+    QTest::newRow("speed 0 and a distance")
+        << QStringList{"0", "120", ""} << QStringList{"0", "120", ""}
+        << "No result: the speed is 0. Please enter a speed above 0 or a time.";
     QTest::newRow("negative time")
         << QStringList{"-100", "250", ""} << QStringList{"-100", "250", ""}
         << "No result: the time would be negative.";

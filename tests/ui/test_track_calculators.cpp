@@ -17,6 +17,7 @@
 #include "core/planning/location_lookup.h"
 #include "ui/app/main_frame.h"
 #include "ui/calculators/heading_time_dialog.h"
+#include "ui/navdata/clock_edit.h"
 #include "ui/planning/distance_track_dialog.h"
 #include "ui/planning/planning_view.h"
 #include "ui_test_support.h"
@@ -448,6 +449,102 @@ class TrackCalculatorsTest : public QObject {
     QVERIFY(again.east_check()->isChecked());
     QCOMPARE(again.CurrentInputs().departure_hours, 10);
     QCOMPARE(Results(again), (QStringList{"100", "360°", "350°", "01:00:00", "11:00:00"}));
+  }
+
+  // A result that cannot be given reads "---", and "Calculate" says why, as the pilot typed it.
+  void headingTimeSaysWhyAResultIsMissing_data() {
+    QTest::addColumn<QStringList>("typed");  // track, distance, TAS, wind direction, wind speed
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("note");
+    // No TAS with a 20 kt tail wind: the TAS is missing (not a headwind).
+    QTest::newRow("no TAS") << QStringList{"360", "100", "0", "180", "20"}
+                            << QStringList{"---", "360°", "360°", "---", "---"}
+                            << "No ground speed: the TAS is missing.";
+    // -100 nm at 100 kt would take -1 hour.
+    QTest::newRow("negative distance") << QStringList{"90", "-100", "100", "360", "0"}
+                                       << QStringList{"100", "90°", "90°", "---", "---"}
+                                       << "No result: the time would be negative.";
+  }
+  void headingTimeSaysWhyAResultIsMissing() {
+    QFETCH(QStringList, typed);
+    TestApp t;
+    QVERIFY(t.Start());
+    CHeadingTimeDialog d(t.app(), int(ID_CALC_HEADING_TIME), t.app().frame());
+    d.show();
+    QComboBox* lists[] = {d.track_list(), d.distance_list(), d.tas_list(), d.wind_direction_list(),
+                          d.wind_speed_list()};
+    for (int i = 0; i < 5; ++i) ClickAndType(lists[i]->lineEdit(), typed[i]);
+    QFETCH(QString, note);
+    QCOMPARE(WhileModal([&] { QTest::mouseClick(d.calculate_button(), Qt::LeftButton); }, OkBox),
+             QStringList{note});
+    QTEST(Results(d), "shown");
+  }
+
+  // Stored inputs too large to compute with (a TAS of 1e308, a wind of -1e308) read "---"
+  // with their note, never a ground speed of 4294967295.
+  void headingTimeNumbersTooLarge() {
+    for (const char* key : {"Track.TAS", "Track.WindSpeed"}) {
+      TestApp t;
+      t.PresetSetting(QStringLiteral("Track.TAS"), QStringLiteral("120"));
+      t.PresetSetting(QStringLiteral("Track.Distance"), QStringLiteral("100"));
+      t.PresetSetting(QString::fromLatin1(key),
+                      QString::fromLatin1(QByteArray(key) == "Track.TAS" ? "1e308" : "-1e308"));
+      QVERIFY(t.Start());
+      CHeadingTimeDialog d(t.app(), int(ID_CALC_HEADING_TIME), t.app().frame());
+      d.show();
+      QCOMPARE(Results(d), (QStringList{"---", "---", "---", "---", "---"}));
+      QCOMPARE(WhileModal([&] { QTest::mouseClick(d.calculate_button(), Qt::LeftButton); }, OkBox),
+               QStringList{"No result: the numbers are too large."});
+      QCOMPARE(Results(d), (QStringList{"---", "---", "---", "---", "---"}));
+    }
+  }
+
+  // The whole departure field selected (or its minutes tapped) and a time typed, with or
+  // without the colon: that time, and the arrival from it.
+  void departureTypedOverASelection_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("tap_minutes");  // else the hours
+    QTest::addColumn<bool>("select_all");
+    for (const char* typed : {"14:30", "1430"}) {
+      for (bool minutes : {true, false}) {
+        for (bool all : {true, false}) {
+          QTest::addRow("%s, tap on the %s%s", typed, minutes ? "minutes" : "hours",
+                        all ? ", select all" : "")
+              << QString::fromLatin1(typed) << minutes << all;
+        }
+      }
+    }
+  }
+  void departureTypedOverASelection() {
+    QFETCH(QString, typed);
+    QFETCH(bool, tap_minutes);
+    QFETCH(bool, select_all);
+    TestApp t;
+    t.PresetSetting(QStringLiteral("Track.Time"), QStringLiteral("00:45"));
+    QVERIFY(t.Start());
+    CHeadingTimeDialog d(t.app(), int(ID_CALC_HEADING_TIME), t.app().frame());
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    // 100 nm at 100 kt with no wind: one hour.
+    ClickAndType(d.distance_list()->lineEdit(), QStringLiteral("100"));
+    ClickAndType(d.tas_list()->lineEdit(), QStringLiteral("100"));
+    ClickAndType(d.wind_speed_list()->lineEdit(), QStringLiteral("0"));
+    QLineEdit* departure = d.departure_field();
+    const int y = departure->height() / 2;
+    QTest::mouseClick(departure, Qt::LeftButton, {},
+                      QPoint(tap_minutes ? departure->width() - 6 : 6, y));
+    QWidget* focus = QApplication::focusWidget();
+    QCOMPARE(focus, static_cast<QWidget*>(departure));
+    if (select_all) {
+      QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+      QCOMPARE(departure->selectedText(), departure->text());
+    }
+    QTest::keyClicks(focus, typed);
+    QCOMPARE(departure->text(), QStringLiteral("14:30"));
+    QCOMPARE(WhileModal([&] { QTest::mouseClick(d.calculate_button(), Qt::LeftButton); }, OkBox),
+             QStringList());
+    QCOMPARE(Results(d), (QStringList{"100", "360°", "360°", "01:00:00", "15:30:00"}));
   }
 
   void calculatorPicturesInEveryShape() {

@@ -82,17 +82,25 @@ class WindDialogsTest : public QObject {
     QTest::newRow("head wind from the right")
         << QStringList{"360", "030", "20"} << QStringList{"10", "Head wind", "17", "30° right"}
         << QStringList{"360", "030", "20"};
+    // The angle is the wind's off the nose, 0 to 180; beyond 90 the component is a tail wind.
     QTest::newRow("tail wind straight behind")
-        << QStringList{"360", "180", "15"} << QStringList{"0", "Tail wind", "15", "0° left"}
+        << QStringList{"360", "180", "15"} << QStringList{"0", "Tail wind", "15", "180°"}
         << QStringList{"360", "180", "15"};
+    QTest::newRow("heading 340, wind 160")
+        << QStringList{"340", "160", "20"} << QStringList{"0", "Tail wind", "20", "180°"}
+        << QStringList{"340", "160", "20"};
+    // 140° off the nose from the left: tail 20 cos 40° = 15.3, cross 20 sin 40° = 12.9.
+    QTest::newRow("heading 340, wind 200")
+        << QStringList{"340", "200", "20"} << QStringList{"13", "Tail wind", "15", "140° left"}
+        << QStringList{"340", "200", "20"};
     QTest::newRow("tail wind from the right")
-        << QStringList{"090", "250", "20"} << QStringList{"7", "Tail wind", "19", "20° right"}
+        << QStringList{"090", "250", "20"} << QStringList{"7", "Tail wind", "19", "160° right"}
         << QStringList{"090", "250", "20"};
     QTest::newRow("zero reads 360")
-        << QStringList{"0", "0", "25"} << QStringList{"0", "Head wind", "25", "0° left"}
+        << QStringList{"0", "0", "25"} << QStringList{"0", "Head wind", "25", "0°"}
         << QStringList{"360", "360", "25"};
     QTest::newRow("00 reads 0") << QStringList{"00", "030", "20"}
-                                << QStringList{"0", "Head wind", "0", "0° left"}
+                                << QStringList{"0", "Head wind", "0", "0°"}
                                 << QStringList{"00", "030", "20"};
     // Typing stops at three characters; letters are not taken.
     QTest::newRow("typed text limited")
@@ -186,7 +194,7 @@ class WindDialogsTest : public QObject {
     Type({d.heading_list(), d.wind_direction_list()}, {"090", "250"});
     QCOMPARE(Calculate(d), QStringList{});
     image = Picture(d.diagram());
-    // Folded to 20° off the tail, to the right: the line goes down and right.
+    // 160° off the nose, 20° off the tail to the right: the line goes down and right.
     QVERIFY(Near(image, Toward(image, 160, 22), IsRed));
     QVERIFY(CountInColumn(image, cx, cy + 10, image.height(), IsBlue) > 5);
     QCOMPARE(CountInColumn(image, cx, 0, cy - 10, IsBlue), 0);

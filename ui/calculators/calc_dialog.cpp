@@ -64,9 +64,9 @@ CCalcDialog::CCalcDialog(CNimbrelApp& app, int command, QWidget* parent)
   calculate_->setObjectName(QStringLiteral("calculate"));
   calculate_->setAutoDefault(false);
   FitButtonToText(calculate_);
-  connect(calculate_, &QPushButton::clicked, this, &CCalcDialog::Calculate);
+  connect(calculate_, &QPushButton::clicked, this, [this] { Calculate(true); });
   InitDialog();
-  Calculate();
+  Calculate(false);
 }
 
 QLayout* CCalcDialog::CreateFieldsLayout(ScreenShape shape) {
@@ -102,12 +102,15 @@ QLayout* CCalcDialog::CreateFieldsLayout(ScreenShape shape) {
   return grid;
 }
 
-void CCalcDialog::Calculate() {
+void CCalcDialog::Calculate(bool asked) {
   result_->clear();
   const AltitudeResult r =
       CalculateAltitude(calc_, fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
                         fields_[2]->text().toStdString());
-  if (!r.computed) return;
+  if (!r.computed) {
+    if (asked && !r.message.empty()) ShowMessage(QString::fromStdString(r.message));
+    return;
+  }
   if (!r.message.empty()) ShowMessage(QString::fromStdString(r.message));
   LastCalcResult() = r.value;
   result_->setText(QString::fromStdString(r.result));

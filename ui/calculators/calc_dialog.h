@@ -16,7 +16,9 @@ class CCalcDialog : public CKeypadDialog {
  public:
   CCalcDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
 
-  void Calculate();
+  // "Calculate": `asked` when the pilot pressed the button (an empty first field then gets its
+  // message); the calculation at start asks for nothing.
+  void Calculate(bool asked = true);
 
   QLineEdit* field(int i) const { return fields_[i]; }  // 0..3; the fourth is always hidden
   QLabel* label(int i) const { return labels_[i]; }

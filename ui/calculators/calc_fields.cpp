@@ -10,6 +10,9 @@ QComboBox* MakeEditableList(QWidget* parent, const char* name,
   list->setObjectName(QString::fromLatin1(name));
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
+  // What is typed is what counts: no completion from the items, which would turn a typed "1"
+  // into "10", or a refused letter in an empty field into the first item.
+  list->setCompleter(nullptr);
   for (const std::string& item : items) list->addItem(QString::fromStdString(item));
   list->lineEdit()->setMaxLength(limit);
   list->lineEdit()->setAlignment(Qt::AlignRight);

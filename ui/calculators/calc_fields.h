@@ -9,8 +9,9 @@ class QWidget;
 // Controls the calculator dialogs share.
 
 // An editable list with these items: typing limited to `limit` characters, right-aligned, as
-// wide as `limit` characters. The caller adds its character filter and registers its line edit
-// with the keypad.
+// wide as `limit` characters, with no completion from the items (the text is what was typed or
+// the item chosen). The caller adds its character filter and registers its line edit with the
+// keypad.
 QComboBox* MakeEditableList(QWidget* parent, const char* name,
                             const std::vector<std::string>& items, int limit);
 

@@ -23,7 +23,7 @@ CCrossWindDialog::CCrossWindDialog(CNimbrelApp& app, int /*command*/, QWidget* p
   cross_ = AddResult(QStringLiteral("Cross Wind"), "cross_wind");
   head_ = AddResult(QStringLiteral("Head Wind"), "head_wind");
   angle_ = AddResult(QStringLiteral("Angle"), "angle");
-  SetResultSample(QStringLiteral("90° right"));
+  SetResultSample(angle_, QStringLiteral("000° right"));
   diagram_ = new CCrossWindDiagram(shape() == ScreenShape::Square, this);
   diagram_->setFont(DiagramFont());
   SetDiagram(diagram_, nullptr, new QLabel(QStringLiteral("Red line is wind"), this));

@@ -75,7 +75,11 @@ QComboBox* CHoldTimesDialog::MakeList(const char* name, const std::vector<std::s
                                       int limit) {
   QComboBox* list = MakeEditableList(this, name, items, limit);
   // The inbound time takes its ':'.
-  if (limit == kHoldNumberLimit) AcceptNumberCharsOnly(list->lineEdit());
+  if (limit == kHoldNumberLimit) {
+    AcceptNumberCharsOnly(list->lineEdit());
+  } else {
+    AcceptTimeCharsOnly(list->lineEdit());
+  }
   AddNumericField(list->lineEdit());
   return list;
 }

@@ -13,6 +13,7 @@
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
+#include "ui/calculators/calc_fields.h"
 
 CWindDialog::CWindDialog(CNimbrelApp& app, const QString& title, QWidget* parent)
     : CKeypadDialog(app, app.store(), title, parent) {
@@ -24,18 +25,9 @@ CWindDialog::CWindDialog(CNimbrelApp& app, const QString& title, QWidget* parent
 QComboBox* CWindDialog::AddList(const QString& label, const char* name,
                                 const std::vector<std::string>& items) {
   input_labels_.push_back(new QLabel(label, this));
-  auto* list = new QComboBox(this);
-  list->setObjectName(QString::fromLatin1(name));
-  list->setEditable(true);
-  list->setInsertPolicy(QComboBox::NoInsert);
-  for (const std::string& item : items) list->addItem(QString::fromStdString(item));
+  QComboBox* list = MakeEditableList(this, name, items, kWindTextLimit);
   list->setEditText(QString());
-  list->lineEdit()->setMaxLength(kWindTextLimit);
   AcceptNumberCharsOnly(list->lineEdit());
-  list->lineEdit()->setAlignment(Qt::AlignRight);
-  list->setMinimumContentsLength(kWindTextLimit);
-  list->setIconSize(QSize(0, 0));
-  list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   AddNumericField(list->lineEdit());
   inputs_.push_back(list);
   return list;
@@ -107,7 +99,8 @@ void CWindDialog::ApplyFonts(ScreenShape shape) {
   }
   for (QLabel* result : results_) {
     result->setFont(small);
-    result->setFixedWidth(std::max(list_width, fm.horizontalAdvance(result_sample_) + 8));
+    const QString sample = result_samples_.value(result, QStringLiteral("000°"));
+    result->setFixedWidth(std::max(list_width, fm.horizontalAdvance(sample) + 8));
   }
   calculate_->setFont(small);
   FitButtonToText(calculate_, 12);

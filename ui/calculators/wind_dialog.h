@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ class CWindDialog : public CKeypadDialog {
   // A result: its label and a read-only field.
   QLabel* AddResult(const QString& label, const char* name);
   QLabel* result_label(int index) const { return result_labels_[index]; }
-  // The widest text a result shows; the result fields take its width.
-  void SetResultSample(const QString& sample) { result_sample_ = sample; }
+  // The widest text a result shows ("000°" unless set); the result field takes its width.
+  void SetResultSample(QLabel* result, const QString& sample) { result_samples_[result] = sample; }
   // The diagram, with a caption above it and one below it (either may be nullptr).
   void SetDiagram(QWidget* diagram, QLabel* above, QLabel* below);
   // The diagram's number font: the dialog's, bold.
@@ -51,5 +52,5 @@ class CWindDialog : public CKeypadDialog {
   QLabel* above_ = nullptr;
   QLabel* below_ = nullptr;
   QPushButton* calculate_ = nullptr;
-  QString result_sample_ = QStringLiteral("000°");
+  QHash<QLabel*, QString> result_samples_;
 };

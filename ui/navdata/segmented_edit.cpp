@@ -65,7 +65,9 @@ SegmentedEdit::SegmentedEdit(std::unique_ptr<SegmentedEditModel> model, QWidget*
 void SegmentedEdit::Refresh() {
   const QString text = QString::fromStdString(model_->text());
   if (QLineEdit::text() != text) QLineEdit::setText(text);
-  if (hasFocus()) {
+  if (hasFocus() && whole_selected_) {
+    selectAll();
+  } else if (hasFocus()) {
     const int start = model_->selection_start();
     setSelection(start, model_->selection_end() - start);
   } else {
@@ -90,8 +92,13 @@ void SegmentedEdit::keyPressEvent(QKeyEvent* event) {
   }
   const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
   EditKey key;
-  if (event->modifiers() & commands) {
-    // Shortcuts (paste, undo, select all) have no place in a segmented field.
+  whole_selected_ = false;
+  if (event->matches(QKeySequence::SelectAll)) {
+    // The whole field selected: what is typed next starts again from the first segment.
+    model_->Tap(0);
+    whole_selected_ = true;
+  } else if (event->modifiers() & commands) {
+    // Other shortcuts (paste, undo) have no place in a segmented field.
   } else if (ToEditKey(event->key(), &key)) {
     model_->PressKey(key);
   } else {
@@ -104,6 +111,7 @@ void SegmentedEdit::keyPressEvent(QKeyEvent* event) {
 }
 
 void SegmentedEdit::mousePressEvent(QMouseEvent* event) {
+  whole_selected_ = false;
   if (event->button() == Qt::LeftButton) {
     if (!hasFocus()) setFocus(Qt::MouseFocusReason);
     model_->Tap(CharacterAt(event->position().toPoint()));
@@ -139,6 +147,9 @@ void SegmentedEdit::inputMethodEvent(QInputMethodEvent* event) { event->ignore()
 
 void SegmentedEdit::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
+  // Coming back to the field starts a new number in its segment.
+  model_->Enter();
+  whole_selected_ = false;
   Refresh();
 }
 

@@ -7,7 +7,8 @@
 
 // A one-line field made of numeric segments (the widget over SegmentedEditModel). Keys, typed
 // characters and taps go to the model; the field shows its text with the current segment
-// selected while it has the focus. Tab, Return, Escape and F1 go on to the dialog. The keypad of
+// selected while it has the focus (select-all selects the whole text, and typing then starts
+// again from the first segment). Tab, Return, Escape and F1 go on to the dialog. The keypad of
 // CKeypadDialog types into it like into any numeric field; its "C" sets every segment to 0.
 // Values are set through the derived fields' setters: QLineEdit::setText does not reach the
 // segments.
@@ -43,4 +44,5 @@ class SegmentedEdit : public QLineEdit, public KeypadClearable {
   int CharacterAt(QPoint pos);
 
   std::unique_ptr<SegmentedEditModel> model_;
+  bool whole_selected_ = false;  // select-all shows the whole text until the next key or tap
 };
