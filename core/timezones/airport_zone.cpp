@@ -231,21 +231,20 @@ AirportOffset AirportUtcOffset(const ZonePlaceList& list, std::string_view ident
     return out;
   }
   if (list.places.empty()) {
-    out.note = (list.problem.empty() ? std::string("No time-zone list.") : list.problem) +
-               " Type the UTC offset.";
+    out.note = "No time-zone list: type the UTC offset.";
     return out;
   }
   const AirportZoneChoice choice = ChooseAirportZone(list.places, ident, latitude, longitude, year);
   const std::optional<int64_t> days = DayNumber(year, month, day);
   if (choice.zone.empty() || !days || !(std::fabs(longitude) <= 180)) {
-    out.note = "No time zone found. Type the UTC offset.";
+    out.note = "No time zone found: type the UTC offset.";
     return out;
   }
   // Mean solar noon at the airport: 12:00 UTC moved by 4 minutes per degree west.
   const int64_t noon = *days * kSecondsPerDay + 12 * 3600 + std::llround(longitude * 240);
   const std::optional<int32_t> minutes = NamedZoneOffset(choice.zone, noon);
   if (!minutes) {
-    out.note = "Time zone " + choice.zone + " is not in the database. Type the UTC offset.";
+    out.note = choice.zone + " unknown: type the UTC offset.";
     return out;
   }
   out.known = true;

@@ -55,8 +55,8 @@ struct AirportOffset {
   bool known = false;
   std::string hours;  // OffsetHoursText of the offset when known
   std::string zone;   // the zone name when it came from the database
-  // What the dialog shows under the airport: "Time zone: Europe/Paris", "UTC offset from the
-  // airport file." or why no offset was found.
+  // What the dialog shows under the airport, one short line: "Time zone: Europe/Paris", "UTC
+  // offset from the airport file." or why no offset was found and that it can be typed.
   std::string note;
 };
 

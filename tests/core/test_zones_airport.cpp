@@ -93,7 +93,7 @@ TEST(ZonePlaces, AMissingOrGarbledListGivesAClearProblem) {
   const AirportOffset offset = AirportUtcOffset(list, "LFPG", 49, -2.5, 0, 2026, 7, 15);
   EXPECT_FALSE(offset.known);
   EXPECT_EQ(offset.hours, "");
-  EXPECT_EQ(offset.note, list.problem + " Type the UTC offset.");
+  EXPECT_EQ(offset.note, "No time-zone list: type the UTC offset.");
 }
 
 TEST(ZonePlaces, TheSystemListIsRead) {
@@ -194,7 +194,7 @@ TEST(AirportZone, TheFilesOffsetWinsAndHostilePositionsFindNone) {
   for (const double bad : {double{NAN}, double{INFINITY}, -1e300, 181.0}) {
     offset = AirportUtcOffset(System(), "KSEA", 47, bad, 0, 2026, 7, 15);
     EXPECT_FALSE(offset.known) << bad;
-    EXPECT_EQ(offset.note, "No time zone found. Type the UTC offset.");
+    EXPECT_EQ(offset.note, "No time zone found: type the UTC offset.");
     offset = AirportUtcOffset(System(), "KSEA", bad, 122, 0, 2026, 7, 15);
     EXPECT_FALSE(offset.known) << bad;
   }

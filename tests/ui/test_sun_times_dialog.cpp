@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -50,6 +51,24 @@ void TypeDate(QDateEdit* date, QWidget* other_field, const QString& digits) {
   QVERIFY(QApplication::focusWidget() == date);
   QTest::keyClicks(QApplication::focusWidget(), digits);
   QCOMPARE(date->date(), QDate::fromString(digits, QStringLiteral("yyyyMMdd")));
+}
+
+// Taps the date picker's text, goes to its start (Home) and to a section with Tab (0 year, 1
+// month, 2 day), and steps that section with the arrow keys, as a user changes one part of a date.
+void StepDate(QDateEdit* date, QWidget* other_field, int section, int steps) {
+  Activate(date);
+  if (date->hasFocus()) QTest::mouseClick(other_field, Qt::LeftButton);
+  // The tap lands on the widget under the finger: the picker's text field.
+  const QPoint at(date->width() / 3, date->height() / 2);
+  QWidget* under = date->childAt(at) ? date->childAt(at) : date;
+  QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(date, at));
+  QVERIFY(QApplication::focusWidget() == date);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+  for (int i = 0; i < section; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QVERIFY(QApplication::focusWidget() == date);
+  for (int i = 0; i < std::abs(steps); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), steps > 0 ? Qt::Key_Up : Qt::Key_Down);
+  }
 }
 
 QStringList PressOk(CSunTimesDialog& d) {
@@ -232,12 +251,13 @@ class SunTimesDialogTest : public QObject {
     QCOMPARE(d.longitude()->text(), QStringLiteral("122:18.55"));
     QCOMPARE(d.north_south()->text(), QStringLiteral("N"));
     QCOMPARE(d.east_west()->text(), QStringLiteral("W"));
-    QCOMPARE(d.utc_offset()->text(), QStringLiteral("0"));  // the sample has no offsets
+    // The sample has no offsets: Pacific Standard Time from the time-zone database.
+    QCOMPARE(d.utc_offset()->text(), QStringLiteral("-8"));
     // NOAA for Seattle on 2024-12-21: 15:55Z and 00:20Z the next day (within 2 minutes).
     QVERIFY(std::abs(Minutes(d.zulu_result(kSunRiseRow)->text()) - (15 * 60 + 55)) <= 2);
     QVERIFY(std::abs(Minutes(d.zulu_result(kSunSetRow)->text()) - (24 * 60 + 20)) <= 2);
     QVERIFY(d.zulu_result(kSunSetRow)->text().endsWith(QStringLiteral("Z+")));
-    for (int row = 0; row < kSunRowCount; ++row) QVERIFY(d.local_result(row)->text().isEmpty());
+    QVERIFY(std::abs(Minutes(d.local_result(kSunSetRow)->text()) - (16 * 60 + 20)) <= 2);
     SaveShot(&d, QStringLiteral("sun_times_airport_portrait"));
 
     // "Lookup": the Airport Search dialog picks Portland.
@@ -271,6 +291,125 @@ class SunTimesDialogTest : public QObject {
     QVERIFY(PressOk(d).isEmpty());
     QCOMPARE(t.app().store().GetInt("SunTimes.Location", -1), 0);
     QCOMPARE(t.app().store().GetString("SunTimes.Lat", ""), std::string("47:26.93N"));
+  }
+
+  // An airport file without offsets (the sample, and every file built from the open data): the
+  // offset comes from the time zone of the listed city chosen for the airport, for the date; the
+  // zone is named under the airport; an offset typed for the airport stays. Every shape.
+  void airportOffsetFromTheTimeZoneDatabase_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("portrait") << QSize(240, 320);
+    QTest::newRow("landscape") << QSize(320, 240);
+    QTest::newRow("square") << QSize(240, 240);
+  }
+  void airportOffsetFromTheTimeZoneDatabase() {
+    QFETCH(QSize, size);
+    TestApp t(size);
+    QVERIFY(t.Start());
+    CSunTimesDialog d(t.app(), ID_CALC_SUN_TIMES, t.app().frame());
+    d.show();
+    TypeDate(d.date(), d.utc_offset(), QStringLiteral("20241221"));
+    ClickAndType(d.airport_list(), QStringLiteral("KSEA"));
+    QVERIFY(Click(d.airport_calculate()).isEmpty());
+    QCOMPARE(d.utc_offset()->text(), QStringLiteral("-8"));
+    QVERIFY2(d.zone_line()->full_text().startsWith(QStringLiteral("Time zone: America/")),
+             qPrintable(d.zone_line()->full_text()));
+    // NOAA for Seattle on 2024-12-21: sunrise 07:55 PST, official day 07:25.
+    const int rise = Minutes(d.local_result(kSunRiseRow)->text());
+    QVERIFY2(std::abs(rise - (7 * 60 + 55)) <= 1, qPrintable(d.local_result(kSunRiseRow)->text()));
+    QCOMPARE(Minutes(d.local_result(kOfficialDayRow)->text()), rise - 30);
+    SaveShot(
+        &d, QStringLiteral("sun_times_airport_zone_") + QString::fromUtf8(QTest::currentDataTag()));
+
+    // A typed offset stays through Calculate for the same airport.
+    ClickAndType(d.utc_offset(), QStringLiteral("-7"));
+    QVERIFY(Click(d.airport_calculate()).isEmpty());
+    QCOMPARE(d.utc_offset()->text(), QStringLiteral("-7"));
+    QCOMPARE(Minutes(d.local_result(kSunRiseRow)->text()), rise + 60);
+
+    // Another airport takes its own offset.
+    ClickAndType(d.airport_list(), QStringLiteral("KJFK"));
+    QVERIFY(Click(d.airport_calculate()).isEmpty());
+    QCOMPARE(d.utc_offset()->text(), QStringLiteral("-5"));
+    QVERIFY2(d.zone_line()->full_text() == QStringLiteral("Time zone: America/New_York"),
+             qPrintable(d.zone_line()->full_text()));
+    // NOAA for New York on 2024-12-21: sunrise 07:16 EST.
+    QVERIFY(std::abs(Minutes(d.local_result(kSunRiseRow)->text()) - (7 * 60 + 16)) <= 1);
+
+    // A summer date: the offset that was filled follows daylight saving (EDT; NOAA's sunrise for
+    // New York on 2024-06-21 is 05:25).
+    StepDate(d.date(), d.utc_offset(), 1, -6);
+    QCOMPARE(d.date()->date(), QDate(2024, 6, 21));
+    QVERIFY(Click(d.airport_calculate()).isEmpty());
+    QCOMPARE(d.utc_offset()->text(), QStringLiteral("-4"));
+    QVERIFY(std::abs(Minutes(d.local_result(kSunRiseRow)->text()) - (5 * 60 + 25)) <= 1);
+    SaveShot(&d, QStringLiteral("sun_times_airport_summer_") +
+                     QString::fromUtf8(QTest::currentDataTag()));
+  }
+
+  // Without a readable zone list the line under the airport says so and what to do; no offset is
+  // made up and a typed one is used.
+  void airportWithoutAZoneList() {
+    const QTemporaryDir empty;
+    qputenv("TZDIR", empty.path().toUtf8());
+    TestApp t;
+    const bool started = t.Start();
+    {
+      CSunTimesDialog d(t.app(), ID_CALC_SUN_TIMES, t.app().frame());
+      d.show();
+      TypeDate(d.date(), d.utc_offset(), QStringLiteral("20241221"));
+      ClickAndType(d.airport_list(), QStringLiteral("KSEA"));
+      QVERIFY(Click(d.airport_calculate()).isEmpty());
+      QCOMPARE(d.zone_line()->full_text(),
+               QStringLiteral("No time-zone list: type the UTC offset."));
+      QCOMPARE(d.zone_line()->text(), d.zone_line()->full_text());  // whole, not elided
+      QCOMPARE(d.utc_offset()->text(), QString());
+      QVERIFY(d.local_result(kSunRiseRow)->text().isEmpty());
+      QVERIFY(!d.zulu_result(kSunRiseRow)->text().isEmpty());
+      ClickAndType(d.utc_offset(), QStringLiteral("-8"));
+      QVERIFY(Click(d.airport_calculate()).isEmpty());
+      QCOMPARE(d.utc_offset()->text(), QStringLiteral("-8"));
+      QVERIFY(std::abs(Minutes(d.local_result(kSunRiseRow)->text()) - (7 * 60 + 55)) <= 1);
+      SaveShot(&d, QStringLiteral("sun_times_airport_no_zone_list"));
+    }
+    qunsetenv("TZDIR");
+    QVERIFY(started);
+  }
+
+  // The first and last days of the midnight sun: a short night, and the rows of the event that
+  // does not happen, in every shape.
+  void midnightSunTransitionInEveryShape_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("portrait") << QSize(240, 320);
+    QTest::newRow("landscape") << QSize(320, 240);
+    QTest::newRow("square") << QSize(240, 240);
+  }
+  void midnightSunTransitionInEveryShape() {
+    QFETCH(QSize, size);
+    TestApp t(size);
+    t.PresetSetting("SunTimes.Location", 1);
+    t.PresetSetting("SunTimes.Lat", "70:00.00N");
+    t.PresetSetting("SunTimes.Lon", "018:57.60E");
+    t.PresetSetting("SunTimes.Zone", "2");
+    QVERIFY(t.Start());
+    CSunTimesDialog d(t.app(), ID_CALC_SUN_TIMES, t.app().frame());
+    d.show();
+    TypeDate(d.date(), d.utc_offset(), QStringLiteral("20250727"));
+    QVERIFY(Click(d.lat_lon_calculate()).isEmpty());
+    // 66 minutes of night from about 22:18Z; the sun was up since before the date's midnight.
+    QCOMPARE(d.zulu_result(kSunRiseRow)->text(), QString::fromLatin1(kSunAlreadyUp));
+    QVERIFY(!d.local_result(kSunRiseRow)->isVisible());
+    QVERIFY2(std::abs(Minutes(d.zulu_result(kSunSetRow)->text()) - (22 * 60 + 18)) <= 1,
+             qPrintable(d.zulu_result(kSunSetRow)->text()));
+    QVERIFY(d.local_result(kSunSetRow)->isVisible());
+    SaveShot(&d, QStringLiteral("sun_times_last_midnight_sun_") +
+                     QString::fromUtf8(QTest::currentDataTag()));
+    StepDate(d.date(), d.utc_offset(), 2, 1);
+    QCOMPARE(d.date()->date(), QDate(2025, 7, 28));
+    QVERIFY(Click(d.lat_lon_calculate()).isEmpty());
+    QCOMPARE(d.zulu_result(kSunRiseRow)->text(), QStringLiteral("23:24Z-"));
+    QCOMPARE(d.local_result(kSunRiseRow)->text(), QStringLiteral("01:24"));
+    QVERIFY(d.local_result(kSunRiseRow)->isVisible());
   }
 
   void utcSpinStepsAndRecalculates() {

@@ -269,9 +269,9 @@ class TimeZonesViewTest : public QObject {
     QCOMPARE(again, shown);
   }
 
-  // A name longer than the row has room for is elided, never over the time; the name field takes
-  // 16 typed characters, and a longer stored name whole.
-  void longNamesAreElidedAndTheNameFieldTakesSixteen() {
+  // A name longer than the row has room for is elided, never over the time; a longer stored name
+  // opens whole in the name field.
+  void longNamesAreElidedAndAStoredOneOpensWhole() {
     TestApp t;
     t.PresetSetting("TimeZone0", "WWWWWWWWWWWWWWWWWWWW Field=255");
     QVERIFY(t.Start());
@@ -298,17 +298,119 @@ class TimeZonesViewTest : public QObject {
                                        QStringLiteral("WWWWWWWWWWWWWWWWWWWW Field"));
                               editor->reject();
                             });
-                 WhileModal([&] { QTest::mouseClick(d->add_button(), Qt::LeftButton); },
-                            [&](QWidget* e) {
-                              auto* editor = qobject_cast<CTimeZoneDialog*>(e);
-                              QVERIFY(editor);
-                              TapAndType(editor->name_field(), "ABCDEFGHIJKLMNOPQRSTU");
-                              QCOMPARE(editor->name_field()->text(),
-                                       QStringLiteral("ABCDEFGHIJKLMNOP"));
-                              editor->reject();
-                            });
                  QTest::mouseClick(CloseButton(d), Qt::LeftButton);
                });
+  }
+
+  // A name is taken whole or refused with a word (empty, blanks only, more than 16 characters),
+  // never cut; rows after the fourth are spaced as the first ones; a name shows whole where its
+  // row has room. Every shape.
+  void namesWholeOrRefusedAndRowsEvenInEveryShape() {
+    for (int s = 0; s < 3; ++s) {
+      TestApp t(kShapes[s]);
+      QVERIFY(t.Start());
+      CTimeZonesView* view = OpenView(t);
+      QVERIFY(view);
+      view->SetUtcClock([] { return Utc(2026, 7, 15, 12, 0); });
+      QStringList said;
+      QStringList listed;
+      WhileModal(
+          [&] { QTest::mouseDClick(view, Qt::LeftButton, {}, view->rect().center()); },
+          [&](QWidget* m) {
+            auto* d = qobject_cast<CTimeZonesDialog*>(m);
+            QVERIFY(d);
+            WhileModal(
+                [&] { QTest::mouseClick(d->add_button(), Qt::LeftButton); },
+                [&](QWidget* e) {
+                  auto* editor = qobject_cast<CTimeZoneDialog*>(e);
+                  QVERIFY(editor);
+                  ClickAndType(editor->name_field(), QString());
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+                  said += FillTimeZone(e, QString(), QString());  // OK on the empty field
+                  said += FillTimeZone(e, QStringLiteral("   "), QString());
+                  said += FillTimeZone(e, QStringLiteral("Christchurch Intl"),
+                                       QStringLiteral("(GMT+12:00) Auckland, Wellington"));
+                  QVERIFY(editor->isVisible());
+                  QCOMPARE(editor->name_field()->text(), QStringLiteral("Christchurch Intl"));
+                  // The user takes the last letter away and presses OK again.
+                  TapAndType(editor->name_field(), QString());
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+                  said += WhileModal(
+                      [&] {
+                        QTest::mouseClick(
+                            editor->shape() == ScreenShape::Square
+                                ? editor->header_ok()
+                                : editor->findChild<QPushButton*>(QStringLiteral("okButton")),
+                            Qt::LeftButton);
+                      },
+                      [](QWidget* box) { PressMessageButton(box, "OK"); });
+                });
+            WhileModal([&] { QTest::mouseClick(d->add_button(), Qt::LeftButton); },
+                       [&](QWidget* e) {
+                         said += FillTimeZone(e, QStringLiteral("Pokhara"),
+                                              QStringLiteral("(GMT+05:45) Kathmandu"));
+                       });
+            listed = ListRows(d->list());
+            SaveShot(d, QStringLiteral("time_zones_dialog_six_%1").arg(kShapeNames[s]));
+            QTest::mouseClick(CloseButton(d), Qt::LeftButton);
+          });
+      QCOMPARE(said, (QStringList{"Enter a name.", "Enter a name.",
+                                  "A name can have at most 16 characters."}));
+      QCOMPARE(listed, (QStringList{"[x] London", "[x] Toronto", "[x] Seattle", "[x] Sydney",
+                                    "[x] Christchurch Int", "[x] Pokhara"}));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      QApplication::processEvents();
+      QCOMPARE(Rows(view),
+               (QStringList{"London 12:00", "Toronto 08:00", "Seattle 05:00", "Sydney 22:00",
+                            "Christchurch Int 00:00+", "Pokhara 17:45"}));
+      const auto& rows = view->rows();
+      const int step = rows[1].first->geometry().top() - rows[0].first->geometry().top();
+      QVERIFY(step > 0);
+      for (size_t i = 1; i < rows.size(); ++i) {
+        const int gap = rows[i].first->geometry().top() - rows[i - 1].first->geometry().top();
+        QVERIFY2(std::abs(gap - step) <= 1,
+                 qPrintable(QStringLiteral("row %1 is %2 below the one before, not %3")
+                                .arg(i)
+                                .arg(gap)
+                                .arg(step)));
+        QCOMPARE(rows[i].first->height(), rows[0].first->height());
+      }
+      for (const auto& [name, time] : rows) {
+        // The room of the row: from the name's left edge to the time's.
+        const int room = time->geometry().left() - name->geometry().left() - 6;
+        if (name->fontMetrics().horizontalAdvance(name->full_text()) <= room) {
+          QCOMPARE(name->text(), name->full_text());
+        }
+      }
+      SaveShot(t.app().frame(), QStringLiteral("time_zones_six_rows_%1").arg(kShapeNames[s]));
+    }
+  }
+
+  // A nameless location stored by an older version is asked about in words, then removed.
+  void aStoredNamelessLocationIsRemovedWithAQuestionInWords() {
+    TestApp t;
+    t.PresetSetting("TimeZone0", "=90");
+    t.PresetSetting("TimeZone1", "Paris=105");
+    QVERIFY(t.Start());
+    CTimeZonesView* view = OpenView(t);
+    QVERIFY(view);
+    QStringList questions;
+    QStringList left;
+    WhileModal([&] { QTest::mouseDClick(view, Qt::LeftButton, {}, view->rect().center()); },
+               [&](QWidget* m) {
+                 auto* d = qobject_cast<CTimeZonesDialog*>(m);
+                 QVERIFY(d);
+                 ClickRow(d->list(), 0);
+                 questions =
+                     WhileModal([&] { QTest::mouseClick(d->remove_button(), Qt::LeftButton); },
+                                [](QWidget* q) { PressMessageButton(q, "OK"); });
+                 left = ListRows(d->list());
+                 QTest::mouseClick(CloseButton(d), Qt::LeftButton);
+               });
+    QCOMPARE(questions, QStringList{"Remove this location?"});
+    QCOMPARE(left, QStringList{"[x] Paris"});
+    QCOMPARE(Stored(t, 0), QStringLiteral("Paris=105"));
   }
 
   void dialogsInEveryShape() {

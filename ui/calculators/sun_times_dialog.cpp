@@ -16,6 +16,7 @@
 
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/user_waypoint.h"
+#include "core/timezones/airport_zone.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/elided_label.h"
 #include "ui/base/entry_filters.h"
@@ -88,6 +89,8 @@ CSunTimesDialog::CSunTimesDialog(CNimbrelApp& app, int /*command*/, QWidget* par
   airport_calculate_ = MakeButton(QStringLiteral("Calculate"), "airportCalculate", page_[kAirport]);
   name_ = new ElidedLabel(page_[kAirport]);
   name_->setObjectName(QStringLiteral("airportName"));
+  zone_note_ = new ElidedLabel(page_[kAirport]);
+  zone_note_->setObjectName(QStringLiteral("airportZone"));
 
   // Lat/Lon panel.
   latitude_ = new CoordinateEdit(page_[kLatLon]);
@@ -275,8 +278,9 @@ void CSunTimesDialog::LayOutPanels() {
   a->addWidget(lookup_, 0, 2);
   a->addWidget(name_, 1, 0, 1, 2);
   a->addWidget(airport_calculate_, 1, 2);
+  a->addWidget(zone_note_, 2, 0, 1, 3);
   a->setColumnStretch(1, 1);
-  a->setRowStretch(2, 1);
+  a->setRowStretch(3, 1);
 
   QGridLayout* l = NewGrid(page_[kLatLon]);
   auto coordinate = [this](CoordinateEdit* field, CSpinButton* spin, QPushButton* letter) {
@@ -344,8 +348,8 @@ void CSunTimesDialog::ShowResults(const SunTimesResult& r) {
   for (int row = 0; row < kSunRowCount; ++row) {
     zulu_[row]->setText(Q(r.zulu[row]));
     local_[row]->setText(Q(r.local[row]));
-    // "Sun up all day" takes the room of both columns.
-    const bool polar = r.zulu[row] == kSunUpAllDay || r.zulu[row] == kSunDownAllDay;
+    // "Sun up all day" and the like take the room of both columns.
+    const bool polar = r.state[row];
     if (results_) {
       results_->removeWidget(zulu_[row]);
       results_->addWidget(zulu_[row], row, 1, 1, polar ? 2 : 1);
@@ -372,6 +376,7 @@ void CSunTimesDialog::CalculateAirport(bool report_not_found) {
   std::string name;
   if (!nav.GetAirportSummary(ident.toStdString(), &header, &name)) {
     name_->SetFullText(QString());
+    zone_note_->SetFullText(QString());
     if (report_not_found) ShowMessage(QStringLiteral("Airport not found."));
     return;
   }
@@ -384,8 +389,24 @@ void CSunTimesDialog::CalculateAirport(bool report_not_found) {
   south_ = header.latitude < 0;
   east_ = header.longitude < 0;
   ShowLetters();
-  SetWholeText(utc_, QString::number(header.utc_offset));
+  FillAirportOffset(ident, header);
   RunSunTimes(ArcSecondsToDegrees(header.latitude), ArcSecondsToDegrees(header.longitude));
+}
+
+void CSunTimesDialog::FillAirportOffset(const QString& ident, const AirportHeader& header) {
+  const QDate d = date_->date();
+  const AirportOffset offset = AirportUtcOffset(
+      SystemZonePlaces(), ident.toStdString(), ArcSecondsToDegrees(header.latitude),
+      ArcSecondsToDegrees(header.longitude), header.utc_offset, d.year(), d.month(), d.day());
+  zone_note_->SetFullText(Q(offset.note));
+  // An offset typed (or stepped) for the airport shown stays; another airport, or a field still
+  // holding the offset filled before, takes the airport's offset for the date.
+  const bool typed = ident == offset_airport_ && utc_->text().trimmed() != filled_offset_;
+  if (!typed) {
+    filled_offset_ = offset.known ? Q(offset.hours) : QString();
+    SetWholeText(utc_, filled_offset_);
+  }
+  offset_airport_ = ident;
 }
 
 void CSunTimesDialog::Lookup() {

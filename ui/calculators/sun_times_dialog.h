@@ -1,5 +1,6 @@
 #pragma once
 #include "core/calculators/sun_times.h"
+#include "core/navdata/nav_file_format.h"
 #include "ui/base/keypad_dialog.h"
 
 class CoordinateEdit;
@@ -34,6 +35,8 @@ class CSunTimesDialog : public CKeypadDialog {
   QPushButton* lookup_button() const { return lookup_; }
   QPushButton* airport_calculate() const { return airport_calculate_; }
   ElidedLabel* name_line() const { return name_; }
+  // Where the airport's UTC offset came from: "Time zone: Europe/Paris" and the like.
+  ElidedLabel* zone_line() const { return zone_note_; }
   CoordinateEdit* latitude() const { return latitude_; }
   CoordinateEdit* longitude() const { return longitude_; }
   CSpinButton* latitude_spin() const { return latitude_spin_; }
@@ -71,6 +74,9 @@ class CSunTimesDialog : public CKeypadDialog {
   // Runs SunTimes for a position in degrees (north and west positive).
   void RunSunTimes(double latitude, double longitude);
   void StepUtc(int step);
+  // The airport's UTC offset for the date into "UTC Offset:" (the file's, else the time zone's
+  // from the database), unless an offset was typed for this airport.
+  void FillAirportOffset(const QString& ident, const AirportHeader& header);
   void ApplyFieldFont(double scale);
 
   QLabel* location_label_;
@@ -86,6 +92,9 @@ class CSunTimesDialog : public CKeypadDialog {
   QPushButton* lookup_;
   QPushButton* airport_calculate_;
   ElidedLabel* name_;
+  ElidedLabel* zone_note_;
+  QString offset_airport_;  // the airport whose offset "UTC Offset:" was filled for
+  QString filled_offset_;   // the text filled then
   CoordinateEdit* latitude_;
   CoordinateEdit* longitude_;
   CSpinButton* latitude_spin_;

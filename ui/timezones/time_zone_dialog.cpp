@@ -8,7 +8,6 @@
 #include "core/timezones/zone_table.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/fitted_combo_box.h"
-#include "ui/base/whole_text.h"
 
 CTimeZoneDialog::CTimeZoneDialog(CNimbrelApp& app, const QString& name, int64_t zone,
                                  QWidget* parent)
@@ -17,8 +16,8 @@ CTimeZoneDialog::CTimeZoneDialog(CNimbrelApp& app, const QString& name, int64_t 
   name_label_ = new QLabel(QStringLiteral("Name:"), this);
   name_ = new QLineEdit(this);
   name_->setObjectName(QStringLiteral("name"));
-  name_->setMaxLength(kLocationNameMaxChars);
-  SetWholeText(name_, name);  // a longer stored name is kept whole
+  // No typing limit: a longer name stays whole in the field and OK says what is wrong with it.
+  name_->setText(name);
   zone_label_ = new QLabel(QStringLiteral("Time zone:"), this);
   // The names are wider than the screen: the box and its list elide them.
   zone_ = new FittedComboBox(this);

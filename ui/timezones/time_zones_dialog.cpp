@@ -92,8 +92,10 @@ void CTimeZonesDialog::Add() {
 void CTimeZonesDialog::Remove() {
   const int row = list_->currentRow();
   if (row < 0 || row >= static_cast<int>(locations_.size())) return;
-  const QString question = QStringLiteral("Remove ") +
-                           QString::fromStdString(locations_[row].name) + QStringLiteral("?");
+  // A nameless location (stored by an older version) is asked about without a gap.
+  const QString name = QString::fromStdString(locations_[row].name).trimmed();
+  const QString question = name.isEmpty() ? QStringLiteral("Remove this location?")
+                                          : QStringLiteral("Remove ") + name + QStringLiteral("?");
   if (ShowMessage(question, MessageStyle::Question) != kIdOk) return;
   TakeChecks();
   locations_.erase(locations_.begin() + row);

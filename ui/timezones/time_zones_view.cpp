@@ -70,6 +70,8 @@ void CTimeZonesView::BuildRows() {
     delete time;
   }
   rows_.clear();
+  // The stretch under the last row of an earlier list would widen a row of this one.
+  for (int r = 0; r < grid_->rowCount(); ++r) grid_->setRowStretch(r, 0);
   const QFont row_font = RowFont(font());
   const int time_width = QFontMetrics(row_font).horizontalAdvance(QStringLiteral("00:00+")) + 2;
   int row = 0;
