@@ -151,7 +151,7 @@ LateralSide LateralPosition(const AircraftType& t, double x, double lateral) {
   // A value that is not a number fails the check of computable values instead.
   if (std::isnan(x) || std::isnan(lateral)) return LateralSide::Within;
   const LateralOutline outline(t);
-  // The outline's crossings nearest below and above the lateral CG, and how many lie above.
+  // The outline's crossings nearest below and above the lateral CG.
   bool on_outline = false, any = false;
   double below = -INFINITY, above = INFINITY;
   ForEachCrossing(outline, x, [&](double y) {
