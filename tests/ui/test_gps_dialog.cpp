@@ -12,6 +12,7 @@
 #include "core/times/flight_times.h"
 #include "gps_test_steps.h"
 #include "ui/base/help_window.h"
+#include "ui/base/night_mode.h"
 #include "ui/base/notice_bar.h"
 #include "ui/base/up_down.h"
 #include "ui/gps/gps_link.h"
@@ -624,8 +625,15 @@ class GpsDialogTest : public QObject {
       const QPoint middle = notice->geometry().center();
       QCOMPARE(t.app().frame()->childAt(middle), notice);
       QVERIFY(view_now->geometry().contains(notice->geometry()));
-      if (QString::fromUtf8(name) == QStringLiteral("Weight - Balance"))
+      if (QString::fromUtf8(name) == QStringLiteral("Weight - Balance")) {
         SaveShot(t.app().frame(), QStringLiteral("notice_over_wb_") + shape);
+        // Nothing bright at night: the notice too.
+        ChooseFromMenu(t.app().frame(), QStringLiteral("View"), QStringLiteral("Night mode"));
+        QVERIFY(IsNightMode());
+        SaveShot(t.app().frame(), QStringLiteral("night_notice_over_wb_") + shape);
+        ChooseFromMenu(t.app().frame(), QStringLiteral("View"), QStringLiteral("Night mode"));
+        QVERIFY(!IsNightMode());
+      }
     }
     QTest::mouseClick(notice, Qt::LeftButton);
     QVERIFY(!notice->isVisible());

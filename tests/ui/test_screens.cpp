@@ -351,8 +351,10 @@ class ScreensTest : public QObject {
     TestApp t(size);
     gps_test::FakeGpsd gpsd;
     gps_test::PresetGpsd(t, gpsd);
-    int64_t now = times_test::At(9, 30, 15);
-    QVERIFY(times_test::StartTimes(t, &now));
+    // The test's clocks: the fix stays fresh however slowly the machine runs.
+    gps_test::TestClocks clocks;
+    clocks.utc = times_test::At(9, 30, 15);
+    QVERIFY(gps_test::StartTimesOnClocks(t, &clocks));
     bool seen = false;
     const QStringList boxes = gps_test::WithGpsDialog(t.app().frame(), [&](CGpsDialog* d) {
       QTest::mouseClick(d->start_button(), Qt::LeftButton);
@@ -361,7 +363,7 @@ class ScreensTest : public QObject {
       gpsd.Send(gps_test::Gga());
       QTRY_VERIFY_WITH_TIMEOUT(d->set_time_button()->isEnabled(), 5000);
       QTRY_COMPARE_WITH_TIMEOUT(d->info_line(CGpsDialog::kAltitude)->text(),
-                                QStringLiteral("Altitude: 1799"), 5000);
+                                QStringLiteral("Altitude: 1799 ft"), 5000);
       SaveShot(d, QStringLiteral("dialog_gps_") + shape);
       seen = true;
       gps_test::ClickClose(d);
