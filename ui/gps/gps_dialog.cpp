@@ -145,9 +145,9 @@ void CGpsDialog::SetSystemTime() {
 
 void CGpsDialog::Refresh() {
   const CMainFrame* frame = app().frame();
-  const GpsInfoTexts texts = GpsInfoTextsOf(app().doc().gps_fix(),
-                                            frame ? frame->MonotonicNow() : MonotonicMs(),
-                                            app().settings().seconds);
+  const GpsInfoTexts texts =
+      GpsInfoTextsOf(app().doc().gps_fix(), frame ? frame->MonotonicNow() : MonotonicMs(),
+                     app().settings().seconds);
   const std::string* lines[kInfoLineCount] = {&texts.time,  &texts.altitude, &texts.heading,
                                               &texts.speed, &texts.latitude, &texts.longitude};
   for (int i = 0; i < kInfoLineCount; ++i) info_[i]->setText(QString::fromStdString(*lines[i]));
