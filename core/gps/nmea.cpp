@@ -83,8 +83,8 @@ std::string_view Field(std::string_view body, int n) {
   return body.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
 }
 
-// An unsigned decimal "ddd", "ddd.ddd" or ".ddd" (at least one digit, no sign, no blanks, at
-// most 9 digits before the point); digits after the ninth decimal are dropped.
+// An unsigned decimal "ddd", "ddd.ddd" or ".ddd" (no sign, no blanks, a point only with digits
+// after it, at most 9 digits before it); digits after the ninth decimal are dropped.
 struct Decimal {
   int64_t whole = 0;
   int whole_digits = 0;
@@ -101,7 +101,9 @@ std::optional<Decimal> ReadDecimal(std::string_view text) {
   }
   int64_t fraction = 0;
   int fraction_digits = 0;
+  bool point = false;
   if (i < text.size() && text[i] == '.') {
+    point = true;
     int64_t scale = kNano / 10;
     for (++i; i < text.size() && IsDigit(text[i]); ++i, ++fraction_digits) {
       fraction += (text[i] - '0') * scale;
@@ -109,6 +111,7 @@ std::optional<Decimal> ReadDecimal(std::string_view text) {
     }
   }
   if (i != text.size() || d.whole_digits + fraction_digits == 0) return std::nullopt;
+  if (point && fraction_digits == 0) return std::nullopt;
   d.nano = d.whole * kNano + fraction;
   return d;
 }

@@ -142,7 +142,7 @@ class GpsDialogTest : public QObject {
                                 5000);
       QCOMPARE(d->state_line()->text(), QStringLiteral("Fix 0 s"));
       QCOMPARE(Line(d, CGpsDialog::kTime), QStringLiteral("Time: 09:30:15Z"));
-      QCOMPARE(Line(d, CGpsDialog::kHeading), QStringLiteral("Heading: 87° magnetic"));
+      QCOMPARE(Line(d, CGpsDialog::kHeading), QStringLiteral("Heading: 87°M"));
       QCOMPARE(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 22 kt"));
       // 4807.038 N: 48 degrees 7.038 minutes, 7' 2.28", to the whole second 7.033 minutes;
       // 01131.000 E: 11 degrees 31 minutes.
