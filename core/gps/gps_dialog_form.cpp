@@ -32,8 +32,8 @@ GpsInfoTexts GpsInfoTextsOf(const GpsFix& fix, int64_t now_ms, bool with_seconds
   t.time = GpsTimeText(f->time);
   t.altitude =
       f->altitude ? Format("Altitude: %d ft", *f->altitude) : Format("Altitude: %s", kUnknown);
-  t.heading = f->heading ? Format("Heading: %u\u00b0 magnetic", *f->heading)
-                         : Format("Heading: %s", kUnknown);
+  t.heading =
+      f->heading ? Format("Heading: %u\u00b0M", *f->heading) : Format("Heading: %s", kUnknown);
   t.speed = Format("Speed: %u kt", f->ground_speed);
   t.latitude = "Latitude: " + FormatLatitude(DegreesToArcSeconds(f->latitude), with_seconds);
   t.longitude = "Longitude: " + FormatLongitude(DegreesToArcSeconds(f->longitude), with_seconds);

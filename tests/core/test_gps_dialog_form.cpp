@@ -82,7 +82,7 @@ TEST(GpsDialogForm, InformationLinesFromAFreshFixOnly) {
   fix.Apply(ParseNmeaLine("$GPGGA,093015,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*44"),
             5000);
   EXPECT_EQ(GpsInfoTextsOf(fix, 7999, false),
-            (GpsInfoTexts{"Time: 09:30:15Z", "Altitude: 1799 ft", "Heading: 87\u00b0 magnetic",
+            (GpsInfoTexts{"Time: 09:30:15Z", "Altitude: 1799 ft", "Heading: 87\u00b0M",
                           "Speed: 22 kt", "Latitude: 48:07.03 N", "Longitude: 11:31.00 E", true}));
   EXPECT_EQ(GpsInfoTextsOf(fix, 7999, true).latitude, "Latitude: 48:07:02 N");
   EXPECT_EQ(GpsInfoTextsOf(fix, 7999, true).longitude, "Longitude: 11:31:00 E");

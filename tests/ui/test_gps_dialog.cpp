@@ -12,6 +12,7 @@
 #include "core/times/flight_times.h"
 #include "gps_test_steps.h"
 #include "ui/base/help_window.h"
+#include "ui/base/night_mode.h"
 #include "ui/base/notice_bar.h"
 #include "ui/base/up_down.h"
 #include "ui/gps/gps_link.h"
@@ -141,7 +142,7 @@ class GpsDialogTest : public QObject {
                                 5000);
       QCOMPARE(d->state_line()->text(), QStringLiteral("Fix 0 s"));
       QCOMPARE(Line(d, CGpsDialog::kTime), QStringLiteral("Time: 09:30:15Z"));
-      QCOMPARE(Line(d, CGpsDialog::kHeading), QStringLiteral("Heading: 87° magnetic"));
+      QCOMPARE(Line(d, CGpsDialog::kHeading), QStringLiteral("Heading: 87°M"));
       QCOMPARE(Line(d, CGpsDialog::kSpeed), QStringLiteral("Speed: 22 kt"));
       // 4807.038 N: 48 degrees 7.038 minutes, 7' 2.28", to the whole second 7.033 minutes;
       // 01131.000 E: 11 degrees 31 minutes.
@@ -624,8 +625,15 @@ class GpsDialogTest : public QObject {
       const QPoint middle = notice->geometry().center();
       QCOMPARE(t.app().frame()->childAt(middle), notice);
       QVERIFY(view_now->geometry().contains(notice->geometry()));
-      if (QString::fromUtf8(name) == QStringLiteral("Weight - Balance"))
+      if (QString::fromUtf8(name) == QStringLiteral("Weight - Balance")) {
         SaveShot(t.app().frame(), QStringLiteral("notice_over_wb_") + shape);
+        // Nothing bright at night: the notice too.
+        ChooseFromMenu(t.app().frame(), QStringLiteral("View"), QStringLiteral("Night mode"));
+        QVERIFY(IsNightMode());
+        SaveShot(t.app().frame(), QStringLiteral("night_notice_over_wb_") + shape);
+        ChooseFromMenu(t.app().frame(), QStringLiteral("View"), QStringLiteral("Night mode"));
+        QVERIFY(!IsNightMode());
+      }
     }
     QTest::mouseClick(notice, Qt::LeftButton);
     QVERIFY(!notice->isVisible());

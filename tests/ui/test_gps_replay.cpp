@@ -233,7 +233,12 @@ class GpsReplayTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY2(LogPaths().size() >= 27, "the shared receiver logs are missing"); }
+  // The logs live in the shared data beside the repository; without them (a checkout alone)
+  // there is nothing to replay, as for the core's tests of the same logs.
+  void initTestCase() {
+    if (LogPaths().isEmpty()) QSKIP("no shared receiver logs (NIMBREL_SHARED_DATA/nmea)");
+    QVERIFY2(LogPaths().size() >= 27, "shared receiver logs missing");
+  }
 
   // The reference reading, on the sentences of the faults it stands against.
   void theReferenceReadsOnlyWholeValidRmcs() {
