@@ -4,12 +4,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 #include "aircraft_dialog_steps.h"
 #include "core/aircraft/fuel_quantity_form.h"
 #include "core/aircraft/fuel_tank_form.h"
+#include "screen_fit.h"
 #include "ui/aircraft/aircraft_type_dialog.h"
 #include "ui/aircraft/cell_edit.h"
 #include "ui/aircraft/fuel_quantity_dialog.h"
@@ -17,6 +20,7 @@
 #include "ui/aircraft/graph_dialog.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/help_window.h"
+#include "ui/base/page_chooser.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -484,6 +488,45 @@ class AircraftEditorTest : public QObject {
     } else {
       QVERIFY(!quantity.header_ok()->isVisible());
     }
+  }
+
+  // Ten page titles cannot share one row of a small screen: every one is in the page list, which
+  // chooses the page, and the arrows step through the pages; no tab bar scrolls.
+  void pagesAreChosenFromTheListAndTheArrows_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("portrait") << QSize(240, 320);
+    QTest::newRow("landscape") << QSize(320, 240);
+    QTest::newRow("square") << QSize(240, 240);
+  }
+
+  void pagesAreChosenFromTheListAndTheArrows() {
+    QFETCH(QSize, size);
+    TestApp t(size);
+    QVERIFY(t.Start());
+    CAircraftTypeDialog d(t.app(), SampleType(t, 0), EditMode::Edit, t.app().frame());
+    QVERIFY(ShowActive(d));
+    CPageChooser* pages = d.page_chooser();
+    QVERIFY(pages && pages->isVisible());
+    QVERIFY(!d.tabs()->tabBar()->isVisible());
+    QCOMPARE(pages->list()->count(), kTypeEditorTabCount);
+    for (int tab = 0; tab < kTypeEditorTabCount; ++tab) {
+      QCOMPARE(pages->list()->itemText(tab), QString::fromUtf8(TypeEditorTabTitle(tab)));
+    }
+    QVERIFY(ChooseComboItem(pages->list(), QStringLiteral("Fuel Tanks")));
+    QCOMPARE(d.tabs()->currentIndex(), 6);
+    QTest::mouseClick(pages->next_button(), Qt::LeftButton);
+    QCOMPARE(d.tabs()->currentIndex(), 7);
+    QCOMPARE(pages->list()->currentText(), QStringLiteral("Fuel Quantities"));
+    QTest::mouseClick(pages->next_button(), Qt::LeftButton);
+    QTest::mouseClick(pages->next_button(), Qt::LeftButton);
+    QCOMPARE(pages->list()->currentText(), QStringLiteral("Performance"));
+    QVERIFY(!pages->next_button()->isEnabled());
+    QVERIFY(ChooseComboItem(pages->list(), QStringLiteral("Weights")));
+    QTest::mouseClick(pages->previous_button(), Qt::LeftButton);
+    QCOMPARE(d.tabs()->currentIndex(), 0);
+    QVERIFY(!pages->previous_button()->isEnabled());
+    CheckWindowFit(&d, t.app().frame());
+    d.reject();
   }
 };
 

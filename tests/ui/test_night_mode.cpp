@@ -231,6 +231,59 @@ class NightModeTest : public QObject {
     QCOMPARE(seen.size(), 1);
     QVERIFY2(problems.trimmed().isEmpty(), qPrintable(problems));
   }
+
+  // Every field, drop-down, check box and radio button keeps a visible outline at night, on
+  // every screen in every shape and in the preferences: at least 3:1 against its ground.
+  void controlOutlinesStandOutAtNight() {
+    const int views[] = {ID_VIEW_WEIGHT_BALANCE,  ID_VIEW_TIMES,     ID_VIEW_AIRPORT_DIRECTORY,
+                         ID_VIEW_FLIGHT_PLANNING, ID_VIEW_CHECKLIST, ID_VIEW_TIME_ZONES};
+    for (const QSize size : {QSize(240, 320), QSize(320, 240), QSize(240, 240)}) {
+      for (int id : views) {
+        TestApp t(size);
+        t.PresetSetting("View", id);
+        t.PresetSetting("NightMode", 1);
+        QVERIFY(StartAnsweringOk(t));
+        QWidget* frame = t.app().frame();
+        QTest::mouseMove(frame, QPoint(1, 1));
+        const QImage picture = Picture(frame);
+        const QString what =
+            QStringLiteral("view %1 at %2x%3").arg(id).arg(size.width()).arg(size.height());
+        const QString problems = OutlineContrastProblems(frame, picture, what);
+        // The times and time zones views have no such controls.
+        if (id == ID_VIEW_TIMES || id == ID_VIEW_TIME_ZONES) {
+          QVERIFY2(problems.isEmpty() || problems.endsWith(QStringLiteral("no control found")),
+                   qPrintable(problems));
+        } else {
+          QVERIFY2(problems.isEmpty(), qPrintable(problems));
+        }
+        if (id == ID_VIEW_FLIGHT_PLANNING && size == QSize(240, 320)) {
+          SaveShot(frame, QStringLiteral("night_outlines_planning"));
+        }
+      }
+    }
+    // The preferences, every tab.
+    TestApp t;
+    t.PresetSetting("NightMode", 1);
+    QVERIFY(StartAnsweringOk(t));
+    QMenu* file = t.app().frame()->menuBar()->actions()[0]->menu();
+    QStringList problems;
+    WhileModal([&] { ClickMenuItem(file, MenuItem(file, QStringLiteral("Preferences..."))); },
+               [&](QWidget* modal) {
+                 auto* tabs = modal->findChild<QTabBar*>();
+                 for (int tab = 0; tabs && tab < tabs->count(); ++tab) {
+                   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+                   QTest::mouseMove(modal, QPoint(1, 1));
+                   const QString p = OutlineContrastProblems(
+                       modal, Picture(modal), QStringLiteral("preferences tab %1").arg(tab));
+                   if (!p.isEmpty()) problems << p;
+                   SaveShot(modal, QStringLiteral("night_preferences_%1").arg(tab));
+                 }
+                 if (!tabs) problems << QStringLiteral("no tabs");
+                 QTest::mouseClick(modal->findChild<QPushButton*>(QStringLiteral("cancelButton")),
+                                   Qt::LeftButton);
+               });
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+  }
 };
 
 QTEST_MAIN(NightModeTest)

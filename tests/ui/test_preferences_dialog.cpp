@@ -186,9 +186,10 @@ class PreferencesDialogTest : public QObject {
       QCOMPARE(d.windowTitle(), QStringLiteral("Preferences"));
       QTabWidget* tabs = d.tabs();
       QCOMPARE(tabs->count(), 3);
-      QCOMPARE(tabs->tabText(0), QStringLiteral("Airport Directory"));
-      QCOMPARE(tabs->tabText(1), QStringLiteral("Flight Planning"));
-      QCOMPARE(tabs->tabText(2), QStringLiteral("Time Zone"));
+      // On two lines, so that every title is read without scrolling.
+      QCOMPARE(tabs->tabText(0), QStringLiteral("Airport\nDirectory"));
+      QCOMPARE(tabs->tabText(1), QStringLiteral("Flight\nPlanning"));
+      QCOMPARE(tabs->tabText(2), QStringLiteral("Time\nZone"));
       // From the Times view the dialog opens on the first tab.
       QCOMPARE(tabs->currentIndex(), 0);
       QCOMPARE(d.select_airport_file()->text(), QStringLiteral("Select airport file"));

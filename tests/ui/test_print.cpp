@@ -154,6 +154,65 @@ class PrintTest : public QObject {
              QStringList{"There is no computed route to print."});
     QVERIFY(asked.isEmpty());
   }
+
+  // The PDF chooser opens in the documents folder (the one that holds the data folder) with the
+  // file offered, as large as the screen and no larger.
+  void pdfChooserOpensInTheDocumentsFolderAtTheScreensSize_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("file");
+    for (const QSize& size : {QSize(240, 320), QSize(320, 240), QSize(240, 240)}) {
+      const QString shape = size.width() == size.height()  ? QStringLiteral("square")
+                            : size.width() > size.height() ? QStringLiteral("landscape")
+                                                           : QStringLiteral("portrait");
+      QTest::newRow(qPrintable(shape + QStringLiteral(" load sheet")))
+          << size << int(ID_VIEW_WEIGHT_BALANCE) << QStringLiteral("Print load sheet...")
+          << QStringLiteral("Load sheet N123A.pdf");
+    }
+    QTest::newRow("portrait navigation log")
+        << QSize(240, 320) << int(ID_VIEW_FLIGHT_PLANNING)
+        << QStringLiteral("Print navigation log...") << QStringLiteral("Navigation log.pdf");
+  }
+
+  void pdfChooserOpensInTheDocumentsFolderAtTheScreensSize() {
+    QFETCH(QSize, size);
+    QFETCH(int, view);
+    QFETCH(QString, item);
+    QFETCH(QString, file);
+    TestApp t(size);
+    t.PresetSetting("View", view);
+    QVERIFY(t.Start());
+    if (view == ID_VIEW_FLIGHT_PLANNING) {
+      auto* planning = qobject_cast<CPlanningView*>(t.app().frame()->current_view());
+      QVERIFY(planning);
+      ClickAndType(planning->route_field(), QStringLiteral("KSEA KPDX"));
+      ClickAndType(planning->tas_field(), QStringLiteral("110"));
+      QTest::mouseClick(planning->calc_button(), Qt::LeftButton);
+      QCOMPARE(planning->leg_list()->topLevelItemCount(), 2);
+    }
+    QDir documents(t.data_dir());
+    documents.cdUp();
+    QString folder, offered;
+    QRect where;
+    bool seen = false;
+    WhileModal([&] { ClickMenuItem(FileMenu(t), MenuItem(FileMenu(t), item)); },
+               [&](QWidget* modal) {
+                 auto* dialog = qobject_cast<QFileDialog*>(modal);
+                 if (!dialog) return PressMessageButton(modal, "OK");
+                 seen = true;
+                 folder = dialog->directory().absolutePath();
+                 offered = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+                 where = dialog->geometry();
+                 SaveShot(dialog, QStringLiteral("print_chooser_") +
+                                      QString::fromUtf8(QTest::currentDataTag()).replace(' ', '_'));
+                 dialog->reject();
+               });
+    QVERIFY(seen);
+    QCOMPARE(folder, documents.absolutePath());
+    QCOMPARE(offered, file);
+    QCOMPARE(where, t.app().frame()->geometry());
+  }
 };
 
 QTEST_MAIN(PrintTest)

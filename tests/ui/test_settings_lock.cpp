@@ -67,6 +67,24 @@ class SettingsLockTest : public QObject {
     QVERIFY(!QFileInfo::exists(lock));
   }
 
+  // The store clears such a lock as it opens, before anything is written: the first write of
+  // the run does not wait for it to grow stale.
+  void staleLockIsClearedWhenTheStoreOpens_data() {
+    staleLockIsClearedAtStartAndTheFirstWriteGoesThrough_data();
+  }
+
+  void staleLockIsClearedWhenTheStoreOpens() {
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Nimbrel.ini"));
+    QVERIFY(WriteFileBytes(file, QByteArray("[Settings]\nView=32881\n")));
+    QVERIFY(WriteFileBytes(file + QStringLiteral(".lock"), content));
+    QtSettingsStore store(file);
+    QVERIFY(!QFileInfo::exists(file + QStringLiteral(".lock")));
+    QCOMPARE(store.GetInt("View", 0), 32881);
+    QCOMPARE(ReadFileBytes(file), QByteArray("[Settings]\nView=32881\n"));
+  }
+
   // Another running program that is writing the settings keeps its lock: the store opens
   // without taking it away (the program's own writes would wait for it, so the holder here is
   // this test, and nothing is written).

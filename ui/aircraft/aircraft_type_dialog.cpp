@@ -15,6 +15,7 @@
 #include "ui/aircraft/fuel_tank_dialog.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/help_window.h"
+#include "ui/base/page_chooser.h"
 #include "ui/base/whole_text.h"
 
 namespace {
@@ -41,6 +42,8 @@ CAircraftTypeDialog::CAircraftTypeDialog(CNimbrelApp& app, const AircraftType& t
   for (int tab = 0; tab < kTypeEditorTabCount; ++tab) {
     tabs_->addTab(pages[tab], QString::fromUtf8(TypeEditorTabTitle(tab)));
   }
+  // Ten titles do not share one row of a small screen: a list chooses the page instead.
+  page_chooser_ = new CPageChooser(tabs_, this);
 
   FillControls(MakeTypeEditorForm(type_));
   RefreshTanks(0);
@@ -64,6 +67,7 @@ QLayout* CAircraftTypeDialog::CreateFieldsLayout(ScreenShape shape) {
   tabs_->setMinimumWidth(FieldsMinimumWidth(shape));
   auto* layout = new QVBoxLayout;
   layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(page_chooser_);
   layout->addWidget(tabs_, 1);
   return layout;
 }

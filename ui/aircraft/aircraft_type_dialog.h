@@ -8,6 +8,7 @@
 #include "ui/aircraft/type_graph.h"
 
 class CGridListCtrl;
+class CPageChooser;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -31,6 +32,7 @@ class CAircraftTypeDialog : public CEditorDialog {
   QString help_topic() const;
 
   QTabWidget* tabs() const { return tabs_; }
+  CPageChooser* page_chooser() const { return page_chooser_; }
   QLineEdit* name() const { return name_; }
   QCheckBox* rotary() const { return rotary_; }
   QComboBox* weight_units() const { return weight_units_; }
@@ -101,6 +103,7 @@ class CAircraftTypeDialog : public CEditorDialog {
   TypeGraphOpener graph_opener_ = OpenTypeGraph;
 
   QTabWidget* tabs_ = nullptr;
+  CPageChooser* page_chooser_ = nullptr;
   QLineEdit* name_ = nullptr;
   QCheckBox* rotary_ = nullptr;
   QComboBox* weight_units_ = nullptr;

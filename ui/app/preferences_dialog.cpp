@@ -25,7 +25,9 @@
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
+#include "ui/base/file_chooser.h"
 #include "ui/base/help_window.h"
+#include "ui/base/two_line_tab_bar.h"
 #include "ui/base/whole_text.h"
 
 namespace {
@@ -55,9 +57,10 @@ QLineEdit* MakeEntry(QWidget* parent, const char* name) {
 }
 
 // The page of a tab: its controls from the top, the free room below them.
+// Tight spacing: the two-line tab titles take room that a portrait screen's Time Zone page needs.
 QVBoxLayout* PageLayout(QWidget* page) {
   auto* layout = new QVBoxLayout(page);
-  layout->setContentsMargins(2, 2, 2, 2);
+  layout->setContentsMargins(2, 1, 2, 1);
   layout->setSpacing(3);
   return layout;
 }
@@ -65,7 +68,7 @@ QVBoxLayout* PageLayout(QWidget* page) {
 QVBoxLayout* GroupLayout(QGroupBox* group) {
   auto* layout = new QVBoxLayout(group);
   layout->setContentsMargins(4, 2, 4, 2);
-  layout->setSpacing(2);
+  layout->setSpacing(1);
   return layout;
 }
 
@@ -114,15 +117,17 @@ CPreferencesDialog::CPreferencesDialog(CNimbrelApp& app, bool planning_view, QWi
     : CKeypadDialog(app, app.store(), QStringLiteral("Preferences"), parent) {
   setObjectName(QStringLiteral("preferencesDialog"));
   SetButtons(kOk | kCancel);
-  tabs_ = new QTabWidget(this);
+  // The titles take two lines: side by side on one line they are wider than the screen.
+  tabs_ = new CTwoLineTabWidget(this);
   tabs_->setObjectName(QStringLiteral("tabs"));
-  tabs_->setUsesScrollButtons(true);
+  tabs_->setUsesScrollButtons(true);  // keeps the bar from widening the dialog
   tabs_->setElideMode(Qt::ElideNone);
   tabs_->setDocumentMode(true);
   QWidget* pages[kPreferencesTabCount] = {BuildAirportPage(), BuildPlanningPage(),
                                           BuildTimeZonePage()};
   for (int tab = 0; tab < kPreferencesTabCount; ++tab) {
-    tabs_->addTab(new PageScrollArea(pages[tab]), QString::fromUtf8(kPreferencesTabTitles[tab]));
+    tabs_->addTab(new PageScrollArea(pages[tab]),
+                  TwoLineTitle(QString::fromUtf8(kPreferencesTabTitles[tab])));
   }
 
   const PreferencesForm form = MakePreferencesForm(app.settings());
@@ -319,17 +324,14 @@ void CPreferencesDialog::RefreshAirportLines() {
 void CPreferencesDialog::ChooseAirportFile() {
   QFileDialog dialog(this, QStringLiteral("Select airport file"));
   dialog.setObjectName(QStringLiteral("airportFileDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptOpen);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(QStringLiteral("Airport Files (*.nav)"));
   dialog.setDefaultSuffix(QStringLiteral("nav"));
   const QString current = Text(app().doc().airport_path());
-  if (!current.isEmpty()) {
-    const QFileInfo info(current);
-    dialog.setDirectory(info.absolutePath());
-    dialog.selectFile(info.fileName());
-  }
+  const QFileInfo info(current);
+  FitFileChooser(dialog, this, current.isEmpty() ? QString() : info.absolutePath());
+  if (!current.isEmpty()) dialog.selectFile(info.fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   const bool had_file = app().doc().nav_data().is_loaded();
   // Loaded at once: Cancel on this dialog keeps the new file.

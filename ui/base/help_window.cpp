@@ -1,5 +1,9 @@
 #include "ui/base/help_window.h"
 
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -43,10 +47,20 @@ CHelpWindow::CHelpWindow() : QWidget(nullptr, Qt::Window) {
     browser_->reload();
     if (!topic_.isEmpty()) browser_->scrollToAnchor(topic_);
   });
+  close_ = new QPushButton(QStringLiteral("Close"), this);
+  close_->setObjectName(QStringLiteral("helpClose"));
+  close_->setAutoDefault(false);
+  connect(close_, &QPushButton::clicked, this, &QWidget::close);
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(4, 3, 4, 3);
+  buttons->addStretch();
+  buttons->addWidget(close_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(browser_);
-  resize(360, 480);
+  layout->setSpacing(0);
+  layout->addWidget(browser_, 1);
+  layout->addLayout(buttons);
+  resize(240, 320);
   // An open help window never keeps the program running once the main window closes.
   setAttribute(Qt::WA_QuitOnClose, false);
 }
@@ -66,8 +80,29 @@ void CHelpWindow::CloseIfOpen() {
   if (CHelpWindow* window = Existing()) window->close();
 }
 
+namespace {
+
+// The program's screen: the main window, which owns every dialog that asks for help.
+QWidget* ScreenWindow() {
+  QWidget* window = QApplication::activeWindow();
+  while (window && window->parentWidget()) window = window->parentWidget()->window();
+  return window;
+}
+
+}  // namespace
+
+void CHelpWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
 void CHelpWindow::ShowTopic(const QString& topic) {
   topic_ = topic;
+  QWidget* screen = ScreenWindow();
+  if (screen && screen != this && !isVisible()) setGeometry(screen->geometry());
   show();
   raise();
   activateWindow();

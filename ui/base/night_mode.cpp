@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <vector>
 
+#include "ui/base/night_outline_style.h"
+
 namespace {
 
 struct ShadePair {
@@ -101,6 +103,11 @@ void SetNightMode(bool on) {
     day_kept = true;
   }
   night = on;
+  // The style that draws the controls' outlines visibly at night, once night is first chosen
+  // (the day look never changes).
+  if (on && !qobject_cast<NightOutlineStyle*>(QApplication::style())) {
+    QApplication::setStyle(new NightOutlineStyle);
+  }
   QApplication::setPalette(on ? NightPalette() : DayPalette());
   RunFollowers();
   for (QWidget* widget : QApplication::allWidgets()) {

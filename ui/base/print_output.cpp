@@ -1,10 +1,13 @@
 #include "ui/base/print_output.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "ui/base/file_chooser.h"
 #include "ui/base/message_box.h"
 #include "ui/print/pdf_file.h"
 
@@ -13,11 +16,14 @@ namespace {
 bool SaveAsPdf(QWidget* parent, const PrintJob& job) {
   QFileDialog dialog(parent, job.dialog_title);
   dialog.setObjectName(QStringLiteral("printPdfDialog"));
-  dialog.setOption(QFileDialog::DontUseNativeDialog);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(QStringLiteral("PDF Files (*.pdf)"));
   dialog.setDefaultSuffix(QStringLiteral("pdf"));
-  dialog.selectFile(job.pdf_initial_path);
+  // In the folder of the file offered (made when missing), at the size of the screen.
+  const QFileInfo offered(job.pdf_initial_path);
+  QDir().mkpath(offered.absolutePath());
+  FitFileChooser(dialog, parent, offered.absolutePath());
+  dialog.selectFile(offered.fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return false;
   const Status saved = job.save_pdf(dialog.selectedFiles().first().toStdString());
   if (!saved) {

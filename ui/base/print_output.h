@@ -16,7 +16,7 @@ class QWidget;
 struct PrintJob {
   QString caption;           // the message box's caption
   QString dialog_title;      // "Print load sheet"
-  QString pdf_initial_path;  // the PDF file offered in the file dialog
+  QString pdf_initial_path;  // the PDF file offered in the file dialog, in the folder it opens
   std::function<bool(QPagedPaintDevice&)> paint;
   std::function<Status(const std::string& path)> save_pdf;
 };

@@ -433,7 +433,7 @@ void CPlanningView::PrintNavLog() {
   PrintJob job;
   job.caption = QStringLiteral("Flight Planning");
   job.dialog_title = QStringLiteral("Print navigation log");
-  job.pdf_initial_path = Q(JoinPath(app().doc().paths().data_folder, "Navigation log.pdf"));
+  job.pdf_initial_path = Q(JoinPath(app().doc().paths().UserFolder(), "Navigation log.pdf"));
   job.paint = [&](QPagedPaintDevice& device) { return ::PrintNavLog(device, page); };
   job.save_pdf = [&](const std::string& path) { return SaveNavLogPdf(path, page); };
   PrintPages(this, job);

@@ -22,3 +22,21 @@ QString NightLightProblems(const QImage& image, const QString& what);
 
 // Share of pixels that differ between two pictures of the same size (1 when the sizes differ).
 double ChangedShare(const QImage& a, const QImage& b);
+
+class QWidget;
+
+// The relative luminance of an sRGB colour (0 black to 1 white) and the contrast ratio of two
+// colours (1 to 21), as the Web Content Accessibility Guidelines 2.1 define them.
+double RelativeLuminance(QRgb rgb);
+double ContrastRatio(QRgb a, QRgb b);
+
+// How well the outline of a control stands out: the ground is the commonest colour 2 to 4 pixels
+// outside `rect` (in the picture's pixels); along the middle half of each side the best contrast
+// of the pixels within 2 pixels of the edge is taken, their median is the side's contrast, and
+// the weakest side's is returned.
+double OutlineContrast(const QImage& picture, const QRect& rect);
+
+// Every visible field, drop-down list, spin box, check box and radio button in `window` (drawn
+// in `picture`, its grab) whose outline has a contrast below 3:1, the least the guidelines ask of
+// a control's boundary (success criterion 1.4.11); empty when all pass.
+QString OutlineContrastProblems(QWidget* window, const QImage& picture, const QString& what);

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
+#include <QToolButton>
 
 namespace {
 
@@ -147,15 +148,25 @@ void CheckButton(const QAbstractButton* button, QStringList* out) {
 
 void CheckTabBar(const QTabBar* bar, QStringList* out) {
   const QFontMetrics metrics = bar->fontMetrics();
+  // Scroll arrows mean a title can only be read after scrolling.
+  for (const QToolButton* arrow : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+    if (arrow->isVisible()) {
+      *out << QStringLiteral("%1 shows scroll arrows: its %2 tabs do not fit its width %3")
+                  .arg(Describe(bar, bar->tabText(0)))
+                  .arg(bar->count())
+                  .arg(bar->width());
+      return;
+    }
+  }
   for (int i = 0; i < bar->count(); ++i) {
     if (!bar->isTabVisible(i)) continue;
     QString text = bar->tabText(i);
     text.remove(QLatin1Char('&'));
     const QRect tab = bar->tabRect(i);
-    CheckTextFits(bar, text, QSize(metrics.horizontalAdvance(text) + 8, metrics.height()),
+    const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
+    CheckTextFits(bar, text, QSize(TextWidth(metrics, text) + 8, lines * metrics.height()),
                   tab.size(), out);
-    // A bar with scroll arrows may hold more tabs than it shows at once.
-    if (!bar->usesScrollButtons() && !bar->rect().contains(tab)) {
+    if (!bar->rect().contains(tab)) {
       *out << QStringLiteral("%1: the tab lies outside its bar (%2 of %3)")
                   .arg(Describe(bar, text), SizeText(tab.size()), SizeText(bar->size()));
     }
@@ -215,7 +226,11 @@ void Fail(const QStringList& problems) {
 
 QStringList WindowFitProblems(QWidget* window, QWidget* main_window) {
   QStringList out;
-  if (!window->isVisible() || window->inherits("QFileDialog")) return out;
+  // Qt's own file chooser is a desktop dialog unless it was fitted to the screen.
+  if (!window->isVisible() ||
+      (window->inherits("QFileDialog") && !window->property("fitsScreen").toBool())) {
+    return out;
+  }
   // Client areas: the window system draws the same frame round both.
   const QRect screen = main_window->geometry();
   if (!screen.contains(window->geometry())) {
@@ -242,9 +257,10 @@ QStringList ScreenFitProblems(QWidget* main_window, const QSize& chosen) {
   CheckTexts(main_window, &out);
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top == main_window || !top->isVisible()) continue;
-    if (!qobject_cast<QDialog*>(top)) continue;  // menus, the help window
-    // Qt's own file chooser is a desktop dialog: a pocket-size one is still to come.
-    if (top->inherits("QFileDialog")) continue;
+    // Dialogs and the help window; menus are the platform's.
+    if (!qobject_cast<QDialog*>(top) && top->objectName() != QLatin1String("helpWindow")) {
+      continue;
+    }
     out << WindowFitProblems(top, main_window);
   }
   return out;
