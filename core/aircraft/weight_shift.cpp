@@ -19,7 +19,7 @@ WeightShiftResult Result(WeightShiftField field, double value) {
   r.ok = true;
   r.field = field;
   r.value = value;
-  r.text = Format("%.1f", value);
+  r.text = FormatNumber("%.1f", value);
   return r;
 }
 
