@@ -14,7 +14,7 @@ namespace {
 
 using nlohmann::ordered_json;
 
-std::string Num(double v) { return Format("%.10g", v); }
+std::string Num(double v) { return FormatNumber("%.10g", v); }
 
 std::string ModifiedTimeText(int32_t seconds) {
   using namespace std::chrono;

@@ -1,5 +1,6 @@
 // nimbrel-tool wb: applies a loading file to an aircraft.db as the weight and balance view does
 // and prints the loading details, the four condition flags and the limit message.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -62,23 +63,25 @@ void PrintTable(const DetailsTable& table) {
 }
 
 ordered_json ResultsJson(const LoadingResults& r) {
-  return {{"zero_fuel_weight", r.zero_fuel_weight},
-          {"ramp_weight", r.ramp_weight},
-          {"takeoff_weight", r.takeoff_weight},
-          {"landing_weight", r.landing_weight},
-          {"ramp_fuel_weight", r.ramp_fuel_weight},
-          {"startup_fuel_weight", r.startup_fuel_weight},
-          {"zero_fuel_cg", r.zero_fuel_cg},
-          {"ramp_cg", r.ramp_cg},
-          {"takeoff_cg", r.takeoff_cg},
-          {"landing_cg", r.landing_cg},
-          {"zero_fuel_lateral_cg", r.zero_fuel_lateral_cg},
-          {"ramp_lateral_cg", r.ramp_lateral_cg},
-          {"takeoff_lateral_cg", r.takeoff_lateral_cg},
-          {"landing_lateral_cg", r.landing_lateral_cg},
-          {"ramp_mac", r.ramp_mac},
-          {"takeoff_mac", r.takeoff_mac},
-          {"landing_mac", r.landing_mac}};
+  // A value that cannot be computed is null; a zero is never written "-0.0".
+  auto number = [](double v) { return std::isfinite(v) ? ordered_json(v + 0.0) : ordered_json(); };
+  return {{"zero_fuel_weight", number(r.zero_fuel_weight)},
+          {"ramp_weight", number(r.ramp_weight)},
+          {"takeoff_weight", number(r.takeoff_weight)},
+          {"landing_weight", number(r.landing_weight)},
+          {"ramp_fuel_weight", number(r.ramp_fuel_weight)},
+          {"startup_fuel_weight", number(r.startup_fuel_weight)},
+          {"zero_fuel_cg", number(r.zero_fuel_cg)},
+          {"ramp_cg", number(r.ramp_cg)},
+          {"takeoff_cg", number(r.takeoff_cg)},
+          {"landing_cg", number(r.landing_cg)},
+          {"zero_fuel_lateral_cg", number(r.zero_fuel_lateral_cg)},
+          {"ramp_lateral_cg", number(r.ramp_lateral_cg)},
+          {"takeoff_lateral_cg", number(r.takeoff_lateral_cg)},
+          {"landing_lateral_cg", number(r.landing_lateral_cg)},
+          {"ramp_mac", number(r.ramp_mac)},
+          {"takeoff_mac", number(r.takeoff_mac)},
+          {"landing_mac", number(r.landing_mac)}};
 }
 
 int RunWb(const ToolArgs& args) {

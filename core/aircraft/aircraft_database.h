@@ -12,6 +12,8 @@
 // enough from the end of int32_t that no id can wrap. A database never holds more than
 // kMaxAircraftTypes types (a type takes about 8 KB in memory).
 inline constexpr int32_t kMaxRecordId = 1'000'000'000;
+// The next id of a database that has handed out kMaxRecordId: no id is left.
+inline constexpr int32_t kMaxNextRecordId = kMaxRecordId + 1;
 inline constexpr size_t kMaxAircraftTypes = 1000;
 
 // The aircraft types and aircraft of the document, with the next free ids. Ids only grow: a

@@ -124,12 +124,23 @@ class DbParser {
     return n;
   }
 
-  // An id or next id: at most kMaxRecordId, so that ids can grow without wrapping.
+  // A record's id: one the database can hand out, 1 to kMaxRecordId.
   int32_t Id(const char* what) {
     const size_t at = r_.offset();
     const int32_t id = Int(what);
-    if (ok() && id > kMaxRecordId) {
-      Fail(at, Format("the %s %d is above the limit of %d", what, id, kMaxRecordId));
+    if (ok() && (id < 1 || id > kMaxRecordId)) {
+      Fail(at, Format("the %s %d is outside 1 to %d", what, id, kMaxRecordId));
+    }
+    return id;
+  }
+
+  // A next id: at most one above kMaxRecordId, where the database stands once it has handed out
+  // its last id. A lower one is raised after reading (RaiseNextIds).
+  int32_t NextId(const char* what) {
+    const size_t at = r_.offset();
+    const int32_t id = Int(what);
+    if (ok() && id > kMaxNextRecordId) {
+      Fail(at, Format("the %s %d is above the limit of %d", what, id, kMaxNextRecordId));
     }
     return id;
   }
@@ -275,7 +286,7 @@ void ReadAircraft(DbParser& p, int32_t version, Aircraft& a) {
 }
 
 // Next ids above every id in use, so that no id is handed out twice (ids are at most
-// kMaxRecordId, so the sums cannot overflow).
+// kMaxRecordId, so the sums cannot overflow and stay at most kMaxNextRecordId).
 void RaiseNextIds(AircraftDatabase& db) {
   for (const auto& t : db.types) db.next_type_id = std::max(db.next_type_id, t.id + 1);
   for (const auto& a : db.aircraft) db.next_aircraft_id = std::max(db.next_aircraft_id, a.id + 1);
@@ -325,8 +336,8 @@ AircraftDbRead DecodeAircraftDb(std::span<const uint8_t> bytes) {
   }
 
   AircraftDatabase db;
-  db.next_type_id = p.Id("next type id");
-  db.next_aircraft_id = p.Id("next aircraft id");
+  db.next_type_id = p.NextId("next type id");
+  db.next_aircraft_id = p.NextId("next aircraft id");
   const int32_t type_count = p.Count("type count", static_cast<int32_t>(kMaxAircraftTypes));
   for (int32_t i = 0; i < type_count && p.ok(); ++i) {
     AircraftType t;

@@ -11,8 +11,10 @@
 //
 // A file that cannot be read completely and safely (it ends early, a count is negative or above
 // its capacity, a counted string is empty, longer than 256 bytes or not zero-terminated, the
-// file holds no type or more than kMaxAircraftTypes, or an id or next id is above kMaxRecordId)
-// is refused as a whole: the caller keeps the data it has in memory. Two
+// file holds no type or more than kMaxAircraftTypes, a record's id is outside 1 to kMaxRecordId,
+// or a next id is above kMaxNextRecordId) is refused as a whole: the caller keeps the data it has
+// in memory. The id rules are the same for both versions, and they are those of the database, so
+// whatever file is read is written back as one that reads again. Two
 // things are mended instead of refused: a tank count above 6 keeps the first 6 tanks (the
 // others are read and skipped), and next ids that are not above every id in the file are raised
 // so that no id is handed out twice. Names and idents longer than 15 characters are cut to 15.

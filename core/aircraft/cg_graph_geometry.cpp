@@ -166,7 +166,7 @@ double ArmTickStep(double span) {
 }
 
 std::string ArmLabel(double arm, double step) {
-  return step == 0.5 ? Format("%.1f", arm) : Format("%.0f", arm);
+  return FormatNumber(step == 0.5 ? "%.1f" : "%.0f", arm);
 }
 
 double WeightTickStep(double span) { return FittingStep(kWeightSteps, span); }
@@ -348,7 +348,7 @@ CgGraphGeometry ComputeCgGraph(const AircraftType& t, int32_t options, GraphRect
 
   g.weight_step = WeightTickStep(g.top_weight - g.y0);
   for (double w : WeightTickValues(g.y0, g.top_weight, g.weight_step)) {
-    g.weight_ticks.push_back({w, g.Y(w), Format("%.0f", w)});
+    g.weight_ticks.push_back({w, g.Y(w), FormatNumber("%.0f", w)});
   }
   ThinVerticalLabels(g.weight_ticks, metrics.height);
   g.arm_step = ArmTickStep(g.x1 - g.x0);
@@ -422,7 +422,7 @@ LateralGraphGeometry ComputeLateralGraph(const AircraftType& t, int32_t options,
 
   g.lateral_step = LateralTickStep(g.highest_offset);
   for (double l : LateralTickValues(g.lowest_offset, g.highest_offset, g.lateral_step)) {
-    g.lateral_ticks.push_back({l, g.Y(l), Format("%.1f", l)});
+    g.lateral_ticks.push_back({l, g.Y(l), FormatNumber("%.1f", l)});
   }
   ThinVerticalLabels(g.lateral_ticks, metrics.height);
   g.arm_step = ArmTickStep(g.x1 - g.x0);

@@ -3,7 +3,7 @@
 #include "core/base/format.h"
 #include "core/base/number_text.h"
 
-std::string OneDecimal(double value) { return Format("%.1f", value); }
+std::string OneDecimal(double value) { return FormatNumber("%.1f", value); }
 
 std::string OneDecimalOrEmpty(double value) {
   return value == 0 ? std::string() : OneDecimal(value);

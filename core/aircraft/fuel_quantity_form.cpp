@@ -9,12 +9,12 @@ FuelQuantityForm MakeFuelQuantityForm(const FuelQuantityPreset& preset, const Ai
   form.title = preset.name;
   if (new_preset) return form;
   for (int i = 0; i < TankCount(type); ++i)
-    form.quantities[i] = Format("%.0f", preset.quantities[i]);
+    form.quantities[i] = FormatNumber("%.0f", preset.quantities[i]);
   return form;
 }
 
 std::array<std::string, 2> FuelQuantityTankCells(const FuelTank& tank) {
-  return {tank.name, Format("%.0f", tank.capacity)};
+  return {tank.name, FormatNumber("%.0f", tank.capacity)};
 }
 
 FormCheck ApplyFuelQuantityForm(const FuelQuantityForm& form, const AircraftType& type,

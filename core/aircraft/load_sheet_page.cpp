@@ -7,10 +7,9 @@
 
 namespace {
 
-// Adding 0.0 turns a negative zero (0 x a negative arm) into 0, so no "-0.0" is printed.
-std::string WeightText(double v) { return Format("%.1f", v + 0.0); }
-std::string ArmText(double v) { return Format("%.2f", v + 0.0); }
-std::string MomentText(double v) { return Format("%.1f", v + 0.0); }
+std::string WeightText(double v) { return FormatNumber("%.1f", v); }
+std::string ArmText(double v) { return FormatNumber("%.2f", v); }
+std::string MomentText(double v) { return FormatNumber("%.1f", v); }
 
 PageColumn Left(const char* title) { return {title, false}; }
 PageColumn Right(const std::string& title) { return {title, true}; }
@@ -62,7 +61,7 @@ class ConditionRows {
     const CgLimits limits = ConditionCgLimits(type_, condition);
     row.cells.push_back(LimitsText(limits.forward, limits.aft));
     if (type_.mac_leading_edge != 0) {
-      row.cells.push_back(has_mac ? Format("%.1f%%", mac) : kPageNoValue);
+      row.cells.push_back(has_mac ? FormatNumber("%.1f%%", mac) : kPageNoValue);
     }
     if (type_.Has(TypeFlags::Rotary)) {
       row.cells.push_back(ArmText(lateral_cg));

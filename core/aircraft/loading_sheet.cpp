@@ -19,8 +19,8 @@ int NamedCount(const std::array<T, N>& items, int count) {
   return count;
 }
 
-std::string Weight(double v) { return Format("%.0f", v); }
-std::string Arm(double v) { return Format("%.1f", v); }
+std::string Weight(double v) { return FormatNumber("%.0f", v); }
+std::string Arm(double v) { return FormatNumber("%.1f", v); }
 
 class TableBuilder {
  public:
@@ -46,13 +46,13 @@ class TableBuilder {
     if (lat_) row[lat_] = Arm(v);
   }
   void Mac(std::vector<std::string>& row, double v) {
-    if (mac_) row[mac_] = Format("%.0f%%", v);
+    if (mac_) row[mac_] = FormatNumber("%.0f%%", v);
   }
   // The condition's CG limits, and its row flagged when the condition is out of limits.
   void Limits(std::vector<std::string>& row, LoadCondition condition, bool ok) {
     const CgLimits limits = ConditionCgLimits(type_, condition);
     const bool outside = limits.forward == 0 && limits.aft == 0;
-    row[limit_] = outside ? kNoLimitsCell : Format("%.1f-%.1f", limits.forward, limits.aft);
+    row[limit_] = outside ? kNoLimitsCell : Arm(limits.forward) + "-" + Arm(limits.aft);
     table_.out_of_limits[table_.rows.size() - 1] = !ok;
   }
 
@@ -112,7 +112,7 @@ std::string FuelUnitName(const AircraftType& type) {
 std::string FuelUnitsLabel(const AircraftType& type) { return "Units: " + FuelUnitName(type); }
 
 std::string LoadingCellText(double value) {
-  return value == 0 ? std::string() : Format("%.1f", value);
+  return value == 0 ? std::string() : FormatNumber("%.1f", value);
 }
 
 std::string KeypadEdit(std::string text, char key) {
@@ -186,7 +186,7 @@ std::vector<SummaryEntry> SummaryEntries(const AircraftType& type) {
   const char* unit = type.Has(TypeFlags::WeightKilograms) ? " kg" : " lbs";
   const LoadingResults& r = type.results;
   auto entry = [&](const char* label, double weight, bool ok) {
-    return SummaryEntry{label, Format("%.0f", weight) + unit, ok};
+    return SummaryEntry{label, FormatNumber("%.0f", weight) + unit, ok};
   };
   std::vector<SummaryEntry> out;
   out.push_back(entry("Ramp:", r.ramp_weight, r.ramp_ok));

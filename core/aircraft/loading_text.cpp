@@ -1,5 +1,7 @@
 #include "core/aircraft/loading_text.h"
 
+#include <cmath>
+
 #include "core/base/format.h"
 #include "core/base/key_value_text.h"
 #include "core/base/number_text.h"
@@ -12,7 +14,31 @@ constexpr std::string_view kAircraftWord = "Aircraft";
 constexpr std::string_view kFuelWord = "Fuel";
 constexpr const char* kLineEnd = "\r\n";
 
+const char* ColumnNoun(LoadingColumn column) {
+  switch (column) {
+    case LoadingColumn::Weight:
+      return "weight";
+    case LoadingColumn::Load:
+      return "fuel load";
+    case LoadingColumn::Burn:
+      return "fuel burn";
+  }
+  return "";
+}
+
+std::string RangeText() {
+  return Format("from %.0f to %.0f", -kMaxLoadingNumber, kMaxLoadingNumber);
+}
+
 }  // namespace
+
+LoadingNumber ReadLoadingNumber(std::string_view text, LoadingColumn column) {
+  double value = 0;
+  if (ParseLeadingNumberFits(text, &value) && std::fabs(value) <= kMaxLoadingNumber) {
+    return {value, {}};
+  }
+  return {0, std::string("Please enter a ") + ColumnNoun(column) + " " + RangeText() + "."};
+}
 
 std::string FuelSelectionWord(const AircraftType& type, int32_t selection) {
   if (selection == -1) return kCustomWord;
@@ -135,9 +161,21 @@ LoadingApply ApplyLoadingText(std::string_view text, const AircraftDatabase& db,
   const AircraftType* type = db.FindType(aircraft->type_id);
   if (!type) return {false, kInvalidAircraftTypeMessage};
 
+  // A number out of range refuses the whole text, naming where it is.
+  std::string refused;
+  auto read = [&refused](std::string_view value, LoadingColumn column, const std::string& name) {
+    const LoadingNumber n = ReadLoadingNumber(value, column);
+    if (!n.ok() && refused.empty()) {
+      refused = std::string("Loading not applied: the ") + ColumnNoun(column) + " of " + name +
+                " is not a number " + RangeText() + ".";
+    }
+    return n.value;
+  };
+
   AircraftType t = FreshTypeCopy(*type);
   for (int i = 0; i < StationCount(t); ++i) {
-    t.stations[i].loaded_weight = ParseLeadingNumber(lines.Station(t.stations[i].name));
+    const Station& s = t.stations[i];
+    t.stations[i].loaded_weight = read(lines.Station(s.name), LoadingColumn::Weight, s.name);
   }
 
   const std::string fuel = lines.Fuel();
@@ -158,9 +196,11 @@ LoadingApply ApplyLoadingText(std::string_view text, const AircraftDatabase& db,
     const std::string value = lines.Tank(tank.name);
     const size_t comma = value.find(',');
     if (value.empty() || comma == std::string::npos) continue;
-    tank.loaded_quantity = ParseLeadingNumber(std::string_view(value).substr(0, comma));
-    tank.fuel_burned = ParseLeadingNumber(std::string_view(value).substr(comma + 1));
+    const std::string_view v(value);
+    tank.loaded_quantity = read(v.substr(0, comma), LoadingColumn::Load, tank.name);
+    tank.fuel_burned = read(v.substr(comma + 1), LoadingColumn::Burn, tank.name);
   }
+  if (!refused.empty()) return {false, refused};
 
   type_copy = std::move(t);
   aircraft_copy = *aircraft;

@@ -27,6 +27,22 @@ std::string AircraftLine(std::string_view ident);
 // A type as the weight and balance view copies it in: no loading, no results, fuel selection 0.
 AircraftType FreshTypeCopy(const AircraftType& type);
 
+// The number columns of the loading: a station's weight, a tank's load and its burn.
+enum class LoadingColumn { Weight, Load, Burn };
+// The largest magnitude a loading number takes: above any aircraft's weight or fuel, and short
+// enough to show whole in its column.
+inline constexpr double kMaxLoadingNumber = 999999;
+
+struct LoadingNumber {
+  double value = 0;
+  std::string message;  // why the text is refused; empty when the value is taken
+  bool ok() const { return message.empty(); }
+};
+
+// A typed or stored loading number: the longest numeric prefix, 0 when there is none; a number
+// whose magnitude is above kMaxLoadingNumber is refused with a message that names the range.
+LoadingNumber ReadLoadingNumber(std::string_view text, LoadingColumn column);
+
 struct LoadingApply {
   bool ok = false;
   // On failure: empty when the text has no "Aircraft" value (nothing is shown), else the text
@@ -36,6 +52,7 @@ struct LoadingApply {
 
 // Applies a loading text to the view's copies. On success both copies are replaced: the type
 // with a fresh copy of the aircraft's type carrying the station weights, the fuel selection and
-// the tank loads and burns of the text. On failure both copies stay as they were.
+// the tank loads and burns of the text. On failure both copies stay as they were; a weight, load
+// or burn that ReadLoadingNumber refuses fails with a message naming the station or tank.
 LoadingApply ApplyLoadingText(std::string_view text, const AircraftDatabase& db,
                               AircraftType& type_copy, Aircraft& aircraft_copy);

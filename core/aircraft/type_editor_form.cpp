@@ -9,7 +9,7 @@ constexpr const char* kTabTitles[kTypeEditorTabCount] = {
     "Info",     "Weights",    "C of G",          "% MAC",    "Lateral",
     "Stations", "Fuel Tanks", "Fuel Quantities", "Start up", "Performance"};
 
-std::string ArmText(double value) { return Format("%3.1f", value); }
+std::string ArmText(double value) { return FormatNumber("%3.1f", value); }
 
 FieldProblem Problem(std::string message, int tab, TypeEditorField field, int row = -1,
                      int column = -1) {

@@ -21,7 +21,7 @@ WeightShiftResult Result(WeightShiftField field, double value, double w_total, d
   r.ok = true;
   r.field = field;
   r.value = value;
-  r.text = Format("%.1f", value);
+  r.text = FormatNumber("%.1f", value);
   if (std::fabs(weight) > std::fabs(w_total) || std::fabs(distance) > std::fabs(arm)) {
     r.warning = kShiftBeyondCarriedMessage;
   }

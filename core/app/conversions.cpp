@@ -58,7 +58,7 @@ ConversionText ConvertTwoWay(const TwoWayConversion& pair, bool left_to_right,
   const double result = left_to_right ? pair.left_to_right(x) : pair.right_to_left(x);
   if (!std::isfinite(result)) return {true, kConversionTooLarge};
   LastCalcResult() = result;
-  return {true, Format(pair.format, result)};
+  return {true, FormatNumber(pair.format, result)};
 }
 
 const UnitListConversion& DistanceConversion() { return kDistance; }
@@ -70,7 +70,7 @@ UnitListResult ConvertUnitList(const UnitListConversion& table, int unit_index, 
   auto text = [&](double v) -> std::string {
     if (!std::isfinite(v)) return kConversionTooLarge;
     if (table.add_half_tenth && v != 0.0) v += 0.05;
-    return Format("%.01f", v);
+    return FormatNumber("%.01f", v);
   };
   return {text(value * row.first_factor), text(value * row.second_factor)};
 }

@@ -70,6 +70,16 @@ double ParseLeadingNumber(std::string_view text) {
   return ConvertDecimal(text.substr(start, end - start), &too_large);
 }
 
+bool ParseLeadingNumberFits(std::string_view text, double* out) {
+  *out = 0.0;
+  const size_t start = SkipBlanks(text, 0);
+  const size_t end = DecimalEnd(text, start);
+  if (end == start) return true;
+  bool too_large = false;
+  *out = ConvertDecimal(text.substr(start, end - start), &too_large);
+  return !too_large;
+}
+
 long ParseLeadingInteger(std::string_view text) {
   size_t i = SkipBlanks(text, 0);
   const bool negative = i < text.size() && text[i] == '-';

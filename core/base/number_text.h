@@ -11,6 +11,10 @@
 // gives 0.0.
 double ParseLeadingNumber(std::string_view text);
 
+// ParseLeadingNumber that also tells a number too large for a double ("1e400", 400 digits) from
+// no number: false for it (and `out` is 0), true otherwise.
+bool ParseLeadingNumberFits(std::string_view text, double* out);
+
 // Leading whole number: blanks skipped, optional sign, digits. No number, or one outside the
 // range of `long`, gives 0.
 long ParseLeadingInteger(std::string_view text);

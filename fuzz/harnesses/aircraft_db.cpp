@@ -22,12 +22,16 @@ NIMBREL_FUZZ_TARGET(aircraft_db) {
     ComputeLoading(loaded, a, FuelDensities{});
     CheckLimits(loaded);
   }
-  // Writing and reading again gives the same database.
+  // What the reader accepts, the writer writes as a file the reader accepts again, with the
+  // same content: writing that gives the same bytes.
   const std::vector<uint8_t> bytes = EncodeAircraftDb(db);
   const AircraftDbRead again = DecodeAircraftDb(bytes);
   FUZZ_CHECK(again.ok());
   FUZZ_CHECK(again.database.types.size() == db.types.size());
   FUZZ_CHECK(again.database.aircraft.size() == db.aircraft.size());
+  FUZZ_CHECK(EncodeAircraftDb(again.database) == bytes);
+  for (const AircraftType& t : db.types) FUZZ_CHECK(t.id >= 1 && t.id <= kMaxRecordId);
+  for (const Aircraft& a : db.aircraft) FUZZ_CHECK(a.id >= 1 && a.id <= kMaxRecordId);
 
   // New records get ids that no record has.
   const int32_t type_id = db.AddType(db.types.front());
@@ -44,5 +48,7 @@ NIMBREL_FUZZ_TARGET(aircraft_db) {
     for (const Aircraft& a : db.aircraft) uses += a.id == aircraft_id;
     FUZZ_CHECK(uses == 1);
   }
+  // After the additions (which may hand out the last ids) the file still reads.
+  FUZZ_CHECK(DecodeAircraftDb(EncodeAircraftDb(db)).ok());
   return 0;
 }

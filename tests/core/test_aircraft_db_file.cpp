@@ -295,14 +295,20 @@ TEST(AircraftDbFile, BadCountsAndStringsAreRefusedWithTheirOffset) {
       {"empty count", kC172Name, 0, "type name has the invalid length 0 at byte 20"},
       {"negative length", kN22RBlock + 8, -3,
        "aircraft ident has the invalid length -3 at byte 964"},
-      // Ids that could not grow without wrapping, and more types than a database holds.
+      // Ids the database never hands out (1 to 1000000000), next ids beyond the one that follows
+      // the last id, and more types than a database holds.
       {"next type id", 4, INT32_MAX,
-       "next type id 2147483647 is above the limit of 1000000000 at byte 4"},
+       "next type id 2147483647 is above the limit of 1000000001 at byte 4"},
       {"next aircraft id", 8, INT32_MAX,
-       "next aircraft id 2147483647 is above the limit of 1000000000 at byte 8"},
-      {"type id", 16, 1000000001, "type id 1000000001 is above the limit of 1000000000 at byte 16"},
+       "next aircraft id 2147483647 is above the limit of 1000000001 at byte 8"},
+      {"next type id past the last", 4, 1000000002,
+       "next type id 1000000002 is above the limit of 1000000001 at byte 4"},
+      {"type id", 16, 1000000001, "type id 1000000001 is outside 1 to 1000000000 at byte 16"},
+      {"type id 0", 16, 0, "type id 0 is outside 1 to 1000000000 at byte 16"},
       {"aircraft id", kN22RBlock, INT32_MAX,
-       "aircraft id 2147483647 is above the limit of 1000000000 at byte 956"},
+       "aircraft id 2147483647 is outside 1 to 1000000000 at byte 956"},
+      {"negative aircraft id", kN22RBlock, -7,
+       "aircraft id -7 is outside 1 to 1000000000 at byte 956"},
       {"types", 12, 1001, "type count 1001 is above the limit of 1000 at byte 12"},
       {"many types", 12, 200000, "type count 200000 is above the limit of 1000 at byte 12"},
   };
@@ -411,6 +417,71 @@ TEST(AircraftDbFile, HighestIdsAndTheFullTypeListAreRead) {
   const AircraftDbRead read = DecodeAircraftDb(EncodeAircraftDb(db));
   ASSERT_TRUE(read.ok()) << read.message;
   EXPECT_EQ(read.database, db);
+}
+
+// Both versions follow the database's id rules: ids 1 to 1000000000, next ids up to 1000000001
+// (every id handed out). A file that is read is written back as one that reads again.
+TEST(AircraftDbFile, BothVersionsReadIdsByTheDatabaseRulesAndWhatIsReadIsWrittenReadable) {
+  struct Case {
+    const char* label;
+    int32_t type_id;      // of the first type (and its aircraft)
+    int32_t aircraft_id;  // of the second aircraft
+    bool read;
+    int32_t next_aircraft_id;  // after reading
+  };
+  const Case cases[] = {
+      {"the last aircraft id", 1, 1000000000, true, 1000000001},
+      {"the last type id", 1000000000, 2, true, 3},
+      {"aircraft id 0", 1, 0, false, 0},
+      {"negative aircraft id", 1, -5, false, 0},
+      {"negative type id", -1, 2, false, 0},
+      {"aircraft id past the last", 1, 1000000001, false, 0},
+  };
+  for (const bool version5 : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.label) + (version5 ? ", version 5" : ", version 6"));
+      AircraftDatabase db = MakeSampleDatabase();
+      db.types[0].id = c.type_id;
+      db.aircraft[0].type_id = c.type_id;
+      db.aircraft[1].id = c.aircraft_id;
+      const AircraftDbRead read =
+          DecodeAircraftDb(version5 ? EncodeVersion5(db) : EncodeAircraftDb(db));
+      ASSERT_EQ(read.ok(), c.read) << read.message;
+      if (!read.ok()) continue;
+      EXPECT_EQ(read.database.next_aircraft_id, c.next_aircraft_id);
+      const AircraftDbRead again = DecodeAircraftDb(EncodeAircraftDb(read.database));
+      ASSERT_TRUE(again.ok()) << again.message;
+      EXPECT_EQ(again.database, read.database);
+    }
+  }
+}
+
+TEST(AircraftDbFile, ADatabaseThatHandedOutItsLastIdsIsWrittenReadable) {
+  AircraftDatabase db = MakeSampleDatabase();
+  db.next_type_id = 1000000000;
+  db.next_aircraft_id = 1000000000;
+  ASSERT_EQ(db.AddType(db.types[1]), 1000000000);
+  ASSERT_EQ(db.AddAircraft(db.aircraft[1]), 1000000000);
+  const AircraftDbRead read = DecodeAircraftDb(EncodeAircraftDb(db));
+  ASSERT_TRUE(read.ok()) << read.message;
+  EXPECT_EQ(read.database, db);
+  AircraftDatabase again = read.database;
+  EXPECT_EQ(again.AddType(db.types[0]), 0);  // no id left: nothing added
+  EXPECT_EQ(again.AddAircraft(db.aircraft[0]), 0);
+}
+
+// The version-5 file found by the fuzzer loaded with an aircraft id of 1000000000 and was
+// written back as a file the reader refused. Its other ids (0 and negative ones) are outside the
+// rules: it is refused as it is read, and the program keeps what it has.
+TEST(AircraftDbFile, Version5FileWithIdsOutsideTheRulesIsRefusedAsItIsRead) {
+  const FileBytes file =
+      ReadWholeFile(std::string(NIMBREL_FUZZ_REGRESSIONS) + "/aircraft_db/v5-id-at-limit");
+  ASSERT_TRUE(file.ok);
+  const AircraftDbRead read = DecodeAircraftDb(file.bytes);
+  EXPECT_EQ(read.kind, AircraftDbReadKind::Damaged);
+  EXPECT_EQ(read.version, 5);
+  // Header 16 bytes, then the first type: id, 32-byte name, time, flags, 8 doubles, 4 counts.
+  EXPECT_EQ(read.problem, "the type id 0 is outside 1 to 1000000000 at byte 140");
 }
 
 TEST(AircraftDbFile, LoadLooksInTheDataFolderFirstThenBesideTheProgram) {

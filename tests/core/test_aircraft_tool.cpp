@@ -70,11 +70,20 @@ struct WbFixture {
   std::string db = folder.File("aircraft.db");
   std::string loading = folder.File("loading.wb");
 
-  explicit WbFixture(const std::string& text) {
-    EXPECT_TRUE(SaveAircraftDb(db, MakeSampleDatabase()).ok);
+  explicit WbFixture(const std::string& text,
+                     const AircraftDatabase& database = MakeSampleDatabase()) {
+    EXPECT_TRUE(SaveAircraftDb(db, database).ok);
     EXPECT_TRUE(WriteFileAtomic(loading, text).ok);
   }
 };
+
+// "nan", "inf" and "-0" in any spelling, as separate words.
+bool ShowsNanInfOrNegativeZero(const std::string& text) {
+  for (const char* bad : {"nan", "inf", "-0 ", "-0\n", "-0.0", "-0\""}) {
+    if (text.find(bad) != std::string::npos) return true;
+  }
+  return false;
+}
 
 bool Contains(const std::string& text, const std::string& piece) {
   return text.find(piece) != std::string::npos;
@@ -141,4 +150,41 @@ TEST(WbTool, ErrorsExitNonZero) {
   EXPECT_NE(RunTool({"wb", "--db", f.folder.File("none.db"), "--loading", f.loading}).exit_code, 0);
   EXPECT_NE(RunTool({"wb", "--db", f.db, "--loading", f.folder.File("none.wb")}).exit_code, 0);
   EXPECT_NE(RunTool({"wb", "--db", f.db, "--loading", f.loading, "--avgas", "x"}).exit_code, 0);
+}
+
+// N123A with an empty weight of 0 and nothing loaded: no condition weighs anything, so no CG can
+// be computed; the text shows "---" and the JSON null.
+TEST(WbTool, ConditionsWithoutWeightShowNoCg) {
+  AircraftDatabase db = MakeSampleDatabase();
+  db.aircraft[0].empty_weight = 0;
+  WbFixture f("Aircraft=N123A\r\nFuel=Custom\r\nMain fuel=0.0,0.0\r\n", db);
+  const ToolRun text = RunTool({"wb", "--db", f.db, "--loading", f.loading});
+  ASSERT_EQ(text.exit_code, 0);
+  EXPECT_FALSE(ShowsNanInfOrNegativeZero(text.output)) << text.output;
+  EXPECT_TRUE(Contains(text.output, "Zero fuel          0     ---")) << text.output;
+  const ToolRun json = RunTool({"wb", "--db", f.db, "--loading", f.loading, "--json"});
+  ASSERT_EQ(json.exit_code, 0);
+  EXPECT_TRUE(Contains(json.output, "\"zero_fuel_cg\": null")) << json.output;
+  EXPECT_FALSE(ShowsNanInfOrNegativeZero(json.output)) << json.output;
+}
+
+// N22R with 2.6 in the left seat (lateral -9.3): lateral CG -24.18 / 802.6 = -0.03, shown 0.0.
+TEST(WbTool, LateralCgThatRoundsToZeroHasNoSign) {
+  WbFixture f(
+      "Aircraft=N22R\r\nLeft seat=2.6\r\nFuel=Custom\r\nMain fuel=0.0,0.0\r\n"
+      "Aux fuel=0.0,0.0\r\n");
+  const ToolRun run = RunTool({"wb", "--db", f.db, "--loading", f.loading});
+  ASSERT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(Contains(run.output, "Zero fuel        803   104.7    0.0")) << run.output;
+  EXPECT_FALSE(ShowsNanInfOrNegativeZero(run.output)) << run.output;
+}
+
+// A burn of 1e307 or 1e308 gallons is refused: no 308-digit weight, no "-inf".
+TEST(WbTool, BurnTooLargeForItsColumnIsRefused) {
+  for (const char* burn : {"1e307", "1e308"}) {
+    WbFixture f(std::string("Aircraft=N123A\r\nFuel=Custom\r\nMain fuel=40.0,") + burn + "\r\n");
+    const ToolRun run = RunTool({"wb", "--db", f.db, "--loading", f.loading});
+    EXPECT_NE(run.exit_code, 0) << burn;
+    EXPECT_EQ(run.output, "") << burn;
+  }
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/aircraft/loading_sheet.h"
 #include "core/aircraft/loading_text.h"
 #include "core/aircraft/sample_aircraft.h"
@@ -286,4 +288,97 @@ TEST(ReloadAircraft, SameAircraftElseFirstOfTypeElseFirstOfAll) {
   EXPECT_EQ(ReloadAircraft(db, 2, 2), (AircraftReload{"",
                                                       {"No aircraft defined for selected type.",
                                                        "Error, there are no aircraft defined."}}));
+}
+
+namespace {
+
+// The C172 loading with the fuel typed in, computed for `aircraft`.
+DetailsTable C172Details(const Aircraft& aircraft, double load, double burn,
+                         std::initializer_list<std::pair<int, double>> stations = {}) {
+  AircraftType t = C172();
+  for (const auto& [i, w] : stations) t.stations[i].loaded_weight = w;
+  t.fuel_selection = -1;
+  t.tanks[0].loaded_quantity = load;
+  t.tanks[0].fuel_burned = burn;
+  RefreshLoading(t, aircraft, kDensities);
+  return BuildLoadingDetails(t, aircraft);
+}
+
+// The n-th row (from 0) whose position is `name`.
+Row RowNamed(const DetailsTable& table, const std::string& name, int n = 0) {
+  for (const Row& r : table.rows) {
+    if (r[0] == name && n-- == 0) return r;
+  }
+  return Row{};
+}
+
+}  // namespace
+
+// A condition with no weight has no CG: "---", never "nan" or "inf".
+TEST(LoadingDetails, ConditionWithoutWeightShowsNoCg) {
+  Aircraft empty = N123A();
+  empty.empty_weight = 0;
+  // Nothing at all: moment 0 over weight 0.
+  const DetailsTable none = C172Details(empty, 0, 0);
+  EXPECT_EQ(RowNamed(none, "Zero fuel"), (Row{"Zero fuel", "0", "---", ""}));
+  EXPECT_EQ(RowNamed(none, "Ramp"), (Row{"Ramp", "0", "---", "\u2014"}));
+  // 100 in the pilot seat (arm 37) and -100 in the rear (arm 73): weight 0, moment -3600.
+  const DetailsTable moment = C172Details(empty, 0, 0, {{0, 100}, {2, -100}});
+  EXPECT_EQ(RowNamed(moment, "Zero fuel"), (Row{"Zero fuel", "0", "---", ""}));
+}
+
+// A tank 0.05 gallons short of its start-up fuel (2): -0.05 x 6.01 = -0.3 lb, shown as 0.
+TEST(LoadingDetails, FuelThatRoundsToZeroHasNoSign) {
+  const DetailsTable table = C172Details(N123A(), 1.95, 0);
+  EXPECT_EQ(RowNamed(table, "Main fuel", 1), (Row{"Main fuel", "0", "48.0", ""}));  // takeoff
+  EXPECT_EQ(RowNamed(table, "Main fuel", 2), (Row{"Main fuel", "0", "48.0", ""}));  // landing
+}
+
+// N22R (800 at 104.8) with 2.6 in the left seat (arm 78, lateral -9.3): lateral CG
+// -24.18 / 802.6 = -0.0301, shown as 0.0; CG 84042.8 / 802.6 = 104.71.
+TEST(LoadingDetails, LateralCgThatRoundsToZeroHasNoSign) {
+  AircraftType t = R22();
+  t.stations[1].loaded_weight = 2.6;
+  t.fuel_selection = -1;
+  RefreshLoading(t, N22R(), kDensities);
+  const DetailsTable table = BuildLoadingDetails(t, N22R());
+  EXPECT_EQ(RowNamed(table, "Zero fuel"), (Row{"Zero fuel", "803", "104.7", "0.0", ""}));
+}
+
+// Burns far beyond any tank (as a damaged file could hold): the landing weight cannot be shown.
+// 40 - 2 - 1e308 gallons at 6.01 lb is beyond a double (-inf); 1e307 would be a 308-digit number.
+TEST(LoadingDetails, HugeBurnShowsNoInfinityAndNoEndlessNumber) {
+  for (const double burn : {1e308, 1e307}) {
+    const DetailsTable table = C172Details(N123A(), 40, burn);
+    EXPECT_EQ(RowNamed(table, "Main fuel", 2), (Row{"Main fuel", "---", "48.0", ""})) << burn;
+    const Row landing = RowNamed(table, "Landing");
+    EXPECT_EQ(landing[1], "---") << burn;
+    EXPECT_EQ(landing[3], "\u2014") << burn;
+    for (const Row& row : table.rows) {
+      for (const std::string& cell : row) EXPECT_LE(cell.size(), 20u) << cell;
+    }
+  }
+}
+
+TEST(LoadingDetails, ListCellTextsOfHostileValues) {
+  struct Case {
+    double value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {std::nan(""), "---"}, {HUGE_VAL, "---"}, {-HUGE_VAL, "---"}, {-0.0, ""},          {0, ""},
+      {-0.04, "0.0"},        {-0.06, "-0.1"},   {1e307, "---"},     {999999, "999999.0"}};
+  for (const Case& c : cases) EXPECT_EQ(LoadingCellText(c.value), c.expected) << c.value;
+}
+
+TEST(LoadingSummary, WeightsThatCannotBeComputedShowDashes) {
+  AircraftType t = C172();
+  t.results.ramp_weight = std::nan("");
+  t.results.takeoff_weight = -HUGE_VAL;
+  t.results.landing_weight = -0.2;
+  const std::vector<SummaryEntry> entries = SummaryEntries(t);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].value, "--- lbs");
+  EXPECT_EQ(entries[1].value, "--- lbs");
+  EXPECT_EQ(entries[2].value, "0 lbs");
 }

@@ -174,6 +174,15 @@ TEST(LoadingText, FailuresLeaveTheCopiesAsTheyWere) {
       {"Aircraft=N999\r\n", "Unknown aircraft.\nN999"},
       {"Aircraft=n123a\r\n", "Unknown aircraft.\nn123a"},
       {"Aircraft=ORPHAN\r\n", "Invalid aircraft type."},
+      // Numbers too large for their column refuse the text.
+      {"Aircraft=N22R\r\nPilot seat=1e308\r\n",
+       "Loading not applied: the weight of Pilot seat is not a number from -999999 to 999999."},
+      {"Aircraft=N22R\r\nLeft seat=-1e400\r\n",
+       "Loading not applied: the weight of Left seat is not a number from -999999 to 999999."},
+      {"Aircraft=N22R\r\nFuel=Custom\r\nMain fuel=40.0,1e307\r\n",
+       "Loading not applied: the fuel burn of Main fuel is not a number from -999999 to 999999."},
+      {"Aircraft=N22R\r\nFuel=Custom\r\nAux fuel=1000000,0.0\r\n",
+       "Loading not applied: the fuel load of Aux fuel is not a number from -999999 to 999999."},
   };
   for (const Case& c : cases) {
     AircraftType type = FreshTypeCopy(db.types[1]);
@@ -223,4 +232,44 @@ TEST(LoadingText, FreshCopyCarriesNoLoading) {
   t.results.ramp_ok = true;
   t.fuel_selection = 3;
   EXPECT_EQ(FreshTypeCopy(t), original);
+}
+
+TEST(LoadingText, NumbersAreReadUpToTheColumnsLimit) {
+  struct Case {
+    std::string text;
+    LoadingColumn column;
+    double value;  // when taken
+    const char* message;
+  };
+  const std::string weight = "Please enter a weight from -999999 to 999999.";
+  const std::string load = "Please enter a fuel load from -999999 to 999999.";
+  const std::string burn = "Please enter a fuel burn from -999999 to 999999.";
+  const Case cases[] = {
+      {"170", LoadingColumn::Weight, 170, ""},
+      {"999999", LoadingColumn::Weight, 999999, ""},
+      {"-999999", LoadingColumn::Burn, -999999, ""},
+      {"12.5abc", LoadingColumn::Load, 12.5, ""},
+      // No number: 0, as the lists have always read it.
+      {"", LoadingColumn::Weight, 0, ""},
+      {"abc", LoadingColumn::Weight, 0, ""},
+      {"nan", LoadingColumn::Load, 0, ""},
+      {"-inf", LoadingColumn::Burn, 0, ""},
+      {"0x10", LoadingColumn::Weight, 0, ""},
+      {"-0", LoadingColumn::Weight, 0, ""},
+      // Too large for the column.
+      {"1000000", LoadingColumn::Weight, 0, weight.c_str()},
+      {"999999.1", LoadingColumn::Load, 0, load.c_str()},
+      {"-1000000", LoadingColumn::Burn, 0, burn.c_str()},
+      {"1e308", LoadingColumn::Burn, 0, burn.c_str()},
+      {"1e400", LoadingColumn::Burn, 0, burn.c_str()},
+      {std::string(400, '9'), LoadingColumn::Weight, 0, weight.c_str()},
+  };
+  for (const Case& c : cases) {
+    const LoadingNumber n = ReadLoadingNumber(c.text, c.column);
+    EXPECT_EQ(n.message, c.message) << c.text;
+    EXPECT_EQ(n.ok(), std::string(c.message).empty()) << c.text;
+    if (n.ok()) {
+      EXPECT_EQ(n.value, c.value) << c.text;
+    }
+  }
 }

@@ -280,11 +280,12 @@ class WeightBalanceViewTest : public QObject {
     for (int i = 0; i < 3; ++i) view->PressKeypadKey('<');
     QCOMPARE(list->ItemText(2, 1), QString());
     QCOMPARE(view->type_copy().stations[2].loaded_weight, 0.0);
-    for (const char key : std::string("1234567890")) view->PressKeypadKey(key);
-    QCOMPARE(list->ItemText(2, 1), QStringLiteral("12345678"));  // 8 characters at most
+    for (const char key : std::string("123456.78")) view->PressKeypadKey(key);
+    QCOMPARE(list->ItemText(2, 1), QStringLiteral("123456.7"));  // 8 characters at most
     view->PressKeypadKey('<');
     view->PressKeypadKey('-');
-    QCOMPARE(list->ItemText(2, 1), QStringLiteral("1234567-"));
+    QCOMPARE(list->ItemText(2, 1), QStringLiteral("123456.-"));
+    QCOMPARE(view->type_copy().stations[2].loaded_weight, 123456.0);
 
     // On the Fuel tab the keypad changes even a read-only "Load" cell.
     view->tabs()->setCurrentIndex(1);
@@ -296,6 +297,74 @@ class WeightBalanceViewTest : public QObject {
     view->PressKeypadKey('<');
     QCOMPARE(view->type_copy().tanks[0].loaded_quantity, 5.0);
     QVERIFY(!view->fuel_list()->IsEditing());
+  }
+
+  // Weights, loads and burns above 999999 are refused where they are typed, with a message; the
+  // cell and the loading keep what they had.
+  void numbersTooLargeForTheirColumnAreRefused() {
+    TestApp t;
+    CWeightBalanceView* view = StartView(t);
+    QVERIFY(view);
+    CGridListCtrl* list = view->loading_list();
+    const int pilot = RowOf(list, "Pilot seat");
+    QVERIFY(TypeInCell(list, pilot, 1, "170"));
+    const QString weight_range = QStringLiteral("Please enter a weight from -999999 to 999999.");
+    QStringList shown = WhileModal([&] { TypeInCell(list, pilot, 1, "1000000"); },
+                                   [](QWidget* m) {
+                                     SaveShot(m, "wb_weight_refused");
+                                     PressMessageButton(m, "OK");
+                                   });
+    QCOMPARE(shown, QStringList{weight_range});
+    QCOMPARE(list->ItemText(pilot, 1), QStringLiteral("170.0"));
+    QCOMPARE(view->type_copy().stations[0].loaded_weight, 170.0);
+    shown = AnswerOk([&] { TypeInCell(list, pilot, 1, QString(309, QLatin1Char('9'))); });
+    QCOMPARE(shown, QStringList{weight_range});
+    QCOMPARE(view->type_copy().stations[0].loaded_weight, 170.0);
+    QVERIFY(TypeInCell(list, pilot, 1, "-999999"));
+    QCOMPARE(view->type_copy().stations[0].loaded_weight, -999999.0);
+
+    // The keypad takes no key that would make the number too large.
+    QVERIFY(TypeInCell(list, pilot, 1, "9"));
+    for (const char* key : {"9", "9", "9", "9", "9"}) {
+      QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("key_") + key),
+                        Qt::LeftButton);
+    }
+    QCOMPARE(view->type_copy().stations[0].loaded_weight, 999999.0);
+    shown = AnswerOk([&] {
+      QTest::mouseClick(view->findChild<QPushButton*>(QStringLiteral("key_9")), Qt::LeftButton);
+    });
+    QCOMPARE(shown, QStringList{weight_range});
+    QCOMPARE(list->ItemText(pilot, 1), QStringLiteral("999999"));
+    QCOMPARE(view->type_copy().stations[0].loaded_weight, 999999.0);
+
+    // A burn of 1e308 (309 digits) is refused; the burn stays 0.
+    QTest::mouseClick(view->tabs(), Qt::LeftButton, {}, view->tabs()->tabRect(1).center());
+    QVERIFY(view->fuel_list()->isVisible());
+    shown = AnswerOk(
+        [&] { TypeInCell(view->fuel_list(), 0, 2, QLatin1Char('1') + QString(308, '0')); });
+    QCOMPARE(shown,
+             QStringList{QStringLiteral("Please enter a fuel burn from -999999 to 999999.")});
+    QCOMPARE(view->fuel_list()->ItemText(0, 2), QString());
+    QCOMPARE(view->type_copy().tanks[0].fuel_burned, 0.0);
+  }
+
+  // Pilot seat -1550 against N123A's 1550: the zero fuel condition weighs nothing, and its CG
+  // (moment 1550 x 39 - 1550 x 37 = 3100 over 0) cannot be computed: "---" in the details.
+  void conditionWithoutWeightShowsNoCgInTheDetails() {
+    TestApp t(QSize(240, 240));
+    CWeightBalanceView* view = StartView(t);
+    QVERIFY(view);
+    QVERIFY(TypeInCell(view->loading_list(), 0, 1, "-1550"));
+    QCOMPARE(view->type_copy().results.zero_fuel_weight, 0.0);
+    QTest::mouseClick(view->tabs(), Qt::LeftButton, {}, view->tabs()->tabRect(2).center());
+    CGridListCtrl* details = view->details_list();
+    QVERIFY(details->isVisible());
+    const int row = RowOf(details, "Zero fuel");
+    QVERIFY(row >= 0);
+    QStringList cells;
+    for (int c = 0; c < details->columnCount(); ++c) cells << details->ItemText(row, c);
+    QCOMPARE(cells, (QStringList{"Zero fuel", "0", "---", ""}));
+    SaveShot(t.app().frame(), "wb_square_details_without_weight");
   }
 
   void fuelChoicesSetTheLoads() {

@@ -541,7 +541,7 @@ void CWeightBalanceView::RefreshLists() {
 void CWeightBalanceView::ApplyFuelSelection(int item) {
   if (ApplyFuelChoice(type_, item)) {
     for (int t = 0; t < TankCount(type_) && t < fuel_list_->rowCount(); ++t) {
-      fuel_list_->SetItemText(t, 1, Q(Format("%.1f", type_.tanks[t].loaded_quantity)));
+      fuel_list_->SetItemText(t, 1, Q(FormatNumber("%.1f", type_.tanks[t].loaded_quantity)));
     }
     fuel_list_->SetColumnReadOnly(1, true);
     Recompute();
@@ -591,12 +591,24 @@ void CWeightBalanceView::RebuildDetails() {
 
 void CWeightBalanceView::OnCellChanged(CGridListCtrl* list, int row) {
   if (list == fuel_list_ && row >= 0 && row < TankCount(type_)) {
-    type_.tanks[row].loaded_quantity = ParseLeadingNumber(S(list->ItemText(row, 1)));
-    type_.tanks[row].fuel_burned = ParseLeadingNumber(S(list->ItemText(row, 2)));
+    StoreCell(list, row, 1, LoadingColumn::Load, type_.tanks[row].loaded_quantity);
+    StoreCell(list, row, 2, LoadingColumn::Burn, type_.tanks[row].fuel_burned);
   } else if (list == loading_list_ && row >= 0 && row < StationCount(type_)) {
-    type_.stations[row].loaded_weight = ParseLeadingNumber(S(list->ItemText(row, 1)));
+    StoreCell(list, row, 1, LoadingColumn::Weight, type_.stations[row].loaded_weight);
   }
   Recompute();
+}
+
+void CWeightBalanceView::StoreCell(CGridListCtrl* list, int row, int column, LoadingColumn kind,
+                                   double& value) {
+  const LoadingNumber number = ReadLoadingNumber(S(list->ItemText(row, column)), kind);
+  if (number.ok()) {
+    value = number.value;
+    return;
+  }
+  // Refused: the cell shows the value it had, and the pilot is told the range.
+  list->SetItemText(row, column, Q(LoadingCellText(value)));
+  ShowMessage(Q(number.message));
 }
 
 void CWeightBalanceView::PressKeypadKey(char key) {
@@ -605,13 +617,19 @@ void CWeightBalanceView::PressKeypadKey(char key) {
   const int row = list->current_edit_row();
   if (row < 0 || row >= list->rowCount()) return;
   const std::string text = KeypadEdit(S(list->ItemText(row, 1)), key == '<' ? '\b' : key);
+  const LoadingNumber number =
+      ReadLoadingNumber(text, list == fuel_list_ ? LoadingColumn::Load : LoadingColumn::Weight);
+  if (!number.ok()) {
+    ShowMessage(Q(number.message));  // the key is not taken
+    list->EditCell(row, 1);
+    return;
+  }
   list->SetItemText(row, 1, Q(text));
   list->EditCell(row, 1);  // selects and focuses the row; opens the editor on an editable cell
-  const double value = ParseLeadingNumber(text);
   if (list == fuel_list_) {
-    if (row < TankCount(type_)) type_.tanks[row].loaded_quantity = value;
+    if (row < TankCount(type_)) type_.tanks[row].loaded_quantity = number.value;
   } else if (row < StationCount(type_)) {
-    type_.stations[row].loaded_weight = value;
+    type_.stations[row].loaded_weight = number.value;
   }
   Recompute();
 }

@@ -7,6 +7,8 @@
 #include "core/aircraft/aircraft_records.h"
 #include "ui/base/custom_form_view.h"
 
+enum class LoadingColumn;
+
 class AircraftDbWatch;
 
 class CGraphArea;
@@ -101,6 +103,8 @@ class CWeightBalanceView : public CCustomFormView {
   void OnFuelChanged(int index);
   void OnTabChanged();
   void OnCellChanged(CGridListCtrl* list, int row);
+  // Stores the cell's number in `value`, or refuses it with a message and shows `value` again.
+  void StoreCell(CGridListCtrl* list, int row, int column, LoadingColumn kind, double& value);
 
   // Applies a loading text to the copies and selects its type and aircraft in the combos.
   // Unknown aircraft and types are reported in a plain message box.

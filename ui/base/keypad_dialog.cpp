@@ -241,7 +241,7 @@ double CKeypadDialog::GetFieldNumber(const QLineEdit* field) {
 }
 
 void CKeypadDialog::SetFieldNumber(QLineEdit* field, double value) {
-  const QString text = QString::fromStdString(Format("%.1f", value));
+  const QString text = QString::fromStdString(FormatNumber("%.1f", value));
   // Never cut a longer number short: the limit grows to hold it.
   field->setMaxLength(std::max<int>(7, static_cast<int>(text.size())));
   field->setText(text);

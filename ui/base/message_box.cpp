@@ -20,6 +20,20 @@ QWidget* VisibleWindowOf(QWidget* widget) {
   return nullptr;
 }
 
+// The text with a zero-width space after each character from the 16th on of a word, so that
+// wrapping may break long words.
+QString BreakableAnywhere(const QString& text) {
+  constexpr int kLongWord = 16;
+  QString out;
+  int run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    out += c;
+    if (run >= kLongWord && !c.isHighSurrogate()) out += QChar(0x200B);
+  }
+  return out;
+}
+
 // A message box no wider than the screen: Qt sizes a box for a desktop (up to half its width),
 // which is wider than the pocket window; there the text wraps to the window's width instead.
 class FittedMessageBox : public QMessageBox {
@@ -52,10 +66,15 @@ class FittedMessageBox : public QMessageBox {
   void Fit() {
     if (fitting_ || width() <= max_width_ || !layout()) return;
     fitting_ = true;
+    QLayout* box_layout = layout();
     if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
       label->setWordWrap(true);
+      box_layout->invalidate();
+      // A word wider than the screen (a long typed identifier) may break anywhere.
+      if (box_layout->totalMinimumSize().width() > max_width_) {
+        label->setText(BreakableAnywhere(label->text()));
+      }
     }
-    QLayout* box_layout = layout();
     box_layout->invalidate();
     const int height = box_layout->hasHeightForWidth() ? box_layout->totalHeightForWidth(max_width_)
                                                        : box_layout->totalMinimumSize().height();

@@ -46,7 +46,7 @@ QMenu* BuildQuickPickPopup(const QuickPickList& list, double last_result, QLineE
                            QWidget* parent) {
   auto* menu = new QMenu(parent);
   if (last_result != 0) {
-    const QString text = QString::fromStdString(Format("%.1f", last_result));
+    const QString text = QString::fromStdString(FormatNumber("%.1f", last_result));
     menu->addAction(text, field, [field, text] { Put(field, text); });
   }
   for (const QuickPickList::Group& g : list.groups)
