@@ -44,12 +44,13 @@ bool MakeFlightLogProgram(const QTemporaryDir& folder) {
 QString FlightLogRuns(const QTemporaryDir& folder, const QString& expected) {
   const QString path = folder.filePath(QStringLiteral("runs.txt"));
   QString runs;
-  QTest::qWaitFor(
+  // The comparison after it says what was written when the wait ends without it.
+  static_cast<void>(QTest::qWaitFor(
       [&] {
         runs = QString::fromUtf8(ReadFileBytes(path));
         return runs == expected;
       },
-      10000);
+      10000));
   return runs;
 }
 
@@ -599,13 +600,44 @@ class TimesViewTest : public QObject {
     QCOMPARE(Text(view, kTakeoff), QStringLiteral("09:12"));
     QCOMPARE(DrawnLook(view->value_box(kTakeoff)).ink, QStringLiteral("blue"));
     QCOMPARE(Text(view, kFlightTime), QStringLiteral("1.5"));  // 90 minutes, still running
-    Tap(view->value_box(kLanding));
+    // A time the tick records (the GPS's automatic landing) is saved by the tick.
+    t.app().doc().flight_times().landing = now;
+    t.app().frame()->OnTick();
+    QVERIFY(ReadFileBytes(t.data_dir() + QStringLiteral("/flight.txt"))
+                .contains("\nLanding=2026-06-14T10:30:00Z\n"));
     // Reset All starts a new flight: the next start is empty.
     QCOMPARE(ChooseFromMenu(t.app().frame(), "Times", "Reset All"), QStringList());
     QCOMPARE(ChooseFromMenu(t.app().frame(), "File", "Exit"), QStringList());  // nothing runs
     view = StartTimes(t, &now);
     QVERIFY(view);
     QVERIFY(!t.app().doc().flight_times().AnyRecorded());
+  }
+
+  // A time that cannot be saved is told at once, and the exit question says the times are lost.
+  void aFailedSaveIsToldAndTheExitQuestionSaysSo() {
+    TestApp t;
+    int64_t now = At(9, 0);
+    CTimerView* view = StartTimes(t, &now);
+    QVERIFY(view);
+    // A file takes the data folder's place: nothing can be saved there.
+    QVERIFY(QDir(t.data_dir()).removeRecursively());
+    QVERIFY(WriteFileBytes(t.data_dir(), "x"));
+    const QStringList told = WhileModal([&] { Tap(view->value_box(kStartup)); },
+                                        [](QWidget* m) { PressMessageButton(m, "OK"); });
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].startsWith(QStringLiteral("Unable to save ")) &&
+                 told[0].endsWith(QStringLiteral(
+                     "\nThe times stay on the screen, but a restart would lose them.")),
+             qPrintable(told[0]));
+    QCOMPARE(Text(view, kStartup), QStringLiteral("09:00"));
+    const QStringList asked = ChooseFromMenu(t.app().frame(), "File", "Exit", "Cancel");
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].startsWith(QStringLiteral(
+                 "You currently have flight timers running, do you wish to exit the program?\n\n"
+                 "The recorded flight times could not be saved (Unable to save ")) &&
+                 asked[0].endsWith(QStringLiteral("): they are lost when the program ends.")),
+             qPrintable(asked[0]));
+    QVERIFY(t.app().frame()->isVisible());
   }
 
   // A damaged flight.txt is set aside with a message; the program starts with no times.

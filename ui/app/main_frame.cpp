@@ -347,7 +347,8 @@ void CMainFrame::ShowHelpForView() {
 }
 
 bool CMainFrame::ConfirmExit() {
-  const CNimbrelDoc& doc = app_.doc();
+  CNimbrelDoc& doc = app_.doc();
+  doc.KeepFlightTimes();  // the question says whether the times are on disk
   const bool running = doc.flight_times().TimersRunning();
   if (!running && doc.flight_times_save_error().empty()) return true;
   return ShowMessage(
