@@ -17,6 +17,7 @@
 #include "core/navdata/ourairports_import.h"
 #include "core/navdata/user_waypoint.h"
 #include "core/planning/plan_file.h"
+#include "core/times/flight_file.h"
 
 namespace fs = std::filesystem;
 
@@ -215,6 +216,12 @@ int main(int argc, char** argv) {
        std::string_view("\x40\x71\x02\x00\x10\x8f\x06\x00\x07"
                         "RIDGE\nRidge\n3",
                         22));
+
+  FlightTimes flight;
+  flight.startup = 1781431200;  // 2026-06-14T10:00:00Z
+  flight.takeoff = 1781431950;
+  Seed("flight_file", "airborne", FlightFileText(flight));
+  Seed("flight_file", "empty", FlightFileText(FlightTimes{}));
 
   Seed("settings_text", "recent", "Airports=KBOS,EHAM,KPVD,\nNav=BOS,PVD,\n");
   Seed("settings_text", "loading", "Aircraft=N123A\r\nPilot=170.0\r\nFuel=Full\r\n");

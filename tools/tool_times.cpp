@@ -13,6 +13,8 @@ namespace {
 
 using nlohmann::ordered_json;
 
+constexpr int64_t kDay = 86400;
+
 // Reads "--name HH:MM" into the event; false (with a usage error printed) when the text is bad
 // or a required time is missing.
 bool ReadEvent(const ToolArgs& args, const std::string& option, bool required,
@@ -27,9 +29,14 @@ bool ReadEvent(const ToolArgs& args, const std::string& option, bool required,
     *status = UsageError(option + " must be HH:MM from 00:00 to 23:59, not \"" + text + "\"");
     return false;
   }
-  // The times are taken as UTC clock times of one day; the export uses only hours and minutes.
-  *event = static_cast<int64_t>(*minutes) * 60;
+  // UTC clock times of one day (an end is moved to the next day below when it is earlier).
+  *event = kDay + static_cast<int64_t>(*minutes) * 60;
   return true;
+}
+
+// An end earlier than its start is on the next day.
+void EndAfterStart(const std::optional<int64_t>& start, std::optional<int64_t>* end) {
+  if (start && *end && **end < *start) **end += kDay;
 }
 
 int RunTimes(const ToolArgs& args) {
@@ -51,12 +58,21 @@ int RunTimes(const ToolArgs& args) {
       !ReadEvent(args, "--landing", false, &times.landing, &status)) {
     return status;
   }
+  if (times.landing && !times.takeoff) return UsageError("times export: --landing needs --takeoff");
+  EndAfterStart(times.startup, &times.shutdown);
+  EndAfterStart(times.takeoff, &times.landing);
   const std::vector<std::string> arguments = FlightLogArguments(times, ClockBase{});
   const std::string line = FlightLogCommandLine(arguments);
+  // Within one day nothing is too long; a takeoff without a landing is asked about first.
+  const FlightLogLimit limit = CheckFlightLogLimits(times);
   if (HasFlag(args, "--json")) {
-    const ordered_json j = {{"arguments", arguments}, {"command_line", line}};
+    ordered_json j = {{"arguments", arguments}, {"command_line", line}};
+    if (limit.problem != ExportProblem::None) j["question"] = limit.message;
     std::printf("%s\n", j.dump(2).c_str());
     return 0;
+  }
+  if (limit.problem != ExportProblem::None) {
+    std::fprintf(stderr, "nimbrel-tool: the program asks first: %s\n", limit.message.c_str());
   }
   std::printf("%s\n", line.c_str());
   return 0;
@@ -66,7 +82,8 @@ const ToolCommandRegistrar kRegister({
     "times",
     "times export --startup HH:MM --shutdown HH:MM [--takeoff HH:MM] [--landing HH:MM] [--json]\n"
     "    Prints the command line \"Copy to Wexlow Flight Log...\" hands the flight log program\n"
-    "    (the line ends in a space after the air time)",
+    "    (the line ends in a space after the air time); a takeoff without a landing is sent as\n"
+    "    00:00 with the air time, once the question printed on standard error is answered OK",
     RunTimes,
 });
 

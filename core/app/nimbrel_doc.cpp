@@ -7,6 +7,7 @@
 #include "core/base/file_io.h"
 #include "core/base/key_value_text.h"
 #include "core/base/settings_keys.h"
+#include "core/times/flight_file.h"
 
 CNimbrelDoc::CNimbrelDoc(SettingsStore& store, const AppSettings& settings, DataPaths paths)
     : store_(store), settings_(settings), paths_(std::move(paths)), nav_data_(store) {
@@ -20,6 +21,7 @@ bool CNimbrelDoc::OnNewDocument() {
   const Status waypoints = waypoints_.LoadWaypoints();
   if (!waypoints) Report(UserMessage::Icon::Error, waypoints.message);
   LoadChecklists();
+  LoadFlightTimes();
   return true;
 }
 
@@ -30,6 +32,46 @@ bool CNimbrelDoc::InstallShippedChecklists(const std::string& path) {
     if (bytes.ok && WriteFileAtomic(path, bytes.bytes).ok) return true;
   }
   return false;
+}
+
+void CNimbrelDoc::LoadFlightTimes() {
+  const std::string path = paths_.DataFile(kFlightFileName);
+  const FlightFileRead read = ReadFlightFile(path);
+  switch (read.kind) {
+    case FlightFileRead::Kind::Ok:
+      flight_times_ = flight_times_on_disk_ = flight_times_tried_ = read.times;
+      break;
+    case FlightFileRead::Kind::Missing:
+      break;
+    case FlightFileRead::Kind::Unreadable: {
+      // Kept aside: the next save must not destroy what the file may still hold.
+      const std::string kept = KeepDamagedFile(path);
+      std::string text = "The flight times in " + path + " cannot be read (" + read.message +
+                         "); the Times view starts empty.";
+      if (!kept.empty()) text += "\nThe file was kept as " + kept + ".";
+      Report(UserMessage::Icon::Error, text);
+      break;
+    }
+  }
+}
+
+Status CNimbrelDoc::KeepFlightTimes(bool retry) {
+  if (flight_times_ == flight_times_on_disk_) {
+    flight_times_save_error_.clear();
+    return Status::Ok();
+  }
+  if (!retry && flight_times_ == flight_times_tried_ && !flight_times_save_error_.empty()) {
+    return Status::Fail(flight_times_save_error_);
+  }
+  flight_times_tried_ = flight_times_;
+  const Status saved = WriteFlightFile(paths_.DataFile(kFlightFileName), flight_times_);
+  if (saved) {
+    flight_times_on_disk_ = flight_times_;
+    flight_times_save_error_.clear();
+  } else {
+    flight_times_save_error_ = saved.message;
+  }
+  return saved;
 }
 
 void CNimbrelDoc::LoadChecklists() {

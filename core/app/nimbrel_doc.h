@@ -81,6 +81,13 @@ class CNimbrelDoc {
 
   FlightTimes& flight_times() { return flight_times_; }
   const FlightTimes& flight_times() const { return flight_times_; }
+  // The flight times are kept in flight.txt in the data folder (core/times/flight_file.h) and
+  // read back at start. Saves them when they differ from what the file holds; without `retry`
+  // nothing is tried again for times whose save already failed. A failure is returned and kept
+  // until a save succeeds.
+  Status KeepFlightTimes(bool retry = true);
+  // Why the times shown are not on disk; "" when they are.
+  const std::string& flight_times_save_error() const { return flight_times_save_error_; }
   // The checklists of checklist.db in the data folder.
   ChecklistStore& checklists() { return checklists_; }
   const ChecklistStore& checklists() const { return checklists_; }
@@ -107,6 +114,7 @@ class CNimbrelDoc {
   void LoadChecklists();
   // Copies the shipped sample checklists to `path`; false when none could be copied.
   bool InstallShippedChecklists(const std::string& path);
+  void LoadFlightTimes();
   Status SaveIfChanged(bool changed);
   // Counts a change of the database and tells the watchers; returns `status`.
   Status Changed(Status status);
@@ -123,6 +131,9 @@ class CNimbrelDoc {
   NavData nav_data_;
   WaypointStore waypoints_;
   FlightTimes flight_times_;
+  FlightTimes flight_times_on_disk_;  // what flight.txt holds (nothing while it is missing)
+  FlightTimes flight_times_tried_;    // the last times a save was tried for
+  std::string flight_times_save_error_;
   CountTimers timers_;
   GpsFix gps_fix_;
   ChecklistStore checklists_;

@@ -19,13 +19,24 @@ void CountTimer::Start() {
   }
 }
 
+namespace {
+
+// Counting up shows 00:00 to 99:00 and then 00:00 again: a cycle of 5941 one-second ticks.
+unsigned CountUpValue(uint64_t seconds) {
+  return static_cast<unsigned>(seconds % (uint64_t{kTimerCountUpWrap} + 1));
+}
+
+}  // namespace
+
+// A tick of e seconds gives what e ticks of one second give: a count down shows 00:00 for one
+// tick and passes zero on the next; with "Restart" it then shows the start, so each round is
+// start + 1 ticks long.
 TimerAdvance CountTimer::Advance(int64_t elapsed) {
   TimerAdvance out;
   if (elapsed <= 0 || state == TimerState::Stopped) return out;
   const uint64_t e = static_cast<uint64_t>(elapsed);
   if (state == TimerState::CountingUp) {
-    const uint64_t next = value + e;
-    value = next > kTimerCountUpWrap ? 0 : static_cast<unsigned>(next);
+    value = CountUpValue(value + e);
     return out;
   }
   if (value >= e) {
@@ -34,15 +45,14 @@ TimerAdvance CountTimer::Advance(int64_t elapsed) {
   }
   out.expired = true;
   out.play_sound = options & kTimerPlaySound;
+  alert = true;
+  // Seconds after the tick that passed zero.
+  const uint64_t past = e - value - 1;
   if (options & kTimerRestart) {
-    // The tick after 00:00 shows the start again; a later tick is that much further down,
-    // wrapping round the start when it is later by more than a whole count.
-    const uint64_t past = e - value - 1;
-    value = start == 0 ? 0 : static_cast<unsigned>(start - past % start);
+    value = static_cast<unsigned>(start - past % (uint64_t{start} + 1));
   } else if (options & kTimerCountUpAfterZero) {
     state = TimerState::CountingUp;
-    const uint64_t up = e - value;
-    value = up > kTimerCountUpWrap ? 0 : static_cast<unsigned>(up);
+    value = CountUpValue(past + 1);
   } else {
     value = 0;
     state = TimerState::Stopped;

@@ -43,6 +43,8 @@ struct CountTimer {
   uint32_t options = 0;
   std::string name;
   std::string sound;
+  // A count-down passed zero and nobody has touched the timer since: its value shows the alert.
+  bool alert = false;
 
   bool counts_down() const { return options & kTimerCountDown; }
   bool running() const { return state != TimerState::Stopped; }
@@ -52,6 +54,8 @@ struct CountTimer {
   void Stop() { state = TimerState::Stopped; }
   // The start for a count-down timer, else 0; a running timer keeps running.
   void Reset() { value = counts_down() ? start : 0; }
+  // Advances a running timer by the seconds elapsed since the last tick, exactly as that many
+  // one-second ticks would; passing zero sets the alert.
   TimerAdvance Advance(int64_t elapsed_seconds);
 
   // The up-down controls: minutes (+60, or -60 above 60) and seconds (+1, or -1 above 0), never

@@ -1,28 +1,17 @@
 #include "core/times/flight_log_export.h"
 
-#include <ctime>
-
-#include "core/base/clock_text.h"
-#include "core/base/format.h"
-
 namespace {
 
-// Hour x 60 + minute of a recorded time in the clock base, 0 when not recorded.
-int ClockMinutes(const std::optional<int64_t>& time, const ClockBase& base) {
-  if (!time) return 0;
-  const time_t t = static_cast<time_t>(*time);
-  std::tm utc{};
-  gmtime_r(&t, &utc);
-  const std::tm shown = base.local ? ToLocalTime(utc, base.offset_minutes) : utc;
-  return shown.tm_hour * 60 + shown.tm_min;
+// The minutes from a recorded start to a recorded end, from the UTC instants (whatever the clock
+// base), as "Copy" shows them in hh:mm mode; nullopt unless both are recorded.
+std::optional<int64_t> SpanMinutes(const std::optional<int64_t>& start,
+                                   const std::optional<int64_t>& end) {
+  if (!start || !end) return std::nullopt;
+  return DurationMinutes(start, end, 0, true);
 }
 
-std::string Span(const std::optional<int64_t>& start, const std::optional<int64_t>& end,
-                 const ClockBase& base) {
-  const int s = ClockMinutes(start, base);
-  int e = ClockMinutes(end, base);
-  if (e < s) e += 1440;
-  return Format("%02d:%02d", (e - s) / 60, (e - s) % 60);
+std::string SpanText(const std::optional<int64_t>& minutes) {
+  return minutes ? DurationText(minutes, true) : "00:00";
 }
 
 std::string Folder(const SettingsStore& store, const char* key) {
@@ -33,6 +22,12 @@ std::string Folder(const SettingsStore& store, const char* key) {
 
 }  // namespace
 
+std::string WexlowTooLongMessage(const std::string& what, const std::string& hours_minutes) {
+  return "The " + what + " of " + hours_minutes +
+         " is longer than the flight log can hold (23:59), so nothing was copied to Wexlow. "
+         "Please enter this flight in the log by hand.";
+}
+
 std::string WexlowProgramFile(const std::string& folder, bool (*exists)(const std::string&)) {
   std::string base = folder;
   if (!base.empty() && base.back() != '/') base += '/';
@@ -41,13 +36,30 @@ std::string WexlowProgramFile(const std::string& folder, bool (*exists)(const st
 }
 
 std::vector<std::string> FlightLogArguments(const FlightTimes& times, const ClockBase& base) {
+  // Without a landing the air time is not known: takeoff, landing and air time go as not
+  // recorded.
+  const bool air = times.takeoff && times.landing;
+  const std::optional<int64_t> none;
   return {"/a",
           EventClockText(times.startup, base),
           EventClockText(times.shutdown, base),
-          Span(times.startup, times.shutdown, base),
-          EventClockText(times.takeoff, base),
-          EventClockText(times.landing, base),
-          Span(times.takeoff, times.landing, base)};
+          SpanText(SpanMinutes(times.startup, times.shutdown)),
+          EventClockText(air ? times.takeoff : none, base),
+          EventClockText(air ? times.landing : none, base),
+          SpanText(SpanMinutes(times.takeoff, times.landing))};
+}
+
+FlightLogLimit CheckFlightLogLimits(const FlightTimes& times) {
+  const std::pair<const char*, std::optional<int64_t>> spans[] = {
+      {"flight time", SpanMinutes(times.startup, times.shutdown)},
+      {"air time", SpanMinutes(times.takeoff, times.landing)}};
+  for (const auto& [what, minutes] : spans) {
+    if (minutes && *minutes > kFlightLogLongestMinutes) {
+      return {ExportProblem::TooLong, WexlowTooLongMessage(what, DurationText(minutes, true))};
+    }
+  }
+  if (times.takeoff && !times.landing) return {ExportProblem::NoLanding, kWexlowNoLandingQuestion};
+  return {};
 }
 
 std::string FlightLogCommandLine(const std::vector<std::string>& arguments) {
@@ -78,6 +90,10 @@ FlightLogExport PrepareFlightLogExport(const SettingsStore& store, const FlightT
     out.message = kWexlowNoFlightTimeMessage;
     return out;
   }
+  const FlightLogLimit limit = CheckFlightLogLimits(times);
+  out.problem = limit.problem;
+  out.message = limit.message;
+  if (limit.problem == ExportProblem::TooLong) return out;
   out.program = WexlowProgramFile(folder, exists);
   out.arguments = FlightLogArguments(times, base);
   out.command_line = FlightLogCommandLine(out.arguments);

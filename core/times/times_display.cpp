@@ -34,10 +34,17 @@ ValueLook DurationLook(const FlightTimes& times, Duration which, int64_t now, bo
   return Look(std::move(text), end ? ValueInk::Red : ValueInk::Blue);
 }
 
-ValueLook TimerLook(const CountTimer& timer) {
+ValueLook TimerLook(const CountTimer& timer, bool flash_phase) {
+  if (timer.alert) {
+    ValueLook look{TimerText(timer.value), ValueInk::Red, !flash_phase};
+    look.inverted = flash_phase;
+    return look;
+  }
   ValueInk ink = ValueInk::Black;
   if (timer.state == TimerState::CountingDown) ink = ValueInk::Purple;
   if (timer.state == TimerState::CountingUp) ink = ValueInk::Blue;
   // Timer values are never framed.
   return {TimerText(timer.value), ink, false};
 }
+
+bool TimerFlashPhase(int64_t seconds) { return seconds % 2 != 0; }

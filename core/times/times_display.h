@@ -12,7 +12,8 @@ enum class ValueInk { Black, Blue, Red, Purple };
 struct ValueLook {
   std::string text;
   ValueInk ink = ValueInk::Black;
-  bool framed = false;  // a running (blue) value has a one-pixel black frame
+  bool framed = false;    // a running (blue) value has a one-pixel black frame
+  bool inverted = false;  // the ink fills the box and the text takes the paper shade
 
   bool operator==(const ValueLook&) const = default;
 };
@@ -39,5 +40,9 @@ enum class Duration { Flight, Air };
 // Blue while running, red once the end is recorded, black when there is no start.
 ValueLook DurationLook(const FlightTimes& times, Duration which, int64_t now, bool hours_minutes);
 
-// Minutes:seconds; purple while counting down, blue while counting up, black when stopped.
-ValueLook TimerLook(const CountTimer& timer);
+// Minutes:seconds; purple while counting down, blue while counting up, black when stopped. A
+// timer whose alert is up (it passed zero and was not touched since) flashes: red text on the
+// paper in a red frame in one phase; the paper shade on red in the other.
+ValueLook TimerLook(const CountTimer& timer, bool flash_phase = false);
+// The flash phase of alerting timers after the tick has counted `seconds`: it changes with each.
+bool TimerFlashPhase(int64_t seconds);

@@ -43,9 +43,17 @@ TEST(CountTimer, AdvanceFollowsEachMode) {
       {"a tick 3 s late at 00:01 with restart",
        Timer(1, kTimerCountDown | kTimerRestart, 60),
        {{3, 59, S::CountingDown, true}}},
-      {"a tick two counts late with restart",
+      // By hand: 00:01, 00:00, then 01:00 after 2 s; 00:00 after 62 s; 01:00 after 63 s; each
+      // round shows 00:00 for one tick, so it is 61 ticks long.
+      {"one tick of 62 s at 00:01 with restart",
        Timer(1, kTimerCountDown | kTimerRestart, 60),
-       {{2 + 60 + 10, 50, S::CountingDown, true}}},
+       {{62, 0, S::CountingDown, true}}},
+      {"one tick of 72 s at 00:01 with restart",
+       Timer(1, kTimerCountDown | kTimerRestart, 60),
+       {{72, 51, S::CountingDown, true}}},
+      {"three rounds and 5 s late at 00:02 with restart 00:10",
+       Timer(2, kTimerCountDown | kTimerRestart, 10),
+       {{3 + 3 * 11 + 5, 5, S::CountingDown, true}}},
       {"count down from 00:03, then count up",
        Timer(3, kTimerCountDown | kTimerCountUpAfterZero),
        {{1, 2, S::CountingDown, false},
@@ -58,6 +66,11 @@ TEST(CountTimer, AdvanceFollowsEachMode) {
        {{1, 5940, S::CountingUp, false},
         {1, 0, S::CountingUp, false},
         {1, 1, S::CountingUp, false}}},
+      {"a tick 3 s late at 99:00 counting up", Timer(5940, 0), {{3, 2, S::CountingUp, false}}},
+      // 00:01 after 1 s, 99:00 after 5940 s, 00:00 after 5941 s, 00:02 after 5943 s.
+      {"count up after zero, a tick 5943 s late at 00:00",
+       Timer(0, kTimerCountDown | kTimerCountUpAfterZero),
+       {{5943, 2, S::CountingUp, true}}},
       {"a clock set back does nothing",
        Timer(30, kTimerCountDown),
        {{-100, 30, S::CountingDown, false}, {0, 30, S::CountingDown, false}}},
@@ -77,6 +90,57 @@ TEST(CountTimer, AdvanceFollowsEachMode) {
   CountTimer sound = Timer(0, kTimerCountDown | kTimerPlaySound);
   EXPECT_TRUE(sound.Advance(1).play_sound);
   EXPECT_FALSE(Timer(0, kTimerCountDown).Advance(1).play_sound);
+}
+
+// A late tick gives what the same seconds give one by one: value, state, and whether the timer
+// passed zero, sounded or stopped on the way.
+TEST(CountTimer, ALateTickEqualsOneSecondTicks) {
+  std::mt19937 rng(19);
+  const uint32_t modes[] = {0, kTimerCountDown, kTimerCountDown | kTimerRestart,
+                            kTimerCountDown | kTimerCountUpAfterZero};
+  for (int run = 0; run < 1500; ++run) {
+    const uint32_t options = modes[rng() % 4] | (rng() % 2 ? uint32_t{kTimerPlaySound} : 0u);
+    // Small starts and values reach zero and the wrap often; some use the whole display.
+    const unsigned range = rng() % 4 == 0 ? kTimerMaxValue + 1 : 130;
+    const unsigned start = rng() % range;
+    CountTimer late = Timer(rng() % range, options, start);
+    CountTimer stepped = late;
+    for (int tick = 0; tick < 8 && late.running(); ++tick) {
+      const int64_t e = 1 + rng() % (rng() % 3 == 0 ? 13000 : 150);
+      const TimerAdvance a = late.Advance(e);
+      TimerAdvance b;
+      for (int64_t i = 0; i < e; ++i) {
+        const TimerAdvance one = stepped.Advance(1);
+        b.expired |= one.expired;
+        b.play_sound |= one.play_sound;
+        b.stopped |= one.stopped;
+      }
+      ASSERT_EQ(late.value, stepped.value)
+          << "options " << options << " start " << start << " tick " << e;
+      ASSERT_EQ(late.state, stepped.state) << "options " << options << " tick " << e;
+      ASSERT_EQ(a.expired, b.expired) << "options " << options << " tick " << e;
+      ASSERT_EQ(a.play_sound, b.play_sound) << "options " << options << " tick " << e;
+      ASSERT_EQ(a.stopped, b.stopped) << "options " << options << " tick " << e;
+      ASSERT_EQ(late.alert, stepped.alert) << "options " << options << " tick " << e;
+    }
+  }
+}
+
+TEST(CountTimer, PassingZeroRaisesTheAlertUntilTouched) {
+  CountTimer t = Timer(2, kTimerCountDown);  // no sound: the alert is the only sign
+  t.Advance(2);
+  EXPECT_FALSE(t.alert);  // 00:00 shows first
+  t.Advance(1);
+  EXPECT_TRUE(t.alert);
+  EXPECT_FALSE(t.running());
+  CountTimer r = Timer(1, kTimerCountDown | kTimerRestart, 5);
+  r.Advance(2);
+  EXPECT_TRUE(r.alert);
+  r.Advance(3);  // keeps counting, the alert stays
+  EXPECT_TRUE(r.alert);
+  CountTimer up = Timer(0, 0);
+  up.Advance(6000);  // counting up never alerts
+  EXPECT_FALSE(up.alert);
 }
 
 TEST(CountTimer, RandomTicksKeepTheValueWithinTheDisplay) {

@@ -92,6 +92,14 @@ TEST(TimesDisplay, TimerColoursFollowTheState) {
   EXPECT_EQ(TimerLook(t), (ValueLook{"01:05", ValueInk::Purple}));
   t.state = TimerState::CountingUp;  // after zero with "Count up"
   EXPECT_EQ(TimerLook(t), (ValueLook{"01:05", ValueInk::Blue}));
+  EXPECT_EQ(TimerLook(t, true), TimerLook(t, false));  // no alert, no flash
+  // Passed zero and not touched: red in a frame, then red filled, phase by phase.
+  t.alert = true;
+  t.state = TimerState::Stopped;
+  t.value = 0;
+  EXPECT_EQ(TimerLook(t, false), (ValueLook{"00:00", ValueInk::Red, true, false}));
+  EXPECT_EQ(TimerLook(t, true), (ValueLook{"00:00", ValueInk::Red, false, true}));
+  EXPECT_NE(TimerFlashPhase(6), TimerFlashPhase(7));
 }
 
 TEST(TimesLayout, PortraitPlacesByTheMeasures) {

@@ -20,6 +20,18 @@ TEST(TimesTool, PrintsTheExportCommandLine) {
   }
 }
 
+TEST(TimesTool, ATakeoffWithoutLandingIsSentAsNotRecordedAfterTheQuestion) {
+  ToolRun run =
+      RunNimbrelTool("times export --startup 08:05 --shutdown 10:20 --takeoff 08:15", true);
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_EQ(run.output, "/a 08:05 10:20 02:15 00:00 00:00 00:00 \n");
+  run = RunNimbrelTool("times export --startup 08:05 --shutdown 10:20 --takeoff 08:15");
+  EXPECT_NE(run.output.find("the program asks first: No landing time has been recorded"),
+            std::string::npos);
+  EXPECT_EQ(
+      RunNimbrelTool("times export --startup 08:05 --shutdown 10:20 --landing 10:10").exit_code, 2);
+}
+
 TEST(TimesTool, JsonGivesTheArgumentList) {
   const ToolRun run = RunNimbrelTool("times export --startup 08:05 --shutdown 10:20 --json");
   EXPECT_EQ(run.exit_code, 0);

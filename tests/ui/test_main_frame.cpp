@@ -153,9 +153,13 @@ class MainFrameTest : public QObject {
     QStringList seen = WhileModal([&] { frame->ActionFor(ID_FILE_EXIT)->trigger(); },
                                   [](QWidget* m) { PressMessageButton(m, "Cancel"); });
     QCOMPARE(seen.size(), 1);
+    // Times set without a tick or a tap are saved before the question says they are kept.
     QCOMPARE(seen[0],
              QStringLiteral(
-                 "You currently have flight timers running, do you wish to exit the program?"));
+                 "You currently have flight timers running, do you wish to exit the program?\n\n"
+                 "The recorded times are kept: they show again when Nimbrel starts, until Times > "
+                 "Reset All begins a new flight."));
+    QVERIFY(QFile::exists(t.data_dir() + QStringLiteral("/flight.txt")));
     QVERIFY(frame->isVisible());
 
     seen = WhileModal([&] { frame->ActionFor(ID_FILE_EXIT)->trigger(); },

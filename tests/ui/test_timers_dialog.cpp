@@ -15,6 +15,7 @@
 #include "core/times/count_timer.h"
 #include "times_test_steps.h"
 #include "ui/base/help_window.h"
+#include "ui/base/night_mode.h"
 #include "ui/times/timer_alarm.h"
 #include "ui/times/timer_options_dialog.h"
 #include "ui/times/timer_value_display.h"
@@ -217,6 +218,15 @@ class TimersDialogTest : public QObject {
     // At once, not at the next repaint.
     QVERIFY(d.start_button()->isEnabled());
     QVERIFY(!d.stop_button()->isEnabled());
+    // It passed zero without a sound: the value is drawn in red and its tab is red, until the
+    // timer is touched (here by Reset).
+    QVERIFY(CountPixels(d.value(), ShadeOf(Shade::Warning)) > 0);
+    QCOMPARE(d.tabs()->tabTextColor(3), ShadeOf(Shade::Warning));
+    QCOMPARE(d.tabs()->tabTextColor(0), QColor());
+    Click(d.reset_button());
+    QCOMPARE(CountPixels(d.value(), ShadeOf(Shade::Warning)), 0);
+    QCOMPARE(d.tabs()->tabTextColor(3), QColor());
+    QCOMPARE(Value(d), QStringLiteral("00:02"));
     CloseDialog(d);
   }
 

@@ -4,14 +4,19 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common_steps.h"
 #include "core/times/count_timer.h"
+#include "light_check.h"
 #include "times_test_steps.h"
+#include "ui/base/night_mode.h"
 #include "ui/times/timer_alarm.h"
+#include "ui/times/timer_value_display.h"
 #include "ui/times/timers_dialog.h"
 
 using namespace times_test;
@@ -22,12 +27,41 @@ void Tap(QWidget* box) { QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().
 
 QString Text(CTimerView* view, TimesRole role) { return view->value_box(role)->text(); }
 
+// Pixels of the current mode's warning shade (red by day) in the widget as drawn.
+int WarningPixels(QWidget* widget) { return CountPixels(widget, ShadeOf(Shade::Warning)); }
+
+// A flight log program in `folder`: a script that adds its arguments, one a line, and "end" to
+// runs.txt each time it runs.
+bool MakeFlightLogProgram(const QTemporaryDir& folder) {
+  QFile file(folder.filePath(QStringLiteral("wexlow")));
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  file.write("#!/bin/sh\n{ printf '%s\\n' \"$@\"; echo end; } >> \"$(dirname \"$0\")/runs.txt\"\n");
+  file.close();
+  return file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// What the flight log program wrote once runs.txt holds `expected` (or after 10 s).
+QString FlightLogRuns(const QTemporaryDir& folder, const QString& expected) {
+  const QString path = folder.filePath(QStringLiteral("runs.txt"));
+  QString runs;
+  // The comparison after it says what was written when the wait ends without it.
+  static_cast<void>(QTest::qWaitFor(
+      [&] {
+        runs = QString::fromUtf8(ReadFileBytes(path));
+        return runs == expected;
+      },
+      10000));
+  return runs;
+}
+
 }  // namespace
 
 class TimesViewTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanup() { SetNightMode(false); }
+
   void eventButtonsRecordOnceWithTheirColours() {
     TestApp t;
     int64_t now = At(10, 0);
@@ -256,7 +290,8 @@ class TimesViewTest : public QObject {
     frame->OnTick();
     QCOMPARE(frame->last_tick_elapsed(), 2);
     QCOMPARE(Text(view, kTimer1), QStringLiteral("00:00"));
-    QCOMPARE(DrawnLook(view->value_box(kTimer1)).ink, QStringLiteral("black"));
+    // Stopped, but it passed zero: red until touched.
+    QCOMPARE(DrawnLook(view->value_box(kTimer1)).ink, QStringLiteral("red"));
     QCOMPARE(Text(view, kTimer2), QStringLiteral("00:05"));
     QVERIFY(frame->timer_alarm().last_played(0).endsWith(QStringLiteral("alarm.wav")));
     QVERIFY(QFile::exists(frame->timer_alarm().last_played(0)));
@@ -368,17 +403,7 @@ class TimesViewTest : public QObject {
   void exportStartsTheProgramWithTheTimes() {
     TestApp t;
     QTemporaryDir folder;
-    // The flight log program: a script that writes its arguments, one a line.
-    const QString script = folder.filePath(QStringLiteral("wexlow"));
-    {
-      QFile file(script);
-      QVERIFY(file.open(QIODevice::WriteOnly));
-      file.write(
-          "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args.part\"\n"
-          "mv \"$(dirname \"$0\")/args.part\" \"$(dirname \"$0\")/args.txt\"\n");
-      file.close();
-      file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    QVERIFY(MakeFlightLogProgram(folder));
     t.PresetSetting("Software/Harvelt Technologies/Wexlow Commercial/Path", folder.path());
     int64_t now = At(8, 5);
     CTimerView* view = StartTimes(t, &now);
@@ -393,13 +418,9 @@ class TimesViewTest : public QObject {
     ChooseFromMenu(t.app().frame(), "Times", "Local Time");
     QCOMPARE(ChooseFromMenu(t.app().frame(), "Times", "Copy to Wexlow Flight Log..."),
              QStringList());
-    const QString written = folder.filePath(QStringLiteral("args.txt"));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(written), 10000);
-    QFile file(written);
-    QVERIFY(file.open(QIODevice::ReadOnly));
     // Local clock times (UTC + 2); the durations do not change with the mode.
-    QCOMPARE(QString::fromUtf8(file.readAll()),
-             QStringLiteral("/a\n10:05\n12:20\n02:15\n10:15\n12:10\n01:55\n"));
+    const QString expected = QStringLiteral("/a\n10:05\n12:20\n02:15\n10:15\n12:10\n01:55\nend\n");
+    QCOMPARE(FlightLogRuns(folder, expected), expected);
     QVERIFY(t.app().doc().flight_times().shutdown);
   }
 
@@ -419,6 +440,279 @@ class TimesViewTest : public QObject {
     QVERIFY2(shown[0].startsWith(prefix) && shown[0].size() > prefix.size(), qPrintable(shown[0]));
   }
 
+  // Setting the system time, an NTP step or a suspend moves no timer: they follow the monotonic
+  // clock, one second a tick here, while the UTC clock jumps about. Event times stay UTC.
+  void timersAndTheAlarmFollowTheMonotonicClock() {
+    TestApp t;
+    // Timer 1 counts down from 01:00, timer 2 counts up, timer 3 counts down from 00:02 and then
+    // sounds with "Repeat"; all start on takeoff.
+    t.PresetSetting("TimerOptions0", kTimerCountDown | kTimerStartOnTakeoff);
+    t.PresetSetting("TimerVal0", 60);
+    t.PresetSetting("TimerOptions1", int(kTimerStartOnTakeoff));
+    t.PresetSetting("TimerOptions2",
+                    kTimerCountDown | kTimerStartOnTakeoff | kTimerPlaySound | kTimerRepeat);
+    t.PresetSetting("TimerVal2", 2);
+    int64_t now = At(10, 0);
+    int64_t monotonic_ms = 5000;
+    CTimerView* view = StartTimes(t, &now, &monotonic_ms);
+    QVERIFY(view);
+    CMainFrame* frame = t.app().frame();
+    Tap(view->value_box(kTakeoff));
+    QCOMPARE(*t.app().doc().flight_times().takeoff, At(10, 0));
+    // UTC jumps of an hour on, two hours back, a day on, 30 s back...
+    const int64_t jumps[] = {3600, -7200, 86400, -30, 0, 5, -86400, 600};
+    for (int tick = 1; tick <= 70; ++tick) {
+      now += jumps[tick % 8];
+      monotonic_ms += 1000;
+      frame->OnTick();
+      QCOMPARE(frame->last_tick_elapsed(), qint64(1));
+      QCOMPARE(Text(view, kTimer1), QString::fromStdString(TimerText(60 - std::min(tick, 60))));
+      QCOMPARE(Text(view, kTimer2), QString::fromStdString(TimerText(tick)));
+      // Timer 3 passes zero on the third tick and rings for exactly a minute.
+      QCOMPARE(frame->timer_alarm().repeating(2), tick >= 3 && tick < 63);
+    }
+    // Ticks a little early or late still count one second each, with nothing lost.
+    const int64_t gaps[] = {990, 1010, 1004, 996, 1480, 520, 1000};
+    const unsigned before = t.app().doc().timers()[1].value;
+    for (int64_t gap : gaps) {
+      monotonic_ms += gap;
+      frame->OnTick();
+      QCOMPARE(frame->last_tick_elapsed(), qint64(1));
+    }
+    QCOMPARE(t.app().doc().timers()[1].value, before + 7);
+    // Landing is recorded at the UTC time of the moment.
+    Tap(view->value_box(kLanding));
+    QCOMPARE(*t.app().doc().flight_times().landing, now);
+  }
+
+  // A timer that passes zero shows it without a sound: its value flashes in the warning shade
+  // until it is touched, here and in the Timers dialog, by day and at night.
+  void aTimerAtZeroFlashesUntilTouched() {
+    TestApp t;
+    t.PresetSetting("TimerOptions0", kTimerCountDown | kTimerStartOnTakeoff);  // no sound
+    t.PresetSetting("TimerVal0", 2);
+    int64_t now = At(10, 0);
+    CTimerView* view = StartTimes(t, &now);
+    QVERIFY(view);
+    CMainFrame* frame = t.app().frame();
+    CTimeValueBox* box = view->value_box(kTimer1);
+    Tap(view->value_box(kTakeoff));
+    QCOMPARE(WarningPixels(box), 0);
+    for (int i = 0; i < 3; ++i) {
+      now += 1;
+      frame->OnTick();
+    }
+    QVERIFY(!t.app().doc().timers()[0].running());
+    QCOMPARE(Text(view, kTimer1), QStringLiteral("00:00"));
+    // Both phases of the flash are drawn in red, and they differ.
+    const int first = WarningPixels(box);
+    const QImage first_picture = Picture(box);
+    now += 1;
+    frame->OnTick();
+    const int second = WarningPixels(box);
+    QVERIFY2(first > 0 && second > 0, qPrintable(QStringLiteral("%1 %2").arg(first).arg(second)));
+    QVERIFY(ChangedShare(first_picture, Picture(box)) > 0.2);
+    SaveShot(frame, QStringLiteral("times_alert_day"));
+
+    // The Timers dialog opened from the menu shows it too, on the value and the timer's tab, until
+    // the value is tapped.
+    QMenu* menu = BarMenu(frame, "Times");
+    OpenMenu(menu);
+    int dialog_red = -1, after_tap = -1;
+    QColor tab_colour;
+    WhileModal([&] { ClickMenuItem(menu, MenuItem(menu, "Timers...")); },
+               [&](QWidget* m) {
+                 auto* d = qobject_cast<CTimersDialog*>(m);
+                 if (!d) return;
+                 dialog_red = WarningPixels(d->value());
+                 tab_colour = d->tabs()->tabTextColor(0);
+                 SaveShot(d, QStringLiteral("timers_alert_menu"));
+                 QTest::mouseClick(d->value(), Qt::LeftButton, {}, QPoint(4, 4));
+                 QApplication::processEvents();
+                 if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+                 after_tap = WarningPixels(d->value());
+                 d->reject();
+               });
+    QVERIFY(dialog_red > 0);
+    QCOMPARE(tab_colour, ShadeOf(Shade::Warning));
+    QCOMPARE(after_tap, 0);
+    QVERIFY(!t.app().doc().timers()[0].alert);
+    now += 1;
+    frame->OnTick();
+    QCOMPARE(WarningPixels(box), 0);
+
+    // At night: the timer started again from its dialog, then the warning shade of night until a
+    // tap on the value in the Times view.
+    ChooseFromMenu(frame, "View", "Night mode");
+    QVERIFY(IsNightMode());
+    WhileModal([&] { Tap(box); },
+               [](QWidget* m) {
+                 auto* d = qobject_cast<CTimersDialog*>(m);
+                 if (!d) return;
+                 QTest::mouseClick(d->reset_button(), Qt::LeftButton);
+                 QTest::mouseClick(d->start_button(), Qt::LeftButton);
+                 d->reject();
+               });
+    QVERIFY(t.app().doc().timers()[0].running());
+    for (int i = 0; i < 3; ++i) {
+      now += 1;
+      frame->OnTick();
+    }
+    QVERIFY(WarningPixels(box) > 0);
+    const QString problems = NightLightProblems(Picture(frame), "a flashing timer at night");
+    QVERIFY2(problems.isEmpty(), qPrintable(problems));
+    SaveShot(frame, QStringLiteral("night_times_alert_portrait"));
+    WhileModal([&] { Tap(box); },
+               [](QWidget* m) {
+                 if (auto* d = qobject_cast<CTimersDialog*>(m)) d->reject();
+               });
+    QCOMPARE(WarningPixels(box), 0);
+    ChooseFromMenu(frame, "View", "Night mode");
+  }
+
+  // The current flight's times survive an exit and a restart until the pilot starts a new
+  // flight; the exit question says so.
+  void recordedTimesSurviveARestart() {
+    TestApp t;
+    int64_t now = At(9, 0);
+    CTimerView* view = StartTimes(t, &now);
+    QVERIFY(view);
+    Tap(view->value_box(kStartup));
+    now = At(9, 12);
+    Tap(view->value_box(kTakeoff));
+    QVERIFY(QFile::exists(t.data_dir() + QStringLiteral("/flight.txt")));
+    // File > Exit asks; Cancel stays.
+    QStringList asked = ChooseFromMenu(t.app().frame(), "File", "Exit", "Cancel");
+    const QString question = QStringLiteral(
+        "You currently have flight timers running, do you wish to exit the program?\n\nThe "
+        "recorded times are kept: they show again when Nimbrel starts, until Times > Reset All "
+        "begins a new flight.");
+    QCOMPARE(asked, QStringList{question});
+    QVERIFY(t.app().frame()->isVisible());
+    asked = ChooseFromMenu(t.app().frame(), "File", "Exit", "OK");
+    QCOMPARE(asked, QStringList{question});
+    QVERIFY(!t.app().frame()->isVisible());
+
+    now = At(10, 30);
+    view = StartTimes(t, &now);
+    QVERIFY(view);
+    QCOMPARE(Text(view, kStartup), QStringLiteral("09:00"));
+    QCOMPARE(Text(view, kTakeoff), QStringLiteral("09:12"));
+    QCOMPARE(DrawnLook(view->value_box(kTakeoff)).ink, QStringLiteral("blue"));
+    QCOMPARE(Text(view, kFlightTime), QStringLiteral("1.5"));  // 90 minutes, still running
+    // A time the tick records (the GPS's automatic landing) is saved by the tick.
+    t.app().doc().flight_times().landing = now;
+    t.app().frame()->OnTick();
+    QVERIFY(ReadFileBytes(t.data_dir() + QStringLiteral("/flight.txt"))
+                .contains("\nLanding=2026-06-14T10:30:00Z\n"));
+    // Reset All starts a new flight: the next start is empty.
+    QCOMPARE(ChooseFromMenu(t.app().frame(), "Times", "Reset All"), QStringList());
+    QCOMPARE(ChooseFromMenu(t.app().frame(), "File", "Exit"), QStringList());  // nothing runs
+    view = StartTimes(t, &now);
+    QVERIFY(view);
+    QVERIFY(!t.app().doc().flight_times().AnyRecorded());
+  }
+
+  // A time that cannot be saved is told at once, and the exit question says the times are lost.
+  void aFailedSaveIsToldAndTheExitQuestionSaysSo() {
+    TestApp t;
+    int64_t now = At(9, 0);
+    CTimerView* view = StartTimes(t, &now);
+    QVERIFY(view);
+    // A file takes the data folder's place: nothing can be saved there.
+    QVERIFY(QDir(t.data_dir()).removeRecursively());
+    QVERIFY(WriteFileBytes(t.data_dir(), "x"));
+    const QStringList told = WhileModal([&] { Tap(view->value_box(kStartup)); },
+                                        [](QWidget* m) { PressMessageButton(m, "OK"); });
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told[0].startsWith(QStringLiteral("Unable to save ")) &&
+                 told[0].endsWith(QStringLiteral(
+                     "\nThe times stay on the screen, but a restart would lose them.")),
+             qPrintable(told[0]));
+    QCOMPARE(Text(view, kStartup), QStringLiteral("09:00"));
+    const QStringList asked = ChooseFromMenu(t.app().frame(), "File", "Exit", "Cancel");
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked[0].startsWith(QStringLiteral(
+                 "You currently have flight timers running, do you wish to exit the program?\n\n"
+                 "The recorded flight times could not be saved (Unable to save ")) &&
+                 asked[0].endsWith(QStringLiteral("): they are lost when the program ends.")),
+             qPrintable(asked[0]));
+    QVERIFY(t.app().frame()->isVisible());
+  }
+
+  // A damaged flight.txt is set aside with a message; the program starts with no times.
+  void aDamagedFlightFileIsSetAside() {
+    TestApp t;
+    const QString path = t.data_dir() + QStringLiteral("/flight.txt");
+    QVERIFY(WriteFileBytes(path, QByteArray("Version=1\nStartup=1e400\n")));
+    t.PresetSetting("View", int(ID_VIEW_TIMES));
+    bool started = false;
+    const QStringList seen = WhileModal(
+        [&] {
+          started = t.Start();
+          QApplication::processEvents();
+        },
+        [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
+    QVERIFY(started);
+    QCOMPARE(seen.size(), 1);
+    QCOMPARE(seen[0], QStringLiteral("The flight times in ") + path +
+                          QStringLiteral(" cannot be read (line 2 has no valid time); the Times "
+                                         "view starts empty.\nThe file was kept as ") +
+                          path + QStringLiteral(".damaged."));
+    QVERIFY(!t.app().doc().flight_times().AnyRecorded());
+    QCOMPARE(ReadFileBytes(path + QStringLiteral(".damaged")),
+             QByteArray("Version=1\nStartup=1e400\n"));
+    QVERIFY(!QFile::exists(path));
+  }
+
+  // "Copy to Wexlow Flight Log..." with what the log cannot hold: a flight over a day is refused
+  // with a message; a takeoff without landing is asked about and sent as not recorded.
+  void exportSaysWhatTheLogCannotHold() {
+    TestApp t;
+    QTemporaryDir folder;
+    QVERIFY(MakeFlightLogProgram(folder));
+    t.PresetSetting("Software/Harvelt Technologies/Wexlow Private/Path", folder.path());
+    int64_t now = At(6, 0);
+    CTimerView* view = StartTimes(t, &now);
+    QVERIFY(view);
+    CMainFrame* frame = t.app().frame();
+    Tap(view->value_box(kStartup));
+    now = At(6, 20);
+    Tap(view->value_box(kTakeoff));
+    now = At(8, 10) + 86400;
+    Tap(view->value_box(kLanding));
+    now = At(8, 30) + 86400;
+    Tap(view->value_box(kShutdown));
+    // A 26:30 ferry flight: Copy shows 26:30, the export says it cannot hold it.
+    ChooseFromMenu(frame, "Times", "Show HH:MM");
+    ChooseFromMenu(frame, "Times", "Copy");
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("Flight time\t26:30")));
+    QCOMPARE(ChooseFromMenu(frame, "Times", "Copy to Wexlow Flight Log..."),
+             QStringList{"The flight time of 26:30 is longer than the flight log can hold "
+                         "(23:59), so nothing was copied to Wexlow. Please enter this flight in "
+                         "the log by hand."});
+
+    // Startup 08:05, takeoff 08:15, shutdown 10:20 with no landing: asked first.
+    ChooseFromMenu(frame, "Times", "Reset All");
+    now = At(8, 5);
+    Tap(view->value_box(kStartup));
+    now = At(8, 15);
+    Tap(view->value_box(kTakeoff));
+    now = At(10, 20);
+    WhileModal([&] { Tap(view->value_box(kShutdown)); },
+               [](QWidget* m) { PressMessageButton(m, "OK"); });
+    const QString question = QStringLiteral(
+        "No landing time has been recorded, so the air time is not known. Copy the flight to "
+        "Wexlow without takeoff, landing and air time (they are sent as 00:00)?");
+    QCOMPARE(ChooseFromMenu(frame, "Times", "Copy to Wexlow Flight Log...", "Cancel"),
+             QStringList{question});
+    QCOMPARE(ChooseFromMenu(frame, "Times", "Copy to Wexlow Flight Log...", "OK"),
+             QStringList{question});
+    // One run only: neither the refused flight nor the cancelled one was sent.
+    const QString expected = QStringLiteral("/a\n08:05\n10:20\n02:15\n00:00\n00:00\n00:00\nend\n");
+    QCOMPARE(FlightLogRuns(folder, expected), expected);
+  }
+
   void runningTimersInEachShape_data() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("portrait") << QSize(240, 320);
@@ -432,6 +726,9 @@ class TimesViewTest : public QObject {
     t.PresetSetting("TimerVal0", 300);
     t.PresetSetting("TimerOptions1", int(kTimerStartOnTakeoff));
     t.PresetSetting("TimerName3", "Long title");  // ten characters
+    // Timer 3 passes zero in flight and flashes.
+    t.PresetSetting("TimerOptions2", kTimerCountDown | kTimerStartOnTakeoff);
+    t.PresetSetting("TimerVal2", 30);
     int64_t now = At(9, 58);
     CTimerView* view = StartTimes(t, &now);
     QVERIFY(view);
@@ -467,8 +764,28 @@ class TimesViewTest : public QObject {
     QVERIFY(view->gps_value()->isVisible() && view->label(kSpeed)->isVisible());
     QVERIFY(view->rect().contains(view->gps_value()->geometry()));
     QVERIFY(view->large_font().pixelSize() >= 12);
-    SaveShot(t.app().frame(),
-             QStringLiteral("times_running_") + QString::fromUtf8(QTest::currentDataTag()));
+    const QString shape = QString::fromUtf8(QTest::currentDataTag());
+    QVERIFY(t.app().doc().timers()[2].alert);
+    QVERIFY(WarningPixels(view->value_box(kTimer3)) > 0);
+    SaveShot(t.app().frame(), QStringLiteral("times_running_") + shape);
+    now += 1;
+    t.app().frame()->OnTick();  // the other phase of the flash
+    SaveShot(t.app().frame(), QStringLiteral("times_flash_") + shape);
+    // The Timers dialog on the flashing timer's tab (choosing the tab does not touch it).
+    QMenu* menu = BarMenu(t.app().frame(), "Times");
+    OpenMenu(menu);
+    int red = -1;
+    WhileModal([&] { ClickMenuItem(menu, MenuItem(menu, "Timers...")); },
+               [&](QWidget* m) {
+                 auto* d = qobject_cast<CTimersDialog*>(m);
+                 if (!d) return;
+                 QTest::mouseClick(d->tabs(), Qt::LeftButton, {}, d->tabs()->tabRect(2).center());
+                 red = WarningPixels(d->value());
+                 SaveShot(d, QStringLiteral("timers_alert_") + shape);
+                 d->reject();
+               });
+    QVERIFY(red > 0);
+    QVERIFY(t.app().doc().timers()[2].alert);
   }
 };
 

@@ -27,8 +27,9 @@ inline int64_t At(int hour, int minute, int second = 0) {
   return timegm(&t);
 }
 
-// A started program in the Times view whose clock is `*now` (the test moves it).
-inline CTimerView* StartTimes(TestApp& t, int64_t* now) {
+// A started program in the Times view whose clock is `*now` (the test moves it); the monotonic
+// clock follows it, a second for a second, unless `monotonic_ms` gives it apart.
+inline CTimerView* StartTimes(TestApp& t, int64_t* now, const int64_t* monotonic_ms = nullptr) {
   t.PresetSetting("View", int(ID_VIEW_TIMES));
   t.PresetSetting("TimeZone", 120);  // local time is UTC + 2 hours
   bool started = false;
@@ -40,6 +41,12 @@ inline CTimerView* StartTimes(TestApp& t, int64_t* now) {
       [](QWidget* m) { PressMessageButton(m, QStringLiteral("OK")); });
   if (!started) return nullptr;
   t.app().frame()->SetUtcClock([now] { return *now; });
+  if (monotonic_ms) {
+    t.app().frame()->SetMonotonicClock([monotonic_ms] { return *monotonic_ms; });
+  } else {
+    const int64_t first = *now;
+    t.app().frame()->SetMonotonicClock([now, first] { return (*now - first) * 1000; });
+  }
   // The first tick sets the time the next ones count from.
   t.app().frame()->OnTick();
   return qobject_cast<CTimerView*>(t.app().frame()->current_view());

@@ -16,6 +16,7 @@
 #include "core/gps/auto_times.h"
 #include "core/gps/fix_age.h"
 #include "core/gps/gps_fix.h"
+#include "core/times/flight_file.h"
 #include "ui/app/dialog_commands.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/app/view_factory.h"
@@ -264,25 +265,46 @@ QString CMainFrame::SetSystemUtc(int64_t utc_seconds) const {
   return clock_setter_ ? clock_setter_(utc_seconds) : SetSystemUtcSeconds(utc_seconds);
 }
 
+void CMainFrame::SetMonotonicClock(MonotonicClock clock) {
+  monotonic_clock_ = std::move(clock);
+  tick_base_ms_.reset();  // the next tick counts as the first on the new clock
+}
+
+int64_t CMainFrame::TimerSecondsSinceLastTick() {
+  const int64_t now_ms = MonotonicNow();
+  if (!tick_base_ms_) {
+    tick_base_ms_ = now_ms;
+    return 1;
+  }
+  // Whole seconds, rounded, with the rest carried: ticks a little early or late each give one
+  // second, and no time is lost over many ticks.
+  const int64_t seconds = (now_ms - *tick_base_ms_ + 500) / 1000;
+  if (seconds <= 0) return 0;
+  *tick_base_ms_ += seconds * 1000;
+  return seconds;
+}
+
 void CMainFrame::OnTick() {
   const int64_t now = UtcNow();
-  last_elapsed_ = previous_tick_ == 0 ? 1 : now - previous_tick_;
-  previous_tick_ = now;
+  last_elapsed_ = TimerSecondsSinceLastTick();
+  counted_seconds_ += last_elapsed_;
+  const int64_t now_ms = MonotonicNow();
   for (CountTimer& timer : app_.doc().timers()) {
     if (!timer.running()) continue;
     const TimerAdvance advance = timer.Advance(last_elapsed_);
-    if (advance.play_sound) timer_alarm_->Ring(timer, now);
+    if (advance.play_sound) timer_alarm_->Ring(timer, now_ms);
     if (advance.stopped) emit TimerStoppedItself(timer.number);
   }
-  timer_alarm_->OnTick(now);
+  timer_alarm_->OnTick(now_ms);
   // Only a fix received since the link started and younger than its limit counts: a lost,
   // stale or restarted fix records nothing. A takeoff speed of 0 records nothing either.
   if (app_.gps_link().running()) {
-    const std::optional<GpsFreshFix> fresh = FreshFix(app_.doc().gps_fix(), MonotonicNow());
+    const std::optional<GpsFreshFix> fresh = FreshFix(app_.doc().gps_fix(), now_ms);
     ApplyAutoTimes(app_.doc().flight_times(), app_.doc().timers(),
                    fresh ? std::optional<uint32_t>(fresh->ground_speed) : std::nullopt,
                    app_.settings().takeoff_gs, now);
   }
+  app_.doc().KeepFlightTimes(false);  // a failure shows in the exit question
   if (view_) view_->OnTick();
 }
 
@@ -341,11 +363,14 @@ void CMainFrame::ShowHelpForView() {
 }
 
 bool CMainFrame::ConfirmExit() {
-  if (!app_.doc().flight_times().TimersRunning()) return true;
-  return ShowMessage(this, QStringLiteral("Nimbrel"),
-                     QStringLiteral("You currently have flight timers running, do you wish to exit "
-                                    "the program?"),
-                     MessageStyle::Question) == kIdOk;
+  CNimbrelDoc& doc = app_.doc();
+  doc.KeepFlightTimes();  // the question says whether the times are on disk
+  const bool running = doc.flight_times().TimersRunning();
+  if (!running && doc.flight_times_save_error().empty()) return true;
+  return ShowMessage(
+             this, QStringLiteral("Nimbrel"),
+             QString::fromStdString(FlightExitQuestion(running, doc.flight_times_save_error())),
+             MessageStyle::Question) == kIdOk;
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

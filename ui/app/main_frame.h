@@ -3,6 +3,7 @@
 #include <QTimer>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/base/monotonic_clock.h"
 #include "ui/gps/system_clock.h"
@@ -31,11 +32,14 @@ class CMainFrame : public QMainWindow {
   QAction* ActionFor(int command) const;
 
   // The one-second tick (public so that it can be driven directly): advances the running timers
-  // by the whole seconds since the previous tick (sounding and reporting the ones that pass
-  // zero), records takeoff and landing from the GPS ground speed while the link runs and a
-  // takeoff speed is set, then ticks the view.
+  // by the whole seconds of the monotonic clock since the previous tick (sounding and reporting
+  // the ones that pass zero), so that setting the system time moves no timer; records takeoff
+  // and landing from the GPS ground speed while the link runs and a takeoff speed is set; keeps
+  // the flight times on disk; then ticks the view.
   void OnTick();
   int64_t last_tick_elapsed() const { return last_elapsed_; }
+  // The seconds the tick has counted since the program started (alerting timers flash with it).
+  int64_t counted_seconds() const { return counted_seconds_; }
 
   // UTC seconds now, from the system clock unless a test set another clock.
   int64_t UtcNow() const;
@@ -43,7 +47,8 @@ class CMainFrame : public QMainWindow {
   // Monotonic milliseconds now (elapsed time, ages), from the steady clock unless a test set
   // another clock.
   int64_t MonotonicNow() const;
-  void SetMonotonicClock(MonotonicClock clock) { monotonic_clock_ = std::move(clock); }
+  // A new clock: the next tick counts as the first.
+  void SetMonotonicClock(MonotonicClock clock);
   // Sets the system's UTC clock ("" or the system's reason), through the system's own setter
   // unless a test put a stand-in in its place.
   QString SetSystemUtc(int64_t utc_seconds) const;
@@ -76,6 +81,8 @@ class CMainFrame : public QMainWindow {
   void ShowHelpForView();
   bool ConfirmExit();
   void UpdateOrientationChecks();
+  // Whole seconds of the monotonic clock since the last tick (1 on the first tick).
+  int64_t TimerSecondsSinceLastTick();
 
   CNimbrelApp& app_;
   CView* view_ = nullptr;
@@ -86,8 +93,9 @@ class CMainFrame : public QMainWindow {
   SystemClockSetter clock_setter_;
   CTimerAlarm* timer_alarm_ = nullptr;
   CNoticeBar* notice_ = nullptr;
-  int64_t previous_tick_ = 0;
+  std::optional<int64_t> tick_base_ms_;  // monotonic time the counted seconds reach
   int64_t last_elapsed_ = 0;
+  int64_t counted_seconds_ = 0;
   int orientation_angle_ = 0;  // 0 portrait, 90 landscape right, 270 landscape left
   bool square_menus_ = false;
   bool view_closed_ = false;  // the view has saved its state at exit

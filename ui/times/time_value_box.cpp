@@ -21,14 +21,15 @@ QColor InkColor(ValueInk ink) {
 
 void DrawValueBox(QPainter& painter, const QRect& rect, const ValueLook& look, const QFont& font,
                   Qt::Alignment alignment) {
-  painter.fillRect(rect, ShadeOf(Shade::Paper));
+  painter.fillRect(rect, look.inverted ? InkColor(look.ink) : ShadeOf(Shade::Paper));
   if (look.framed) {
-    painter.setPen(ShadeOf(Shade::Ink));
+    // Running values have an ink frame; only an alerting timer has a red one.
+    painter.setPen(look.ink == ValueInk::Red ? InkColor(look.ink) : ShadeOf(Shade::Ink));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
   }
   painter.setFont(font);
-  painter.setPen(InkColor(look.ink));
+  painter.setPen(look.inverted ? ShadeOf(Shade::Paper) : InkColor(look.ink));
   const QRect text = rect.adjusted(2, 2, -2, 0);
   painter.drawText(text, static_cast<int>(alignment | Qt::AlignTop),
                    QString::fromStdString(look.text));

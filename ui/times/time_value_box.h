@@ -12,7 +12,9 @@ QColor InkColor(ValueInk ink);
 
 // Draws a value of the Times view into `rect`: the paper ground (white by day), a one-pixel frame
 // in ink (black by day) when the look asks for it, the text in the look's ink, right-aligned two
-// pixels from the right edge and two from the top (left-aligned for timer values).
+// pixels from the right edge and two from the top (left-aligned for timer values). A framed red
+// look (an alerting timer) has its frame in red. An inverted
+// look fills the box with its ink and writes the text in the paper shade.
 void DrawValueBox(QPainter& painter, const QRect& rect, const ValueLook& look, const QFont& font,
                   Qt::Alignment alignment);
 

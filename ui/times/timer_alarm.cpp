@@ -24,11 +24,11 @@ void CTimerAlarm::Play(int slot, const QString& file, bool repeat) {
   effect->play();  // asynchronous; a failure only sets the effect's status
 }
 
-void CTimerAlarm::Ring(const CountTimer& timer, int64_t now) {
+void CTimerAlarm::Ring(const CountTimer& timer, int64_t now_ms) {
   if (timer.number < 0 || timer.number >= kTimerCount) return;
   const bool repeat = timer.options & kTimerRepeat;
   if (repeat) {
-    repeat_since_[timer.number] = now;
+    repeat_since_[timer.number] = now_ms;
   } else {
     repeat_since_[timer.number].reset();
   }
@@ -37,15 +37,20 @@ void CTimerAlarm::Ring(const CountTimer& timer, int64_t now) {
 
 void CTimerAlarm::PlayOnce(const std::string& sound) { Play(kTimerCount, SoundFile(sound), false); }
 
-void CTimerAlarm::Touch(int number) {
+void CTimerAlarm::Touch(CountTimer& timer) {
+  timer.alert = false;
+  StopRepeat(timer.number);
+}
+
+void CTimerAlarm::StopRepeat(int number) {
   if (number < 0 || number >= kTimerCount || !repeat_since_[number]) return;
   repeat_since_[number].reset();
   if (QSoundEffect* effect = effects_[number]) effect->stop();
 }
 
-void CTimerAlarm::OnTick(int64_t now) {
+void CTimerAlarm::OnTick(int64_t now_ms) {
   for (int i = 0; i < kTimerCount; ++i) {
-    if (repeat_since_[i] && now - *repeat_since_[i] >= kRepeatSeconds) Touch(i);
+    if (repeat_since_[i] && now_ms - *repeat_since_[i] >= kRepeatMs) StopRepeat(i);
   }
 }
 

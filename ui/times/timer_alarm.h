@@ -13,23 +13,25 @@ class QSoundEffect;
 // Plays the timers' sounds asynchronously: the timer's wave file, or the program's own alarm
 // when none is chosen. A sound that cannot play (no sound device, a missing or broken file) is
 // silently ignored. A timer with "Repeat" sounds again and again until it is touched (any action
-// on it in the Timers dialog, or a tap on its value) or a minute has passed.
+// on it in the Timers dialog, or a tap on its value) or a minute of the monotonic clock has
+// passed. Touching a timer also ends its alert (the flashing value).
 class CTimerAlarm : public QObject {
   Q_OBJECT
  public:
-  static constexpr int64_t kRepeatSeconds = 60;
+  static constexpr int64_t kRepeatMs = 60 * 1000;
 
   // `own_sound`: the program's alarm file ("" when it was not found).
   CTimerAlarm(QString own_sound, QObject* parent = nullptr);
 
-  // The timer passed zero with "Play sound at 0:00" set; `now` in UTC seconds.
-  void Ring(const CountTimer& timer, int64_t now);
+  // The timer passed zero with "Play sound at 0:00" set; `now_ms` from the monotonic clock.
+  void Ring(const CountTimer& timer, int64_t now_ms);
   // Plays a sound file once ("Play" of the Options dialog).
   void PlayOnce(const std::string& sound);
-  // The timer was touched: a repeating sound stops.
-  void Touch(int number);
-  // The one-second tick: repeating sounds stop a minute after they began.
-  void OnTick(int64_t now);
+  // The timer was touched: its alert ends and a repeating sound stops.
+  void Touch(CountTimer& timer);
+  // The one-second tick (monotonic milliseconds): repeating sounds stop a minute after they
+  // began.
+  void OnTick(int64_t now_ms);
 
   bool repeating(int number) const;
   // The file a timer's sound setting plays: the setting itself, or the program's alarm when it
@@ -40,6 +42,7 @@ class CTimerAlarm : public QObject {
 
  private:
   void Play(int slot, const QString& file, bool repeat);
+  void StopRepeat(int number);
 
   QString own_sound_;
   std::array<QSoundEffect*, kTimerCount + 1> effects_{};

@@ -26,9 +26,13 @@ QSize CTimerValueDisplay::sizeHint() const {
 
 void CTimerValueDisplay::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.fillRect(rect(), ShadeOf(Shade::Paper));
+  painter.fillRect(rect(), look_.inverted ? InkColor(look_.ink) : ShadeOf(Shade::Paper));
+  if (look_.framed) {
+    painter.setPen(InkColor(look_.ink));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
   painter.setFont(font_);
-  painter.setPen(InkColor(look_.ink));
+  painter.setPen(look_.inverted ? ShadeOf(Shade::Paper) : InkColor(look_.ink));
   painter.drawText(rect(), Qt::AlignCenter, QString::fromStdString(look_.text));
 }
 

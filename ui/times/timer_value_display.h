@@ -4,7 +4,8 @@
 #include "core/times/times_display.h"
 #include "ui/base/up_down.h"
 
-// The large value of the Timers dialog: minutes and seconds in the timer's ink on the paper shade.
+// The large value of the Timers dialog: minutes and seconds in the timer's ink on the paper shade
+// (an alerting timer flashes: framed in its ink, then inverted).
 // A tap reports which half it fell on (left: minutes, right: seconds).
 class CTimerValueDisplay : public QWidget {
   Q_OBJECT

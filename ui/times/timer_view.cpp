@@ -122,8 +122,10 @@ CTimerView::CTimerView(CNimbrelApp& app, QWidget* parent) : CView(app, ID_VIEW_T
   }
   for (int i = 0; i < kTimerCount; ++i) {
     connect(values_[kTimer1 + i], &CTimeValueBox::clicked, this, [this, i] {
-      // A tap on the value touches the timer: its repeating sound stops.
-      if (CMainFrame* frame = this->app().frame()) frame->timer_alarm().Touch(i);
+      // A tap on the value touches the timer: its alert ends and its repeating sound stops.
+      if (CMainFrame* frame = this->app().frame()) {
+        frame->timer_alarm().Touch(this->app().doc().timers()[i]);
+      }
       OpenTimers(i);
     });
   }
@@ -137,6 +139,11 @@ int64_t CTimerView::Now() const {
   // While the frame is being built the view has no frame yet.
   CMainFrame* frame = const_cast<CTimerView*>(this)->app().frame();
   return frame ? frame->UtcNow() : UtcSecondsNow();
+}
+
+bool CTimerView::FlashPhase() const {
+  CMainFrame* frame = const_cast<CTimerView*>(this)->app().frame();
+  return frame && TimerFlashPhase(frame->counted_seconds());
 }
 
 ClockBase CTimerView::clock_base() const {
@@ -158,13 +165,14 @@ void CTimerView::RefreshValues() {
   const FlightTimes& times = app().doc().flight_times();
   const ClockBase shown = clock_base();
   const ClockBase other{!shown.local, shown.offset_minutes};
+  const bool flash = FlashPhase();
   values_[kUpperClock]->SetLook({ClockText(now, shown), ValueInk::Black, false});
   values_[kLowerClock]->SetLook({ClockText(now, other), ValueInk::Black, false});
   for (FlightEvent e : kEvents) values_[EventRole(e)]->SetLook(EventLook(times, e, now, shown));
   values_[kFlightTime]->SetLook(DurationLook(times, Duration::Flight, now, mode_.hours_minutes));
   values_[kAirTime]->SetLook(DurationLook(times, Duration::Air, now, mode_.hours_minutes));
   for (int i = 0; i < kTimerCount; ++i) {
-    values_[kTimer1 + i]->SetLook(TimerLook(app().doc().timers()[i]));
+    values_[kTimer1 + i]->SetLook(TimerLook(app().doc().timers()[i], flash));
   }
 }
 
@@ -218,16 +226,28 @@ void CTimerView::TapEvent(FlightEvent event) {
   if (event == FlightEvent::Takeoff) StartTakeoffTimers(app().doc().timers());
   if (event == FlightEvent::Landing) StopTakeoffTimers(app().doc().timers());
   RefreshValues();
+  KeepTimes();
 }
 
 void CTimerView::Reset(FlightEvent event) {
   ResetEvent(app().doc().flight_times(), event);
   RefreshValues();
+  KeepTimes();
 }
 
 void CTimerView::ResetAll() {
   app().doc().flight_times() = FlightTimes{};
   RefreshValues();
+  KeepTimes();
+}
+
+void CTimerView::KeepTimes() {
+  const Status kept = app().doc().KeepFlightTimes();
+  if (kept) return;
+  ShowMessage(this, kProgramTitle,
+              QString::fromStdString(kept.message) +
+                  QStringLiteral("\nThe times stay on the screen, but a restart would lose them."),
+              MessageStyle::Error);
 }
 
 // ---- Modes, copy, export ----
@@ -263,6 +283,15 @@ void CTimerView::CopyToFlightLog() {
     case ExportProblem::NoFlightTime:
       ShowMessage(this, caption, QString::fromStdString(out.message), MessageStyle::Plain);
       return;
+    case ExportProblem::TooLong:
+      ShowMessage(this, caption, QString::fromStdString(out.message), MessageStyle::Information);
+      return;
+    case ExportProblem::NoLanding:
+      if (ShowMessage(this, caption, QString::fromStdString(out.message), MessageStyle::Question) !=
+          kIdOk) {
+        return;
+      }
+      break;
     case ExportProblem::None:
       break;
   }

@@ -60,6 +60,10 @@ class CTimerView : public CView {
   void TapEvent(FlightEvent event);
   void Reset(FlightEvent event);
   void ResetAll();
+  // Saves the flight times at once; a failure is told.
+  void KeepTimes();
+  // The flash phase of alerting timers now.
+  bool FlashPhase() const;
   void ToggleLocalTime();
   void ToggleHoursMinutes();
   void CopyTimes();

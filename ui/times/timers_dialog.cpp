@@ -15,6 +15,7 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/field_style.h"
+#include "ui/base/night_mode.h"
 #include "ui/times/timer_alarm.h"
 #include "ui/times/timer_options_dialog.h"
 #include "ui/times/timer_value_display.h"
@@ -118,13 +119,18 @@ CTimersDialog::CTimersDialog(CNimbrelApp& app, int number, QWidget* parent)
 CountTimer& CTimersDialog::timer() { return app().doc().timers()[number_]; }
 
 void CTimersDialog::Touched() {
-  if (CMainFrame* frame = app().frame()) frame->timer_alarm().Touch(number_);
+  if (CMainFrame* frame = app().frame()) frame->timer_alarm().Touch(timer());
   Refresh();
 }
 
 void CTimersDialog::Refresh() {
   const CountTimer& t = timer();
-  value_->SetLook(TimerLook(t));
+  CMainFrame* frame = app().frame();
+  value_->SetLook(TimerLook(t, frame && TimerFlashPhase(frame->counted_seconds())));
+  // The tab of every timer whose alert is up is in the warning shade.
+  for (int i = 0; i < kTimerCount; ++i) {
+    tabs_->setTabTextColor(i, app().doc().timers()[i].alert ? ShadeOf(Shade::Warning) : QColor());
+  }
   const bool running = t.running();
   for (QWidget* w : {static_cast<QWidget*>(start_), static_cast<QWidget*>(set_starting_),
                      static_cast<QWidget*>(count_down_), static_cast<QWidget*>(start_text_),
@@ -161,8 +167,8 @@ void CTimersDialog::SetStarting() {
 }
 
 void CTimersDialog::ShowValueMenu(bool seconds_half) {
-  if (timer().running()) return;
   Touched();
+  if (timer().running()) return;
   auto* menu = new QMenu(this);
   menu->setObjectName(seconds_half ? QStringLiteral("secondsMenu") : QStringLiteral("minutesMenu"));
   menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -42,7 +42,7 @@ class CTimersDialog : public CKeypadDialog {
 
  private:
   CountTimer& timer();
-  // Any action on the timer: its repeating sound stops.
+  // Any action on the timer: its alert ends and its repeating sound stops.
   void Touched();
   void Refresh();
   void ShowTab(int number);
