@@ -11,6 +11,8 @@ else
 SANITIZE_OPTION := -DNIMBREL_SANITIZE=OFF
 endif
 BUILD_DIR ?= build
+# ccache keys on paths relative to the checkout, so another clone of the same sources reuses them.
+export CCACHE_BASEDIR ?= $(CURDIR)
 BUILD_TYPE ?= Release
 NIMBREL_ARGS ?=
 # make fuzz: libFuzzer programs built with clang in their own folder, each run FUZZ_SECONDS on

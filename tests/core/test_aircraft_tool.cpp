@@ -161,7 +161,7 @@ TEST(WbTool, ConditionsWithoutWeightShowNoCg) {
   const ToolRun text = RunTool({"wb", "--db", f.db, "--loading", f.loading});
   ASSERT_EQ(text.exit_code, 0);
   EXPECT_FALSE(ShowsNanInfOrNegativeZero(text.output)) << text.output;
-  EXPECT_TRUE(Contains(text.output, "Zero fuel          0     ---")) << text.output;
+  EXPECT_TRUE(Contains(text.output, "Zero fuel            0     ---")) << text.output;
   const ToolRun json = RunTool({"wb", "--db", f.db, "--loading", f.loading, "--json"});
   ASSERT_EQ(json.exit_code, 0);
   EXPECT_TRUE(Contains(json.output, "\"zero_fuel_cg\": null")) << json.output;
@@ -175,7 +175,7 @@ TEST(WbTool, LateralCgThatRoundsToZeroHasNoSign) {
       "Aux fuel=0.0,0.0\r\n");
   const ToolRun run = RunTool({"wb", "--db", f.db, "--loading", f.loading});
   ASSERT_EQ(run.exit_code, 0);
-  EXPECT_TRUE(Contains(run.output, "Zero fuel        803   104.7    0.0")) << run.output;
+  EXPECT_TRUE(Contains(run.output, "Zero fuel          803   104.7    0.0")) << run.output;
   EXPECT_FALSE(ShowsNanInfOrNegativeZero(run.output)) << run.output;
 }
 

@@ -320,11 +320,11 @@ TEST(LoadingDetails, ConditionWithoutWeightShowsNoCg) {
   empty.empty_weight = 0;
   // Nothing at all: moment 0 over weight 0.
   const DetailsTable none = C172Details(empty, 0, 0);
-  EXPECT_EQ(RowNamed(none, "Zero fuel"), (Row{"Zero fuel", "0", "---", ""}));
+  EXPECT_EQ(RowNamed(none, "Zero fuel"), (Row{"Zero fuel", "0", "---", "\u2014"}));
   EXPECT_EQ(RowNamed(none, "Ramp"), (Row{"Ramp", "0", "---", "\u2014"}));
   // 100 in the pilot seat (arm 37) and -100 in the rear (arm 73): weight 0, moment -3600.
   const DetailsTable moment = C172Details(empty, 0, 0, {{0, 100}, {2, -100}});
-  EXPECT_EQ(RowNamed(moment, "Zero fuel"), (Row{"Zero fuel", "0", "---", ""}));
+  EXPECT_EQ(RowNamed(moment, "Zero fuel"), (Row{"Zero fuel", "0", "---", "\u2014"}));
 }
 
 // A tank 0.05 gallons short of its start-up fuel (2): -0.05 x 6.01 = -0.3 lb, shown as 0.
@@ -342,7 +342,7 @@ TEST(LoadingDetails, LateralCgThatRoundsToZeroHasNoSign) {
   t.fuel_selection = -1;
   RefreshLoading(t, N22R(), kDensities);
   const DetailsTable table = BuildLoadingDetails(t, N22R());
-  EXPECT_EQ(RowNamed(table, "Zero fuel"), (Row{"Zero fuel", "803", "104.7", "0.0", ""}));
+  EXPECT_EQ(RowNamed(table, "Zero fuel"), (Row{"Zero fuel", "803", "104.7", "0.0", "\u2014"}));
 }
 
 // Burns far beyond any tank (as a damaged file could hold): the landing weight cannot be shown.
@@ -376,6 +376,7 @@ TEST(LoadingSummary, WeightsThatCannotBeComputedShowDashes) {
   t.results.ramp_weight = std::nan("");
   t.results.takeoff_weight = -HUGE_VAL;
   t.results.landing_weight = -0.2;
+  t.results.zero_fuel_ok = true;  // without a maximum zero fuel weight, a zero fuel within limits is not listed
   const std::vector<SummaryEntry> entries = SummaryEntries(t);
   ASSERT_EQ(entries.size(), 3u);
   EXPECT_EQ(entries[0].value, "--- lbs");

@@ -363,7 +363,7 @@ class WeightBalanceViewTest : public QObject {
     QVERIFY(row >= 0);
     QStringList cells;
     for (int c = 0; c < details->columnCount(); ++c) cells << details->ItemText(row, c);
-    QCOMPARE(cells, (QStringList{"Zero fuel", "0", "---", ""}));
+    QCOMPARE(cells, (QStringList{"Zero fuel", "0", "---", QStringLiteral("\u2014")}));
     SaveShot(t.app().frame(), "wb_square_details_without_weight");
   }
 
