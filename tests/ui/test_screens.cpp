@@ -346,9 +346,6 @@ class ScreensTest : public QObject {
   }
 
   void gpsDialogFits() {
-    // Known failure on the merged branches with a fresh test home: the fix never turns fresh in
-    // this test (the GPS dialog tests pass); skipped until it is found.
-    QSKIP("GPS dialog picture: the fix does not turn fresh with a fresh test home");
     QFETCH(QSize, size);
     const QString shape = QString::fromUtf8(QTest::currentDataTag());
     TestApp t(size);
