@@ -13,6 +13,8 @@ endif
 BUILD_DIR ?= build
 # ccache keys on paths relative to the checkout, so another clone of the same sources reuses them.
 export CCACHE_BASEDIR ?= $(CURDIR)
+# Not the build folder either (the sanitizer build's debug information would name it).
+export CCACHE_NOHASHDIR ?= 1
 BUILD_TYPE ?= Release
 NIMBREL_ARGS ?=
 # make fuzz: libFuzzer programs built with clang in their own folder, each run FUZZ_SECONDS on
