@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "core/aircraft/aircraft_database.h"
+#include "core/aircraft/aircraft_document.h"
 #include "core/aircraft/graph_options.h"
-#include "core/app/app_settings.h"
-#include "core/app/data_paths.h"
+#include "core/base/app_settings.h"
+#include "core/base/data_paths.h"
 #include "core/base/settings_store.h"
 #include "core/base/status.h"
 #include "core/checklists/checklist_store.h"
@@ -19,11 +20,8 @@
 #include "core/times/count_timer.h"
 #include "core/times/flight_times.h"
 
-inline constexpr const char* kNoMoreTypesMessage = "Error: No more aircraft types can be added.";
-inline constexpr const char* kNoMoreAircraftMessage = "Error: No more aircraft can be added.";
-
 // The single document: owner of all shared data for the whole run.
-class CNimbrelDoc {
+class CNimbrelDoc final : public AircraftDocument {
  public:
   CNimbrelDoc(SettingsStore& store, const AppSettings& settings, DataPaths paths);
 
@@ -38,23 +36,18 @@ class CNimbrelDoc {
   AppSettings& settings() { return settings_; }
   const DataPaths& paths() const { return paths_; }
 
-  // The aircraft database. Changes go through the operations below, which write aircraft.db at
-  // once; a failed save keeps the database in memory and reports the failure. An add that the
-  // database refuses (ids used up, or the type list full) reports kNoMoreTypesMessage or
-  // kNoMoreAircraftMessage and sets `new_id` to 0.
-  const AircraftDatabase& aircraft_db() const { return aircraft_db_; }
-  Status AddType(AircraftType type, int32_t* new_id = nullptr);
-  Status AddAircraft(Aircraft aircraft, int32_t* new_id = nullptr);
-  Status ReplaceType(AircraftType type);
-  Status ReplaceAircraft(const Aircraft& aircraft);
-  Status DeleteType(int32_t id);
-  Status DeleteAircraft(int32_t id);
+  // The aircraft database (AircraftDocument).
+  const AircraftDatabase& aircraft_db() const override { return aircraft_db_; }
+  Status AddType(AircraftType type, int32_t* new_id = nullptr) override;
+  Status AddAircraft(Aircraft aircraft, int32_t* new_id = nullptr) override;
+  Status ReplaceType(AircraftType type) override;
+  Status ReplaceAircraft(const Aircraft& aircraft) override;
+  Status DeleteType(int32_t id) override;
+  Status DeleteAircraft(int32_t id) override;
   // Writes aircraft.db to the data folder.
   Status SaveAircraftDb();
-  // Views that show copies of types or aircraft watch the database: `changed` runs after every
-  // change made through the operations above (saved or not). Returns the handle to unwatch with.
-  int WatchAircraftDb(std::function<void()> changed);
-  void UnwatchAircraftDb(int handle);
+  int WatchAircraftDb(std::function<void()> changed) override;
+  void UnwatchAircraftDb(int handle) override;
   // Counts the changes of the database since the document was made.
   uint64_t aircraft_db_revision() const { return aircraft_db_revision_; }
   // The file aircraft.db was read from ("" when the sample data is in use).
@@ -104,8 +97,8 @@ class CNimbrelDoc {
   // Which places draw the lateral graph (the graph option bits are settings().graph_options).
   LateralSwitches& lateral_switches() { return lateral_switches_; }
 
-  int current_type_id() const { return current_type_id_; }
-  void set_current_type_id(int id) { current_type_id_ = id; }
+  int current_type_id() const override { return current_type_id_; }
+  void set_current_type_id(int id) override { current_type_id_ = id; }
 
  private:
   void Report(UserMessage::Icon icon, std::string text);
@@ -140,18 +133,4 @@ class CNimbrelDoc {
   int current_type_id_ = 0;
   LateralSwitches lateral_switches_;
   std::vector<UserMessage> messages_;
-};
-
-// Watches the document's aircraft database for as long as it lives.
-class AircraftDbWatch {
- public:
-  AircraftDbWatch(CNimbrelDoc& doc, std::function<void()> changed)
-      : doc_(doc), handle_(doc.WatchAircraftDb(std::move(changed))) {}
-  ~AircraftDbWatch() { doc_.UnwatchAircraftDb(handle_); }
-  AircraftDbWatch(const AircraftDbWatch&) = delete;
-  AircraftDbWatch& operator=(const AircraftDbWatch&) = delete;
-
- private:
-  CNimbrelDoc& doc_;
-  int handle_;
 };

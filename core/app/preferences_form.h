@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/app/app_settings.h"
+#include "core/base/app_settings.h"
 #include "core/navdata/nav_file_format.h"
 
 // The "Preferences" dialog without its widgets: the texts it shows for the application's

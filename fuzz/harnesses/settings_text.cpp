@@ -2,7 +2,7 @@
 // whose values come from the input ("key=value" lines).
 #include <cstring>
 
-#include "core/app/app_settings.h"
+#include "core/base/app_settings.h"
 #include "core/base/key_value_text.h"
 #include "core/base/settings_store.h"
 #include "core/navdata/nav_data.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/app_settings.h"
+#include "core/base/app_settings.h"
 #include "core/base/key_value_text.h"
 #include "core/base/settings_keys.h"
 

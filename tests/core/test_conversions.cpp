@@ -2,11 +2,17 @@
 
 #include <cmath>
 
-#include "core/app/commands.h"
-#include "core/app/conversions.h"
+#include "core/base/commands.h"
+#include "core/base/conversions.h"
 
 TEST(TwoWayConversion, FormulasAndFormatsOfEveryPair) {
-  struct Case { int command; bool forward; const char* input; const char* text; double value; };
+  struct Case {
+    int command;
+    bool forward;
+    const char* input;
+    const char* text;
+    double value;
+  };
   const Case cases[] = {
       {ID_CONVERT_FAHRENHEIT_CELSIUS, true, "212", "100.0", 99.999},
       {ID_CONVERT_FAHRENHEIT_CELSIUS, false, "100", "212.0", 212.0},
@@ -39,9 +45,16 @@ TEST(TwoWayConversion, EmptyInputLeavesLastResult) {
 }
 
 TEST(UnitListConversion, DistanceAddsHalfATenthToNonZeroResults) {
-  struct Case { int unit; double value; const char* first; const char* second; };
+  struct Case {
+    int unit;
+    double value;
+    const char* first;
+    const char* second;
+  };
   const Case cases[] = {
-      {0, 100, "87.0", "161.0"}, {0, 0, "0.0", "0.0"}, {1, 100, "115.1", "185.3"},
+      {0, 100, "87.0", "161.0"},
+      {0, 0, "0.0", "0.0"},
+      {1, 100, "115.1", "185.3"},
       {2, 100, "54.0", "62.2"},
   };
   for (const Case& c : cases) {

@@ -4,8 +4,8 @@
 
 #include "core/aircraft/loading_text.h"
 #include "core/aircraft/sample_aircraft.h"
-#include "core/app/plan_fuel.h"
 #include "core/base/format.h"
+#include "core/planning/plan_fuel.h"
 
 namespace {
 

@@ -384,7 +384,7 @@ class AircraftEditorTest : public QObject {
     int opened = 0;
     bool lateral = false;
     AircraftType shown;
-    d.SetGraphOpener([&](CNimbrelApp&, QWidget*, const AircraftType& type, bool lat) {
+    d.SetGraphOpener([&](AircraftHost&, QWidget*, const AircraftType& type, bool lat) {
       ++opened;
       shown = type;
       lateral = lat;

@@ -9,7 +9,7 @@
 
 #include "aircraft_dialog_steps.h"
 #include "core/aircraft/aircraft_db_file.h"
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/aircraft/aircraft_dialog.h"
 #include "ui/aircraft/aircraft_list_dialog.h"
 #include "ui/aircraft/aircraft_type_dialog.h"

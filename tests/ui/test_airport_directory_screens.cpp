@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/navdata/airport_rows.h"
 #include "ui/app/main_frame.h"
 #include "ui/navdata/airport_info_list.h"

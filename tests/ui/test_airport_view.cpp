@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/base/file_io.h"
 #include "core/navdata/airport_directory.h"
 #include "core/navdata/lat_lon.h"

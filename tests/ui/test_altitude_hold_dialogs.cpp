@@ -10,8 +10,8 @@
 #include <QTest>
 #include <memory>
 
-#include "core/app/commands.h"
-#include "core/app/conversions.h"
+#include "core/base/commands.h"
+#include "core/base/conversions.h"
 #include "core/calculators/hold_entry.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/header_band.h"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/app/main_frame.h"
 #include "ui/calculators/calc_dialog.h"
 #include "ui/calculators/cross_wind_dialog.h"

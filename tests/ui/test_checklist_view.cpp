@@ -11,7 +11,7 @@
 #include <QTreeWidget>
 
 #include "common_steps.h"
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/base/file_io.h"
 #include "core/checklists/checklist_store.h"
 #include "ui/app/main_frame.h"

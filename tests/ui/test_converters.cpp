@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/app/commands.h"
-#include "core/app/conversions.h"
+#include "core/base/commands.h"
+#include "core/base/conversions.h"
 #include "ui/app/convert_dialog.h"
 #include "ui/app/main_frame.h"
 #include "ui/app/unit_list_converter_dialog.h"

@@ -23,7 +23,7 @@
 #include <functional>
 
 #include "common_steps.h"
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "screen_fit.h"
 #include "ui/aircraft/cell_edit.h"
 #include "ui/aircraft/grid_list_ctrl.h"

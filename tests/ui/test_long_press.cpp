@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/aircraft/graph_dialog.h"
 #include "ui/aircraft/wb_graph_widgets.h"
 #include "ui/app/main_frame.h"

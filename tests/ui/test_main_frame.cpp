@@ -8,7 +8,7 @@
 #include <QTabBar>
 #include <QTest>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/aircraft/weight_balance_view.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/help_window.h"

@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "common_steps.h"
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "light_check.h"
 #include "ui/aircraft/wb_graph_widgets.h"
 #include "ui/aircraft/weight_balance_view.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "common_steps.h"
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "times_test_steps.h"
 #include "ui/aircraft/grid_list_ctrl.h"
 #include "ui/aircraft/weight_balance_view.h"

@@ -12,7 +12,7 @@
 #include <QTreeView>
 #include <QTreeWidget>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/planning/distance_track.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/frozen_column.h"

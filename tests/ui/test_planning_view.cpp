@@ -14,8 +14,8 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 
-#include "core/app/commands.h"
-#include "core/app/conversions.h"
+#include "core/base/commands.h"
+#include "core/base/conversions.h"
 #include "core/planning/flight_plan.h"
 #include "core/planning/plan_fields.h"
 #include "ui/app/main_frame.h"

@@ -20,7 +20,7 @@
 #include <cmath>
 
 #include "common_steps.h"
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/base/file_io.h"
 #include "core/navdata/nav_file_writer.h"
 #include "ui/app/main_frame.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/aircraft/cell_edit.h"
 #include "ui/aircraft/grid_list_ctrl.h"
 #include "ui/aircraft/weight_balance_view.h"

@@ -12,7 +12,7 @@
 #include <QTest>
 
 #include "common_steps.h"
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "gps_test_steps.h"
 #include "light_check.h"
 #include "screen_fit.h"

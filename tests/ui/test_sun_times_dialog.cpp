@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/calculators/sun_times.h"
 #include "core/navdata/user_waypoint.h"
 #include "ui/app/main_frame.h"

@@ -8,7 +8,7 @@
 #include <QSettings>
 #include <QTest>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/app/main_frame.h"
 #include "ui/calculators/descent_dialog.h"
 #include "ui/calculators/fuel_quantity_calc_dialog.h"

@@ -10,7 +10,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/elided_label.h"
 #include "ui/timezones/time_zone_dialog.h"

@@ -10,7 +10,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/base/format.h"
 #include "core/navdata/nav_math.h"
 #include "core/planning/distance_track.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/base/file_io.h"
 #include "core/navdata/user_waypoint.h"
 #include "ui/app/main_frame.h"

@@ -16,7 +16,7 @@
 #include <QTreeWidget>
 
 #include "aircraft_dialog_steps.h"
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/aircraft/aircraft_list_dialog.h"
 #include "ui/aircraft/aircraft_type_dialog.h"
 #include "ui/aircraft/details_dialog.h"

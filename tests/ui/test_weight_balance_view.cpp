@@ -19,7 +19,7 @@
 #include "core/aircraft/graph_options.h"
 #include "core/aircraft/loading_sheet.h"
 #include "core/aircraft/weight_balance.h"
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/aircraft/aircraft_list_dialog.h"
 #include "ui/aircraft/cell_edit.h"
 #include "ui/aircraft/details_dialog.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/aircraft/weight_shift_dialog.h"
 #include "ui/app/main_frame.h"
 #include "ui_test_support.h"

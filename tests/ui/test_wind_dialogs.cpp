@@ -7,7 +7,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/app/main_frame.h"
 #include "ui/calculators/cross_wind_diagram.h"
 #include "ui/calculators/cross_wind_dialog.h"

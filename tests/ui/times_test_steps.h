@@ -7,7 +7,7 @@
 #include <QTest>
 #include <ctime>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/app/main_frame.h"
 #include "ui/times/time_value_box.h"
 #include "ui/times/timer_view.h"

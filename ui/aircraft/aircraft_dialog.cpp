@@ -6,27 +6,21 @@
 #include <QLineEdit>
 
 #include "core/aircraft/aircraft_form.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/whole_text.h"
 
-namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
-CAircraftDialog::CAircraftDialog(CNimbrelApp& app, const Aircraft& aircraft, EditMode mode,
+CAircraftDialog::CAircraftDialog(AircraftHost& app, const Aircraft& aircraft, EditMode mode,
                                  QWidget* parent)
     : CEditorDialog(app, QStringLiteral("Aircraft"), parent),
       aircraft_(aircraft),
       mode_(mode),
       opened_ident_(mode == EditMode::Edit ? aircraft.ident : std::string()) {
-  const AircraftDatabase& db = app.doc().aircraft_db();
+  const AircraftDatabase& db = app.aircraft().aircraft_db();
   type_ = new QComboBox(this);
   type_->setObjectName(QStringLiteral("type"));
-  for (const auto& [name, id] : db.TypeNames()) type_->addItem(Text(name), id);
+  for (const auto& [name, id] : db.TypeNames()) type_->addItem(QText(name), id);
   type_->setCurrentIndex(std::max(0, type_->findData(aircraft.type_id)));
 
   ident_ = new QLineEdit(this);
@@ -42,10 +36,10 @@ CAircraftDialog::CAircraftDialog(CNimbrelApp& app, const Aircraft& aircraft, Edi
   lateral_->setObjectName(QStringLiteral("lateral"));
 
   const AircraftForm form = MakeAircraftForm(aircraft);
-  SetWholeText(ident_, Text(form.ident));
-  weight_->setText(Text(form.empty_weight));
-  arm_->setText(Text(form.empty_arm));
-  lateral_->setText(Text(form.lateral));
+  SetWholeText(ident_, QText(form.ident));
+  weight_->setText(QText(form.empty_weight));
+  arm_->setText(QText(form.empty_arm));
+  lateral_->setText(QText(form.lateral));
   for (QLineEdit* field : {weight_, arm_, lateral_}) AddNumericField(field);
 
   // The unit labels stay those of the type the dialog opened with.
@@ -91,7 +85,7 @@ QLayout* CAircraftDialog::CreateFieldsLayout(ScreenShape shape) {
 int32_t CAircraftDialog::SelectedTypeId() const { return type_->currentData().value<int32_t>(); }
 
 void CAircraftDialog::ShowLateralForType() {
-  const AircraftType* type = app().doc().aircraft_db().FindType(SelectedTypeId());
+  const AircraftType* type = host().aircraft().aircraft_db().FindType(SelectedTypeId());
   const bool rotary = type && type->Has(TypeFlags::Rotary);
   for (QWidget* w : {static_cast<QWidget*>(lateral_label_), static_cast<QWidget*>(lateral_),
                      static_cast<QWidget*>(lateral_unit_)}) {
@@ -105,7 +99,7 @@ void CAircraftDialog::accept() {
                           lateral_->text().toStdString()};
   Aircraft edited = aircraft_;
   const FormCheck problem =
-      ApplyAircraftForm(form, app().doc().aircraft_db(), mode_, opened_ident_, edited);
+      ApplyAircraftForm(form, host().aircraft().aircraft_db(), mode_, opened_ident_, edited);
   if (problem) {
     QLineEdit* fields[] = {ident_, weight_, arm_, lateral_};
     ReportProblem(problem->message, fields[problem->field]);

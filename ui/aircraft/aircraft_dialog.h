@@ -3,6 +3,7 @@
 
 #include "core/aircraft/aircraft_records.h"
 #include "core/aircraft/editor_fields.h"
+#include "ui/aircraft/aircraft_host.h"
 #include "ui/aircraft/editor_dialog.h"
 
 class QComboBox;
@@ -14,7 +15,7 @@ class QLineEdit;
 class CAircraftDialog : public CEditorDialog {
   Q_OBJECT
  public:
-  CAircraftDialog(CNimbrelApp& app, const Aircraft& aircraft, EditMode mode,
+  CAircraftDialog(AircraftHost& app, const Aircraft& aircraft, EditMode mode,
                   QWidget* parent = nullptr);
 
   // The edited copy (the record as given until OK succeeds).

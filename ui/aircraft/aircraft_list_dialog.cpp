@@ -9,7 +9,6 @@
 
 #include "ui/aircraft/aircraft_dialog.h"
 #include "ui/aircraft/aircraft_type_dialog.h"
-#include "ui/app/nimbrel_app.h"
 
 namespace {
 
@@ -41,12 +40,14 @@ QPushButton* MakeButton(QWidget* parent, const char* name) {
 
 }  // namespace
 
-CAircraftListDialog::CAircraftListDialog(CNimbrelApp& app, int, QWidget* parent)
+CAircraftListDialog::CAircraftListDialog(AircraftHost& app, int, QWidget* parent)
     : CAircraftListDialog(app, QString(), parent) {}
 
-CAircraftListDialog::CAircraftListDialog(CNimbrelApp& app, const QString& select_text,
+CAircraftListDialog::CAircraftListDialog(AircraftHost& app, const QString& select_text,
                                          QWidget* parent)
-    : CKeypadDialog(app, app.store(), QStringLiteral("Aircraft List"), parent), doc_(app.doc()) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("Aircraft List"), parent),
+      host_(app),
+      doc_(app.aircraft()) {
   tree_ = new QTreeWidget(this);
   tree_->setObjectName(QStringLiteral("tree"));
   tree_->setHeaderHidden(true);
@@ -171,7 +172,7 @@ void CAircraftListDialog::Changed(const Status& saved, const AircraftTreeItem& i
 }
 
 void CAircraftListDialog::NewType() {
-  CAircraftTypeDialog dialog(app(), NewAircraftType(app().settings().metric), EditMode::New, this);
+  CAircraftTypeDialog dialog(host_, NewAircraftType(app().settings().metric), EditMode::New, this);
   if (dialog.exec() != QDialog::Accepted) return;
   AircraftType type = dialog.type();
   type.modified_time = ModifiedTimeNow();
@@ -183,7 +184,7 @@ void CAircraftListDialog::NewType() {
 void CAircraftListDialog::NewAircraft() {
   Aircraft aircraft;
   aircraft.type_id = TypeForNewAircraft(doc_.aircraft_db(), SelectedItem());
-  CAircraftDialog dialog(app(), aircraft, EditMode::New, this);
+  CAircraftDialog dialog(host_, aircraft, EditMode::New, this);
   if (dialog.exec() != QDialog::Accepted) return;
   int32_t id = 0;
   const Status saved = doc_.AddAircraft(dialog.aircraft(), &id);
@@ -214,7 +215,7 @@ void CAircraftListDialog::EditType(int32_t id, bool copy) {
   const AircraftType* record = doc_.aircraft_db().FindType(id);
   if (!record) return;
   const AircraftType before = copy ? CopyOfType(*record) : *record;
-  CAircraftTypeDialog dialog(app(), before, copy ? EditMode::Copy : EditMode::Edit, this);
+  CAircraftTypeDialog dialog(host_, before, copy ? EditMode::Copy : EditMode::Edit, this);
   if (dialog.exec() != QDialog::Accepted) return;
   AircraftType edited = dialog.type();
   if (copy) {
@@ -234,7 +235,7 @@ void CAircraftListDialog::EditAircraft(int32_t id, bool copy) {
   const Aircraft* record = doc_.aircraft_db().FindAircraft(id);
   if (!record) return;
   const Aircraft before = *record;
-  CAircraftDialog dialog(app(), before, copy ? EditMode::Copy : EditMode::Edit, this);
+  CAircraftDialog dialog(host_, before, copy ? EditMode::Copy : EditMode::Edit, this);
   if (dialog.exec() != QDialog::Accepted) return;
   if (copy) {
     int32_t new_id = 0;
@@ -268,7 +269,8 @@ void CAircraftListDialog::DeleteItem() {
   Changed(saved, next);
 }
 
-AircraftListOutcome RunAircraftList(CNimbrelApp& app, QWidget* parent, const QString& select_text) {
+AircraftListOutcome RunAircraftList(AircraftHost& app, QWidget* parent,
+                                    const QString& select_text) {
   CAircraftListDialog dialog(app, select_text, parent);
   dialog.exec();
   return {dialog.database_changed(), dialog.selected_type_id(), dialog.selected_aircraft_id()};

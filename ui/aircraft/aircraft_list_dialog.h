@@ -3,9 +3,9 @@
 
 #include "core/aircraft/aircraft_list_model.h"
 #include "core/base/status.h"
+#include "ui/aircraft/aircraft_host.h"
 #include "ui/base/keypad_dialog.h"
 
-class CNimbrelDoc;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -17,9 +17,10 @@ class CAircraftListDialog : public CKeypadDialog {
   Q_OBJECT
  public:
   // `select_text`: an ident or a type name whose item is selected when the dialog opens.
-  CAircraftListDialog(CNimbrelApp& app, const QString& select_text = {}, QWidget* parent = nullptr);
+  CAircraftListDialog(AircraftHost& app, const QString& select_text = {},
+                      QWidget* parent = nullptr);
   // Edit > "Aircraft...".
-  CAircraftListDialog(CNimbrelApp& app, int command, QWidget* parent);
+  CAircraftListDialog(AircraftHost& app, int command, QWidget* parent);
 
   // After the dialog closed: whether any type or aircraft was added, changed or deleted, and
   // the item selected last (the type of a selected aircraft; 0 when none).
@@ -56,7 +57,8 @@ class CAircraftListDialog : public CKeypadDialog {
   // a failed save.
   void Changed(const Status& saved, const AircraftTreeItem& item);
 
-  CNimbrelDoc& doc_;
+  AircraftHost& host_;
+  AircraftDocument& doc_;
   QTreeWidget* tree_;
   QPushButton* new_type_;
   QPushButton* new_aircraft_;
@@ -77,4 +79,4 @@ struct AircraftListOutcome {
 
 // Runs the Aircraft List modally with the item of `select_text` (an ident or a type name)
 // selected.
-AircraftListOutcome RunAircraftList(CNimbrelApp& app, QWidget* parent, const QString& select_text);
+AircraftListOutcome RunAircraftList(AircraftHost& app, QWidget* parent, const QString& select_text);

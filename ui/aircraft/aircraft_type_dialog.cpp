@@ -13,19 +13,18 @@
 #include "ui/aircraft/editor_grid.h"
 #include "ui/aircraft/fuel_quantity_dialog.h"
 #include "ui/aircraft/fuel_tank_dialog.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/help_window.h"
 #include "ui/base/page_chooser.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/whole_text.h"
 
 namespace {
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 std::string Std(const QString& text) { return text.toStdString(); }
 
 }  // namespace
 
-CAircraftTypeDialog::CAircraftTypeDialog(CNimbrelApp& app, const AircraftType& type, EditMode mode,
+CAircraftTypeDialog::CAircraftTypeDialog(AircraftHost& app, const AircraftType& type, EditMode mode,
                                          QWidget* parent)
     : CEditorDialog(app, QStringLiteral("Aircraft Type"), parent),
       type_(type),
@@ -73,24 +72,24 @@ QLayout* CAircraftTypeDialog::CreateFieldsLayout(ScreenShape shape) {
 }
 
 void CAircraftTypeDialog::FillControls(const TypeEditorForm& form) {
-  name_->setText(Text(form.name));
+  name_->setText(QText(form.name));
   rotary_->setChecked(form.rotary);
   weight_units_->setCurrentIndex(form.weight_unit);
   arm_units_->setCurrentIndex(form.arm_unit);
-  max_ramp_->setText(Text(form.max_ramp));
-  max_zero_fuel_->setText(Text(form.max_zero_fuel));
-  max_takeoff_->setText(Text(form.max_takeoff));
-  max_landing_->setText(Text(form.max_landing));
+  max_ramp_->setText(QText(form.max_ramp));
+  max_zero_fuel_->setText(QText(form.max_zero_fuel));
+  max_takeoff_->setText(QText(form.max_takeoff));
+  max_landing_->setText(QText(form.max_landing));
   FillGridRows(envelope_, form.envelope);
   calculate_mac_->setChecked(form.calculate_mac);
-  leading_edge_->setText(Text(form.mac_leading_edge));
-  mac_length_->setText(Text(form.mac_length));
+  leading_edge_->setText(QText(form.mac_leading_edge));
+  mac_length_->setText(QText(form.mac_length));
   FillGridRows(lateral_, form.lateral);
   FillGridRows(stations_, form.stations);
   fuel_units_->setCurrentIndex(form.fuel_unit);
   fuel_type_->setCurrentIndex(form.fuel_type);
-  fuel_burn_->setText(Text(form.fuel_burn));
-  SetWholeText(tas_, Text(form.tas));
+  fuel_burn_->setText(QText(form.fuel_burn));
+  SetWholeText(tas_, QText(form.tas));
 }
 
 TypeEditorForm CAircraftTypeDialog::ReadControls() const {
@@ -152,7 +151,7 @@ void CAircraftTypeDialog::UpdateFuelBurnUnit() {
 }
 
 QString CAircraftTypeDialog::help_topic() const {
-  return Text(TypeEditorHelpTopic(tabs_->currentIndex(), rotary_->isChecked()));
+  return QText(TypeEditorHelpTopic(tabs_->currentIndex(), rotary_->isChecked()));
 }
 
 void CAircraftTypeDialog::keyPressEvent(QKeyEvent* event) {
@@ -167,7 +166,7 @@ void CAircraftTypeDialog::accept() {
   EndGridEdits();
   AircraftType edited = type_;
   const FormCheck problem =
-      ApplyTypeEditorForm(ReadControls(), app().doc().aircraft_db(), name_rule_, edited);
+      ApplyTypeEditorForm(ReadControls(), host().aircraft().aircraft_db(), name_rule_, edited);
   if (problem) {
     Report(*problem);
     return;
@@ -207,7 +206,7 @@ void CAircraftTypeDialog::OpenGraph(bool lateral) {
     Report(*problem);
     return;
   }
-  if (graph_opener_) graph_opener_(app(), this, shown, lateral);
+  if (graph_opener_) graph_opener_(host(), this, shown, lateral);
 }
 
 // ---- Fuel tanks ----
@@ -217,8 +216,8 @@ void CAircraftTypeDialog::RefreshTanks(int select) {
   startup_->DeleteAllRows();
   const auto startup = StartupFuelTexts(type_);
   for (int i = 0; i < TankCount(type_); ++i) {
-    tank_list_->addItem(Text(type_.tanks[i].name));
-    startup_->AddRow({Text(type_.tanks[i].name), Text(startup[i])});
+    tank_list_->addItem(QText(type_.tanks[i].name));
+    startup_->AddRow({QText(type_.tanks[i].name), QText(startup[i])});
   }
   if (select >= 0 && select < tank_list_->count()) tank_list_->setCurrentRow(select);
 }
@@ -226,11 +225,11 @@ void CAircraftTypeDialog::RefreshTanks(int select) {
 void CAircraftTypeDialog::AddTank() {
   const std::string refusal = TankLimitMessage(type_);
   if (!refusal.empty()) {
-    ShowMessage(Text(refusal));
+    ShowMessage(QText(refusal));
     return;
   }
   SyncCopy();
-  CFuelTankDialog dialog(app(), FuelTank{}, type_, this);
+  CFuelTankDialog dialog(host(), FuelTank{}, type_, this);
   if (dialog.exec() != QDialog::Accepted) return;
   RefreshTanks(AppendTank(type_, dialog.tank()));
 }
@@ -239,7 +238,7 @@ void CAircraftTypeDialog::EditTank() {
   const int index = tank_list_->currentRow();
   if (index < 0 || index >= TankCount(type_)) return;
   SyncCopy();
-  CFuelTankDialog dialog(app(), type_.tanks[index], type_, this);
+  CFuelTankDialog dialog(host(), type_.tanks[index], type_, this);
   if (dialog.exec() != QDialog::Accepted) return;
   type_.tanks[index] = dialog.tank();
   RefreshTanks(index);
@@ -248,7 +247,7 @@ void CAircraftTypeDialog::EditTank() {
 void CAircraftTypeDialog::DeleteTank() {
   const int index = tank_list_->currentRow();
   if (index < 0 || index >= TankCount(type_)) return;
-  if (ShowMessage(Text(DeleteItemQuestion(type_.tanks[index].name)), MessageStyle::Question) !=
+  if (ShowMessage(QText(DeleteItemQuestion(type_.tanks[index].name)), MessageStyle::Question) !=
       kIdOk) {
     return;
   }
@@ -261,18 +260,18 @@ void CAircraftTypeDialog::DeleteTank() {
 
 void CAircraftTypeDialog::RefreshPresets(int select) {
   preset_list_->clear();
-  for (int i = 0; i < PresetCount(type_); ++i) preset_list_->addItem(Text(type_.presets[i].name));
+  for (int i = 0; i < PresetCount(type_); ++i) preset_list_->addItem(QText(type_.presets[i].name));
   if (select >= 0 && select < preset_list_->count()) preset_list_->setCurrentRow(select);
 }
 
 void CAircraftTypeDialog::AddPreset() {
   const std::string refusal = PresetLimitMessage(type_);
   if (!refusal.empty()) {
-    ShowMessage(Text(refusal));
+    ShowMessage(QText(refusal));
     return;
   }
   SyncCopy();
-  CFuelQuantityDialog dialog(app(), FuelQuantityPreset{}, type_, true, this);
+  CFuelQuantityDialog dialog(host(), FuelQuantityPreset{}, type_, true, this);
   if (dialog.exec() != QDialog::Accepted) return;
   RefreshPresets(AppendPreset(type_, dialog.preset()));
 }
@@ -281,7 +280,7 @@ void CAircraftTypeDialog::EditPreset() {
   const int index = preset_list_->currentRow();
   if (index < 0 || index >= PresetCount(type_)) return;
   SyncCopy();
-  CFuelQuantityDialog dialog(app(), type_.presets[index], type_, false, this);
+  CFuelQuantityDialog dialog(host(), type_.presets[index], type_, false, this);
   if (dialog.exec() != QDialog::Accepted) return;
   type_.presets[index] = dialog.preset();
   RefreshPresets(index);
@@ -290,7 +289,7 @@ void CAircraftTypeDialog::EditPreset() {
 void CAircraftTypeDialog::DeletePreset() {
   const int index = preset_list_->currentRow();
   if (index < 0 || index >= PresetCount(type_)) return;
-  if (ShowMessage(Text(DeleteItemQuestion(type_.presets[index].name)), MessageStyle::Question) !=
+  if (ShowMessage(QText(DeleteItemQuestion(type_.presets[index].name)), MessageStyle::Question) !=
       kIdOk) {
     return;
   }

@@ -4,6 +4,7 @@
 #include "core/aircraft/aircraft_records.h"
 #include "core/aircraft/editor_fields.h"
 #include "core/aircraft/type_editor_form.h"
+#include "ui/aircraft/aircraft_host.h"
 #include "ui/aircraft/editor_dialog.h"
 #include "ui/aircraft/type_graph.h"
 
@@ -21,7 +22,7 @@ class QTabWidget;
 class CAircraftTypeDialog : public CEditorDialog {
   Q_OBJECT
  public:
-  CAircraftTypeDialog(CNimbrelApp& app, const AircraftType& type, EditMode mode,
+  CAircraftTypeDialog(AircraftHost& app, const AircraftType& type, EditMode mode,
                       QWidget* parent = nullptr);
 
   // The edited copy (the type as given until OK succeeds; tank and preset edits show at once).

@@ -13,14 +13,14 @@
 #include "core/aircraft/weight_balance.h"
 #include "ui/aircraft/graph_menu.h"
 #include "ui/aircraft/wb_graph_widgets.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/column_fit.h"
 #include "ui/base/frozen_column.h"
 #include "ui/base/night_mode.h"
 
-CDetailsDialog::CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const Aircraft& aircraft,
-                               QWidget* parent)
+CDetailsDialog::CDetailsDialog(AircraftHost& app, const AircraftType& type,
+                               const Aircraft& aircraft, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Weight && Balance"), parent),
+      host_(app),
       type_(type),
       aircraft_(aircraft) {
   setObjectName(QStringLiteral("detailsDialog"));
@@ -99,13 +99,13 @@ void CDetailsDialog::ShowFailures() {
 }
 
 void CDetailsDialog::UpdateGraph() {
-  graph_area_->SetLateral(DrawsLateralGraph(type_, app().doc().lateral_switches().details));
+  graph_area_->SetLateral(DrawsLateralGraph(type_, host_.lateral_switches().details));
 }
 
 void CDetailsDialog::OpenGraphMenu() {
   GraphMenuTarget target;
   target.options = &app().settings().graph_options;
-  target.lateral_switch = &app().doc().lateral_switches().details;
+  target.lateral_switch = &host_.lateral_switches().details;
   target.lateral_available = [this] { return HasLateralLimits(type_); };
   target.changed = [this] { UpdateGraph(); };
   QMenu* menu = CreateGraphPopupMenu(this, std::move(target), HasLateralLimits(type_));

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/aircraft/aircraft_records.h"
+#include "ui/aircraft/aircraft_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class CGraphArea;
@@ -11,7 +12,7 @@ class QTreeWidget;
 class CDetailsDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CDetailsDialog(CNimbrelApp& app, const AircraftType& type, const Aircraft& aircraft,
+  CDetailsDialog(AircraftHost& app, const AircraftType& type, const Aircraft& aircraft,
                  QWidget* parent = nullptr);
 
   QTreeWidget* table() const { return table_; }
@@ -29,6 +30,7 @@ class CDetailsDialog : public CKeypadDialog {
   void UpdateGraph();
   void ShowFailures();
 
+  AircraftHost& host_;
   AircraftType type_;
   Aircraft aircraft_;
   QTreeWidget* table_ = nullptr;

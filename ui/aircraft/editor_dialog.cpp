@@ -5,7 +5,6 @@
 
 #include "ui/aircraft/cell_edit.h"
 #include "ui/aircraft/grid_list_ctrl.h"
-#include "ui/app/nimbrel_app.h"
 
 namespace {
 
@@ -14,8 +13,8 @@ constexpr int kNarrowButtonWidth = 50;
 
 }  // namespace
 
-CEditorDialog::CEditorDialog(CNimbrelApp& app, const QString& title, QWidget* parent)
-    : CKeypadDialog(app, app.store(), title, parent) {
+CEditorDialog::CEditorDialog(AircraftHost& app, const QString& title, QWidget* parent)
+    : CKeypadDialog(app, app.store(), title, parent), host_(app) {
   SetButtons(kOk | kCancel);
 }
 

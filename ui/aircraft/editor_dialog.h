@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/aircraft/aircraft_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class CGridListCtrl;
@@ -11,7 +12,9 @@ class CEditorDialog : public CKeypadDialog {
   Q_OBJECT
  public:
  protected:
-  CEditorDialog(CNimbrelApp& app, const QString& title, QWidget* parent);
+  CEditorDialog(AircraftHost& app, const QString& title, QWidget* parent);
+
+  AircraftHost& host() { return host_; }
 
   // Lays out the dialog; each editor's constructor calls it once its controls exist.
   void InitEditorDialog();
@@ -28,4 +31,5 @@ class CEditorDialog : public CKeypadDialog {
   }
 
  private:
+  AircraftHost& host_;
 };

@@ -6,15 +6,10 @@
 
 #include "core/aircraft/fuel_quantity_form.h"
 #include "ui/aircraft/editor_grid.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/whole_text.h"
 
-namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
-CFuelQuantityDialog::CFuelQuantityDialog(CNimbrelApp& app, const FuelQuantityPreset& preset,
+CFuelQuantityDialog::CFuelQuantityDialog(AircraftHost& app, const FuelQuantityPreset& preset,
                                          const AircraftType& type, bool new_preset, QWidget* parent)
     : CEditorDialog(app, QStringLiteral("Fuel Quantity"), parent),
       preset_(preset),
@@ -33,10 +28,10 @@ CFuelQuantityDialog::CFuelQuantityDialog(CNimbrelApp& app, const FuelQuantityPre
   AddNumericGrid(grid_);
 
   const FuelQuantityForm form = MakeFuelQuantityForm(preset, type, new_preset);
-  SetWholeText(title_, Text(form.title));
+  SetWholeText(title_, QText(form.title));
   for (int i = 0; i < TankCount(type); ++i) {
     const auto tank = FuelQuantityTankCells(type.tanks[i]);
-    grid_->AddRow({Text(tank[0]), Text(tank[1]), Text(form.quantities[i])});
+    grid_->AddRow({QText(tank[0]), QText(tank[1]), QText(form.quantities[i])});
   }
   InitEditorDialog();
 }

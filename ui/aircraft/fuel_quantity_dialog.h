@@ -1,5 +1,6 @@
 #pragma once
 #include "core/aircraft/aircraft_records.h"
+#include "ui/aircraft/aircraft_host.h"
 #include "ui/aircraft/editor_dialog.h"
 
 class CGridListCtrl;
@@ -11,7 +12,7 @@ class QLineEdit;
 class CFuelQuantityDialog : public CEditorDialog {
   Q_OBJECT
  public:
-  CFuelQuantityDialog(CNimbrelApp& app, const FuelQuantityPreset& preset, const AircraftType& type,
+  CFuelQuantityDialog(AircraftHost& app, const FuelQuantityPreset& preset, const AircraftType& type,
                       bool new_preset, QWidget* parent = nullptr);
 
   const FuelQuantityPreset& preset() const { return preset_; }

@@ -10,15 +10,10 @@
 #include "core/aircraft/type_editor_form.h"
 #include "ui/aircraft/editor_grid.h"
 #include "ui/base/field_style.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/whole_text.h"
 
-namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-}  // namespace
-
-CFuelTankDialog::CFuelTankDialog(CNimbrelApp& app, const FuelTank& tank, const AircraftType& type,
+CFuelTankDialog::CFuelTankDialog(AircraftHost& app, const FuelTank& tank, const AircraftType& type,
                                  QWidget* parent)
     : CEditorDialog(app, QStringLiteral("Fuel Tank"), parent),
       tank_(tank),
@@ -50,12 +45,12 @@ CFuelTankDialog::CFuelTankDialog(CNimbrelApp& app, const FuelTank& tank, const A
   AddNumericGrid(table_);
 
   const FuelTankForm form = MakeFuelTankForm(tank);
-  SetWholeText(name_, Text(form.name));
-  capacity_->setText(Text(form.capacity));
+  SetWholeText(name_, QText(form.name));
+  capacity_->setText(QText(form.capacity));
   mode_->setCurrentIndex(form.arm_mode);
-  arm_->setText(Text(form.arm));
+  arm_->setText(QText(form.arm));
   FillGridRows(table_, form.rows);
-  lateral_->setText(Text(form.lateral));
+  lateral_->setText(QText(form.lateral));
   lateral_->setVisible(rotary_);
   lateral_label_->setVisible(rotary_);
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/aircraft/aircraft_records.h"
+#include "ui/aircraft/aircraft_host.h"
 #include "ui/aircraft/editor_dialog.h"
 
 class CGridListCtrl;
@@ -13,7 +14,7 @@ class CFuelTankDialog : public CEditorDialog {
   Q_OBJECT
  public:
   // `type` gives the capacity unit and whether the lateral arm applies.
-  CFuelTankDialog(CNimbrelApp& app, const FuelTank& tank, const AircraftType& type,
+  CFuelTankDialog(AircraftHost& app, const FuelTank& tank, const AircraftType& type,
                   QWidget* parent = nullptr);
 
   const FuelTank& tank() const { return tank_; }

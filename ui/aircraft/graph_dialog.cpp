@@ -7,14 +7,16 @@
 #include "core/base/settings_keys.h"
 #include "ui/aircraft/graph_menu.h"
 #include "ui/aircraft/wb_graph_widgets.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/header_band.h"
 
 namespace {}  // namespace
 
-CGraphDialog::CGraphDialog(CNimbrelApp& app, const AircraftType& type, GraphDialogMode mode,
+CGraphDialog::CGraphDialog(AircraftHost& app, const AircraftType& type, GraphDialogMode mode,
                            QWidget* parent)
-    : CKeypadDialog(app, app.store(), QStringLiteral("Graph"), parent), type_(type), mode_(mode) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("Graph"), parent),
+      host_(app),
+      type_(type),
+      mode_(mode) {
   setObjectName(QStringLiteral("graphDialog"));
   if (OpeningTurnsLateralOn(mode_)) lateral_switch() = true;
 
@@ -33,7 +35,7 @@ CGraphDialog::CGraphDialog(CNimbrelApp& app, const AircraftType& type, GraphDial
   Refresh();
 }
 
-bool& CGraphDialog::lateral_switch() { return app().doc().lateral_switches().graph_dialog; }
+bool& CGraphDialog::lateral_switch() { return host_.lateral_switches().graph_dialog; }
 
 void CGraphDialog::Refresh() {
   area_->SetLateral(DialogDrawsLateralGraph(mode_, type_, lateral_switch()));

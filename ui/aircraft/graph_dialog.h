@@ -1,6 +1,7 @@
 #pragma once
 #include "core/aircraft/aircraft_records.h"
 #include "core/aircraft/graph_options.h"
+#include "ui/aircraft/aircraft_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class CGraphArea;
@@ -17,7 +18,7 @@ class CGraphDialog : public CKeypadDialog {
   Q_OBJECT
  public:
   // `type` is copied.
-  CGraphDialog(CNimbrelApp& app, const AircraftType& type, GraphDialogMode mode,
+  CGraphDialog(AircraftHost& app, const AircraftType& type, GraphDialogMode mode,
                QWidget* parent = nullptr);
 
   CGraphArea* graph_area() const { return area_; }
@@ -41,6 +42,7 @@ class CGraphDialog : public CKeypadDialog {
   void OpenMenu(const QPoint& pos);
   void PlaceControls();
 
+  AircraftHost& host_;
   AircraftType type_;
   GraphDialogMode mode_;
   CGraphArea* area_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "ui/aircraft/graph_dialog.h"
 
-void OpenTypeGraph(CNimbrelApp& app, QWidget* parent, const AircraftType& type, bool lateral) {
+void OpenTypeGraph(AircraftHost& app, QWidget* parent, const AircraftType& type, bool lateral) {
   const GraphDialogMode mode =
       lateral ? GraphDialogMode::TypeEditorLateral() : GraphDialogMode::TypeEditorCg();
   CGraphDialog dialog(app, type, mode, parent);

@@ -19,9 +19,10 @@
 #include "core/aircraft/load_sheet_page.h"
 #include "core/aircraft/loading_sheet.h"
 #include "core/aircraft/loading_text.h"
+#include "core/aircraft/settings_densities.h"
 #include "core/aircraft/weight_balance.h"
-#include "core/app/commands.h"
 #include "core/base/clock_text.h"
+#include "core/base/commands.h"
 #include "core/base/file_io.h"
 #include "core/base/format.h"
 #include "core/base/number_text.h"
@@ -33,10 +34,10 @@
 #include "ui/aircraft/grid_list_ctrl.h"
 #include "ui/aircraft/summary_box.h"
 #include "ui/aircraft/wb_graph_widgets.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/column_fit.h"
 #include "ui/base/night_mode.h"
 #include "ui/base/print_output.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/text_file.h"
 #include "ui/print/load_sheet_printer.h"
 #include "ui/print/pdf_file.h"
@@ -58,7 +59,6 @@ constexpr int kFuelValueColumnWidth = 40;  // "Load" and "Burn"
 constexpr int kKeypadKeyHeight = 22;
 constexpr int kControlPointSize = 8;
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
 std::string S(const QString& text) { return text.toStdString(); }
 
 // Tabs with half the usual side padding, so that four fit a square screen.
@@ -102,18 +102,18 @@ int32_t IdOfItem(const QComboBox* combo, int index) {
 
 // The folder that holds the data folder ("<Documents>/Harvelt"), where loading files go.
 QString LoadingFolder(const DataPaths& paths) {
-  QDir dir(Q(paths.data_folder));
+  QDir dir(QText(paths.data_folder));
   dir.cdUp();
   return dir.absolutePath();
 }
 
 }  // namespace
 
-CWeightBalanceView::CWeightBalanceView(CNimbrelApp& app, QWidget* parent)
-    : CCustomFormView(app, ID_VIEW_WEIGHT_BALANCE, parent) {
+CWeightBalanceView::CWeightBalanceView(AircraftHost& app, QWidget* parent)
+    : CCustomFormView(app, ID_VIEW_WEIGHT_BALANCE, parent), host_(app) {
   CreateControls();
   InitialUpdate();
-  db_watch_ = std::make_unique<AircraftDbWatch>(app.doc(), [this] {
+  db_watch_ = std::make_unique<AircraftDbWatch>(app.aircraft(), [this] {
     Reload(type_.id, aircraft_.id, BuildLoadingText(type_, aircraft_), false);
   });
 }
@@ -369,7 +369,7 @@ void CWeightBalanceView::InitialUpdate() {
   FillTypeCombo();
 
   // "weight.txt": the data folder's, or the program folder's as a fallback.
-  const std::string path = app().doc().paths().DataOrProgramFile(kWeightTextFileName);
+  const std::string path = host_.paths().DataOrProgramFile(kWeightTextFileName);
   bool applied = false;
   if (FileExists(path)) {
     const FileBytes file = ReadWholeFile(path);
@@ -377,7 +377,7 @@ void CWeightBalanceView::InitialUpdate() {
       const std::string text =
           Cp1252ToUtf8({reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()});
       const LoadingApply result =
-          ApplyLoadingText(text, app().doc().aircraft_db(), type_, aircraft_);
+          ApplyLoadingText(text, host_.aircraft().aircraft_db(), type_, aircraft_);
       applied = result.ok;
       if (applied) {
         SelectTypeItem(type_.id);
@@ -398,7 +398,7 @@ void CWeightBalanceView::InitialUpdate() {
     // Shown once the window is up, as a plain message box with the program's title.
     QTimer::singleShot(0, this, [this] {
       const std::string text = std::exchange(pending_message_, {});
-      ::ShowMessage(this, kProgramTitle, Q(text), MessageStyle::Plain);
+      ::ShowMessage(this, kProgramTitle, QText(text), MessageStyle::Plain);
     });
   }
 
@@ -411,7 +411,7 @@ void CWeightBalanceView::InitialUpdate() {
 void CWeightBalanceView::SelectFirstType() {
   if (type_combo_->count() == 0) return;
   SelectItemWithId(type_combo_, IdOfItem(type_combo_, 0));
-  const AircraftType* type = app().doc().aircraft_db().FindType(IdOfItem(type_combo_, 0));
+  const AircraftType* type = host_.aircraft().aircraft_db().FindType(IdOfItem(type_combo_, 0));
   if (!type) return;
   type_ = FreshTypeCopy(*type);
   FillAircraftCombo(type->id);
@@ -423,15 +423,15 @@ void CWeightBalanceView::SelectFirstType() {
 
 void CWeightBalanceView::FillTypeCombo() {
   std::vector<std::pair<QString, int32_t>> items;
-  for (const auto& [name, id] : app().doc().aircraft_db().TypeNames())
-    items.emplace_back(Q(name), id);
+  for (const auto& [name, id] : host_.aircraft().aircraft_db().TypeNames())
+    items.emplace_back(QText(name), id);
   FillSorted(type_combo_, std::move(items));
 }
 
 void CWeightBalanceView::FillAircraftCombo(int32_t type_id) {
   std::vector<std::pair<QString, int32_t>> items;
-  for (const Aircraft* a : app().doc().aircraft_db().AircraftOfType(type_id)) {
-    items.emplace_back(Q(a->ident), a->id);
+  for (const Aircraft* a : host_.aircraft().aircraft_db().AircraftOfType(type_id)) {
+    items.emplace_back(QText(a->ident), a->id);
   }
   FillSorted(aircraft_combo_, std::move(items));
 }
@@ -444,7 +444,7 @@ void CWeightBalanceView::SelectAircraftItem(int32_t aircraft_id) {
 
 void CWeightBalanceView::OnTypeChanged(int index) {
   if (index < 0) return;
-  const AircraftDatabase& db = app().doc().aircraft_db();
+  const AircraftDatabase& db = host_.aircraft().aircraft_db();
   const AircraftType* type = db.FindType(IdOfItem(type_combo_, index));
   if (!type) return;
   std::string text = WithoutAircraftKey(BuildLoadingText(type_, aircraft_));
@@ -465,7 +465,7 @@ void CWeightBalanceView::OnTypeChanged(int index) {
 void CWeightBalanceView::OnAircraftChanged(int index) {
   if (index < 0) return;
   if (const Aircraft* aircraft =
-          app().doc().aircraft_db().FindAircraft(IdOfItem(aircraft_combo_, index))) {
+          host_.aircraft().aircraft_db().FindAircraft(IdOfItem(aircraft_combo_, index))) {
     aircraft_ = *aircraft;
   }
   RefreshLists();
@@ -492,10 +492,11 @@ void CWeightBalanceView::OnTabChanged() {
 // ---- Loading ----
 
 bool CWeightBalanceView::ApplyText(const std::string& text) {
-  const LoadingApply result = ApplyLoadingText(text, app().doc().aircraft_db(), type_, aircraft_);
+  const LoadingApply result =
+      ApplyLoadingText(text, host_.aircraft().aircraft_db(), type_, aircraft_);
   if (!result.ok) {
     if (!result.message.empty()) {
-      ::ShowMessage(this, kProgramTitle, Q(result.message), MessageStyle::Plain);
+      ::ShowMessage(this, kProgramTitle, QText(result.message), MessageStyle::Plain);
     }
     return false;
   }
@@ -519,29 +520,29 @@ void CWeightBalanceView::RefreshLists() {
   }
   for (int i = 0; i < StationCount(type_); ++i) {
     const Station& s = type_.stations[i];
-    loading_list_->AddRow({Q(s.name), Q(LoadingCellText(s.loaded_weight))});
+    loading_list_->AddRow({QText(s.name), QText(LoadingCellText(s.loaded_weight))});
   }
   for (int i = 0; i < TankCount(type_); ++i) {
     const FuelTank& tank = type_.tanks[i];
-    fuel_list_->AddRow({Q(tank.name), Q(LoadingCellText(tank.loaded_quantity)),
-                        Q(LoadingCellText(tank.fuel_burned))});
+    fuel_list_->AddRow({QText(tank.name), QText(LoadingCellText(tank.loaded_quantity)),
+                        QText(LoadingCellText(tank.fuel_burned))});
   }
   SizeColumns();
   {
     const QSignalBlocker block(fuel_combo_);
     fuel_combo_->clear();
-    for (const std::string& item : FuelComboItems(type_)) fuel_combo_->addItem(Q(item));
+    for (const std::string& item : FuelComboItems(type_)) fuel_combo_->addItem(QText(item));
     fuel_combo_->setCurrentIndex(FuelComboIndex(type_));
   }
   ApplyFuelSelection(fuel_combo_->currentIndex());
-  units_label_->setText(Q(FuelUnitsLabel(type_)));
+  units_label_->setText(QText(FuelUnitsLabel(type_)));
   if (shape() == ScreenShape::Square) RebuildDetails();
 }
 
 void CWeightBalanceView::ApplyFuelSelection(int item) {
   if (ApplyFuelChoice(type_, item)) {
     for (int t = 0; t < TankCount(type_) && t < fuel_list_->rowCount(); ++t) {
-      fuel_list_->SetItemText(t, 1, Q(FormatNumber("%.1f", type_.tanks[t].loaded_quantity)));
+      fuel_list_->SetItemText(t, 1, QText(FormatNumber("%.1f", type_.tanks[t].loaded_quantity)));
     }
     fuel_list_->SetColumnReadOnly(1, true);
     Recompute();
@@ -561,13 +562,13 @@ void CWeightBalanceView::Recompute() {
 }
 
 void CWeightBalanceView::UpdateGraphArea() {
-  graph_area_->SetLateral(DrawsLateralGraph(type_, app().doc().lateral_switches().view));
+  graph_area_->SetLateral(DrawsLateralGraph(type_, host_.lateral_switches().view));
 }
 
 void CWeightBalanceView::UpdateStatus(const std::string& message, bool ok) {
   verdict_ = ok;
-  status_->setText(Q(message));
-  status_->setToolTip(Q(message));  // the whole text where one line cuts it short
+  status_->setText(QText(message));
+  status_->setToolTip(QText(message));  // the whole text where one line cuts it short
   ColourStatus(status_, ok);
 }
 
@@ -577,12 +578,12 @@ void CWeightBalanceView::RebuildDetails() {
   if (aircraft_.id == 0) return;
   const DetailsTable table = BuildLoadingDetails(type_, aircraft_);
   for (size_t c = 0; c < table.columns.size(); ++c) {
-    details_list_->InsertColumn(static_cast<int>(c), Q(table.columns[c]),
+    details_list_->InsertColumn(static_cast<int>(c), QText(table.columns[c]),
                                 c == 0 ? Qt::AlignLeft : Qt::AlignRight);
   }
   for (size_t r = 0; r < table.rows.size(); ++r) {
     QStringList cells;
-    for (const std::string& cell : table.rows[r]) cells << Q(cell);
+    for (const std::string& cell : table.rows[r]) cells << QText(cell);
     const int row = details_list_->AddRow(cells);
     details_list_->SetRowWarning(row, table.out_of_limits[r]);
   }
@@ -607,8 +608,8 @@ void CWeightBalanceView::StoreCell(CGridListCtrl* list, int row, int column, Loa
     return;
   }
   // Refused: the cell shows the value it had, and the pilot is told the range.
-  list->SetItemText(row, column, Q(LoadingCellText(value)));
-  ShowMessage(Q(number.message));
+  list->SetItemText(row, column, QText(LoadingCellText(value)));
+  ShowMessage(QText(number.message));
 }
 
 void CWeightBalanceView::PressKeypadKey(char key) {
@@ -620,11 +621,11 @@ void CWeightBalanceView::PressKeypadKey(char key) {
   const LoadingNumber number =
       ReadLoadingNumber(text, list == fuel_list_ ? LoadingColumn::Load : LoadingColumn::Weight);
   if (!number.ok()) {
-    ShowMessage(Q(number.message));  // the key is not taken
+    ShowMessage(QText(number.message));  // the key is not taken
     list->EditCell(row, 1);
     return;
   }
-  list->SetItemText(row, 1, Q(text));
+  list->SetItemText(row, 1, QText(text));
   list->EditCell(row, 1);  // selects and focuses the row; opens the editor on an editable cell
   if (list == fuel_list_) {
     if (row < TankCount(type_)) type_.tanks[row].loaded_quantity = number.value;
@@ -641,7 +642,7 @@ void CWeightBalanceView::ShowDetails() {
     ShowMessage(kNoAircraftSelected);
     return;
   }
-  CDetailsDialog dialog(app(), type_, aircraft_, this);
+  CDetailsDialog dialog(host_, type_, aircraft_, this);
   dialog.exec();
 }
 
@@ -650,7 +651,7 @@ void CWeightBalanceView::ShowGraph() {
     ShowMessage(kNoAircraftSelected);
     return;
   }
-  CGraphDialog dialog(app(), type_, GraphDialogMode::WeightBalance(), this);
+  CGraphDialog dialog(host_, type_, GraphDialogMode::WeightBalance(), this);
   dialog.exec();
   UpdateGraphArea();  // the option bits may have changed
 }
@@ -660,7 +661,7 @@ void CWeightBalanceView::ChooseAircraft() {
   const int32_t aircraft_id = aircraft_.id;
   std::string text = BuildLoadingText(type_, aircraft_);
   {
-    CAircraftListDialog list(app(), Q(aircraft_.ident), this);
+    CAircraftListDialog list(host_, QText(aircraft_.ident), this);
     list.exec();
   }
 
@@ -673,9 +674,10 @@ void CWeightBalanceView::Reload(int32_t type_id, int32_t aircraft_id, std::strin
   FillTypeCombo();
   SelectTypeItem(type_id);
   text = WithoutAircraftKey(std::move(text));
-  const AircraftReload reload = ReloadAircraft(app().doc().aircraft_db(), type_id, aircraft_id);
+  const AircraftReload reload =
+      ReloadAircraft(host_.aircraft().aircraft_db(), type_id, aircraft_id);
   if (report) {
-    for (const std::string& message : reload.messages) ShowMessage(Q(message));
+    for (const std::string& message : reload.messages) ShowMessage(QText(message));
   }
   if (reload.ident.empty()) {
     aircraft_ = Aircraft{};
@@ -717,8 +719,9 @@ void CWeightBalanceView::PrintLoadSheet() {
   PrintJob job;
   job.caption = title().replace(QStringLiteral("&&"), QStringLiteral("&"));
   job.dialog_title = QStringLiteral("Print load sheet");
-  job.pdf_initial_path = QDir(LoadingFolder(app().doc().paths()))
-                             .filePath(Q("Load sheet " + aircraft_.ident + ".pdf"));
+  job.pdf_initial_path =
+      QDir(LoadingFolder(host_.paths())).filePath(QText("Load sheet " + aircraft_.ident + ".pdf"));
+  job.set_up_page = SetUpPrintedPage;
   job.paint = [&](QPagedPaintDevice& device) {
     return ::PrintLoadSheet(device, page, type, options);
   };
@@ -735,7 +738,7 @@ void CWeightBalanceView::SaveWeightBalance() {
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setNameFilter(kWeightFilesFilter);
   dialog.setDefaultSuffix(QStringLiteral("wb"));
-  const QString folder = LoadingFolder(app().doc().paths());
+  const QString folder = LoadingFolder(host_.paths());
   dialog.setDirectory(folder);
   dialog.selectFile(QDir(folder).filePath(QStringLiteral("WeightBalance")));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -750,7 +753,7 @@ void CWeightBalanceView::OpenWeightBalance() {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(kWeightFilesFilter);
   dialog.setDefaultSuffix(QStringLiteral("wb"));
-  dialog.setDirectory(LoadingFolder(app().doc().paths()));
+  dialog.setDirectory(LoadingFolder(host_.paths()));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
   OpenLoadingFrom(dialog.selectedFiles().first());
 }
@@ -768,7 +771,7 @@ void CWeightBalanceView::OpenLoadingFrom(const QString& path) {
 }
 
 std::string CWeightBalanceView::WeightTextPath() {
-  return app().doc().paths().DataFile(kWeightTextFileName);
+  return host_.paths().DataFile(kWeightTextFileName);
 }
 
 void CWeightBalanceView::OnCloseView() {
@@ -780,7 +783,7 @@ void CWeightBalanceView::OnCloseView() {
 QMenu* CWeightBalanceView::CreateViewMenu(QWidget* parent) {
   GraphMenuTarget target;
   target.options = &app().settings().graph_options;
-  target.lateral_switch = &app().doc().lateral_switches().view;
+  target.lateral_switch = &host_.lateral_switches().view;
   target.lateral_available = [this] { return HasLateralLimits(type_); };
   target.changed = [this] { UpdateGraphArea(); };
   return CreateGraphMenu(parent, std::move(target));

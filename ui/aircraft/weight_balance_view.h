@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/aircraft/aircraft_records.h"
+#include "ui/aircraft/aircraft_host.h"
 #include "ui/base/custom_form_view.h"
 
 enum class LoadingColumn;
@@ -29,7 +30,7 @@ class CWeightBalanceView : public CCustomFormView {
   enum Tab { kLoadingTab = 0, kFuelTab = 1, kDetailsTab = 2, kGraphTab = 3 };
   static constexpr const char* kKeypadKeys = "1234567890.-<";  // '<' is backspace
 
-  explicit CWeightBalanceView(CNimbrelApp& app, QWidget* parent = nullptr);
+  explicit CWeightBalanceView(AircraftHost& app, QWidget* parent = nullptr);
   ~CWeightBalanceView() override;
 
   QString title() const override { return QStringLiteral("Weight && Balance"); }
@@ -118,6 +119,7 @@ class CWeightBalanceView : public CCustomFormView {
   // The square layout's graph: lateral when the view's switch is on and the type has it.
   void UpdateGraphArea();
 
+  AircraftHost& host_;
   AircraftType type_;
   Aircraft aircraft_;
   bool verdict_ = true;

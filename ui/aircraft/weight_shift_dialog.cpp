@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/aircraft/weight_shift.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/field_style.h"
 
 namespace {
@@ -40,7 +39,7 @@ QPushButton* MakeClearButton(QWidget* parent, const char* name) {
 
 }  // namespace
 
-CWeightShiftDialog::CWeightShiftDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
+CWeightShiftDialog::CWeightShiftDialog(AppHost& app, int /*command*/, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Weight Shift"), parent) {
   for (int i = 0; i < 4; ++i) {
     labels_[i] = new QLabel(QString::fromUtf8(kLabels[i]), this);

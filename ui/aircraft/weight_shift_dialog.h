@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class QLabel;
@@ -9,7 +10,7 @@ class QPushButton;
 class CWeightShiftDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CWeightShiftDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CWeightShiftDialog(AppHost& app, int command, QWidget* parent = nullptr);
 
   QLineEdit* aircraft_weight() const { return aircraft_weight_; }
   QLineEdit* arm_distance() const { return arm_distance_; }

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "core/app/app_settings.h"
+#include "core/base/app_settings.h"
 #include "ui/app/nimbrel_app.h"
 
 CAboutDialog::CAboutDialog(CNimbrelApp& app, int, QWidget* parent)

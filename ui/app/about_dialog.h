@@ -1,6 +1,8 @@
 #pragma once
 #include "ui/base/keypad_dialog.h"
 
+class CNimbrelApp;
+
 // "About": the program's name and version.
 class CAboutDialog : public CKeypadDialog {
   Q_OBJECT

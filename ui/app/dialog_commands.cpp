@@ -1,6 +1,6 @@
 #include "ui/app/dialog_commands.h"
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "ui/aircraft/aircraft_list_dialog.h"
 #include "ui/aircraft/weight_shift_dialog.h"
 #include "ui/app/about_dialog.h"

@@ -7,12 +7,12 @@
 #include <QLayout>
 #include <QMenuBar>
 
-#include "core/app/commands.h"
-#include "core/app/view_table.h"
 #include "core/base/clock_text.h"
+#include "core/base/commands.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
+#include "core/base/view_table.h"
 #include "core/gps/auto_times.h"
 #include "core/gps/fix_age.h"
 #include "core/gps/gps_fix.h"

@@ -6,13 +6,17 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "core/app/app_settings.h"
+#include "core/base/app_settings.h"
+#include "core/base/clock_text.h"
+#include "core/base/monotonic_clock.h"
 #include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
+#include "core/times/times_display.h"
 #include "ui/app/main_frame.h"
 #include "ui/base/first_frame_probe.h"
 #include "ui/base/message_box.h"
 #include "ui/base/night_mode.h"
+#include "ui/base/notice_bar.h"
 #include "ui/gps/gps_link.h"
 
 QString StartUsage() {
@@ -148,4 +152,38 @@ void CNimbrelApp::SavePreferences() { ::SavePreferences(*store_, settings()); }
 
 std::tm CNimbrelApp::ToLocalTime(const std::tm& utc) const {
   return ::ToLocalTime(utc, doc_->settings().time_zone_offset);
+}
+
+QWidget* CNimbrelApp::main_window() { return frame_.get(); }
+
+void CNimbrelApp::SwitchView(int command) {
+  if (frame_) frame_->SwitchView(command);
+}
+
+// While the frame is being built (its views made) frame_ is not yet set: the system clocks.
+int64_t CNimbrelApp::UtcNow() const { return frame_ ? frame_->UtcNow() : UtcSecondsNow(); }
+
+int64_t CNimbrelApp::MonotonicNow() const {
+  return frame_ ? frame_->MonotonicNow() : MonotonicMs();
+}
+
+QString CNimbrelApp::SetSystemUtc(int64_t utc_seconds) {
+  if (!frame_) return QStringLiteral("There is no main window.");
+  return frame_->SetSystemUtc(utc_seconds);
+}
+
+void CNimbrelApp::AcknowledgeGpsNotice() {
+  if (frame_) frame_->notice_bar()->Acknowledge();
+}
+
+CTimerAlarm* CNimbrelApp::timer_alarm() { return frame_ ? &frame_->timer_alarm() : nullptr; }
+
+bool CNimbrelApp::TimerFlashOn() const {
+  return frame_ && TimerFlashPhase(frame_->counted_seconds());
+}
+
+void CNimbrelApp::OnTimerStoppedItself(QObject* receiver, std::function<void()> refresh) {
+  if (!frame_) return;
+  QObject::connect(frame_.get(), &CMainFrame::TimerStoppedItself, receiver,
+                   [refresh = std::move(refresh)](int) { refresh(); });
 }

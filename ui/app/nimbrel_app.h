@@ -7,7 +7,11 @@
 #include <optional>
 
 #include "core/app/nimbrel_doc.h"
+#include "ui/aircraft/aircraft_host.h"
 #include "ui/base/qt_settings_store.h"
+#include "ui/checklists/checklists_host.h"
+#include "ui/planning/planning_host.h"
+#include "ui/times/times_host.h"
 
 class CGpsLink;
 class CMainFrame;
@@ -28,8 +32,12 @@ std::optional<StartOptions> ParseStartOptions(const QStringList& args, QString* 
 // The usage text of the nimbrel program, ending in a line break.
 QString StartUsage();
 
-// The application object: the settings store, the document and the main frame.
-class CNimbrelApp {
+// The application object: the settings store, the document and the main frame. It is the host of
+// every view and dialog.
+class CNimbrelApp final : public TimesHost,
+                          public AircraftHost,
+                          public PlanningHost,
+                          public ChecklistsHost {
  public:
   explicit CNimbrelApp(StartOptions options);
   ~CNimbrelApp();
@@ -39,11 +47,7 @@ class CNimbrelApp {
   bool InitInstance();
 
   CNimbrelDoc& doc() { return *doc_; }
-  SettingsStore& store() { return *store_; }
-  AppSettings& settings() { return doc_->settings(); }
   CMainFrame* frame() { return frame_.get(); }
-  // The GPS receiver link; it fills doc().gps_fix() while running and stops with the program.
-  CGpsLink& gps_link() { return *gps_link_; }
   const StartOptions& options() const { return options_; }
 
   // Shows the document's pending messages (caption "Nimbrel"); with --screenshot, writes them to
@@ -51,8 +55,39 @@ class CNimbrelApp {
   void ShowDocumentMessages();
   // Writes the densities, preference bits and time-zone offset.
   void SavePreferences();
-  // UTC to the user's local time (custom offset, or the system zone when it is 0).
-  std::tm ToLocalTime(const std::tm& utc) const;
+
+  // AppHost
+  SettingsStore& store() override { return *store_; }
+  AppSettings& settings() override { return doc_->settings(); }
+  QWidget* main_window() override;
+  void SwitchView(int command) override;
+  int64_t UtcNow() const override;
+  int64_t MonotonicNow() const override;
+  std::tm ToLocalTime(const std::tm& utc) const override;
+  // NavHost
+  NavData& nav_data() override { return doc_->nav_data(); }
+  WaypointStore& waypoints() override { return doc_->waypoints(); }
+  const std::string& airport_path() const override { return doc_->airport_path(); }
+  bool airport_is_sample() const override { return doc_->airport_is_sample(); }
+  // GpsHost: the receiver link fills gps_fix() while running and stops with the program.
+  GpsFix& gps_fix() override { return doc_->gps_fix(); }
+  CGpsLink& gps_link() override { return *gps_link_; }
+  QString SetSystemUtc(int64_t utc_seconds) override;
+  void AcknowledgeGpsNotice() override;
+  // TimesHost
+  CountTimers& timers() override { return doc_->timers(); }
+  FlightTimes& flight_times() override { return doc_->flight_times(); }
+  Status KeepFlightTimes() override { return doc_->KeepFlightTimes(); }
+  CTimerAlarm* timer_alarm() override;
+  bool TimerFlashOn() const override;
+  void OnTimerStoppedItself(QObject* receiver, std::function<void()> refresh) override;
+  // AircraftHost and PlanningHost
+  AircraftDocument& aircraft() override { return *doc_; }
+  LateralSwitches& lateral_switches() override { return doc_->lateral_switches(); }
+  const DataPaths& paths() const override { return doc_->paths(); }
+  // ChecklistsHost
+  ChecklistStore& checklists() override { return doc_->checklists(); }
+  Status SaveChecklists() override { return doc_->SaveChecklists(); }
 
  private:
   DataPaths ResolvePaths() const;

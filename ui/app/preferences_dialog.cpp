@@ -27,12 +27,11 @@
 #include "ui/base/field_style.h"
 #include "ui/base/file_chooser.h"
 #include "ui/base/help_window.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/two_line_tab_bar.h"
 #include "ui/base/whole_text.h"
 
 namespace {
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QLabel* MakeWrappedLabel(QWidget* parent, const char* name) {
   auto* label = new QLabel(parent);
@@ -114,7 +113,7 @@ QString ZoneChoiceText(const char* kind, ScreenShape shape) {
 }  // namespace
 
 CPreferencesDialog::CPreferencesDialog(CNimbrelApp& app, bool planning_view, QWidget* parent)
-    : CKeypadDialog(app, app.store(), QStringLiteral("Preferences"), parent) {
+    : CKeypadDialog(app, app.store(), QStringLiteral("Preferences"), parent), nimbrel_app_(app) {
   setObjectName(QStringLiteral("preferencesDialog"));
   SetButtons(kOk | kCancel);
   // The titles take two lines: side by side on one line they are wider than the screen.
@@ -279,13 +278,13 @@ QString CPreferencesDialog::SystemZoneName() {
 }
 
 void CPreferencesDialog::FillControls(const PreferencesForm& form) {
-  SetWholeText(avgas_, Text(form.avgas));
-  SetWholeText(jet_, Text(form.jet));
+  SetWholeText(avgas_, QText(form.avgas));
+  SetWholeText(jet_, QText(form.jet));
   density_unit_->setCurrentIndex(form.kilos_per_litre ? 1 : 0);
   lat_lon_format_->setCurrentIndex(form.seconds ? 1 : 0);
   metric_->setChecked(form.metric);
   (form.custom_zone ? custom_zone_ : system_zone_)->setChecked(true);
-  SetWholeText(offset_, Text(form.offset));
+  SetWholeText(offset_, QText(form.offset));
 }
 
 PreferencesForm CPreferencesDialog::ReadControls() const {
@@ -301,10 +300,10 @@ PreferencesForm CPreferencesDialog::ReadControls() const {
 }
 
 void CPreferencesDialog::RefreshAirportLines() {
-  const NavData& nav = app().doc().nav_data();
+  const NavData& nav = nimbrel_app_.doc().nav_data();
   const AirportFileLines lines = MakeAirportFileLines(nav.is_loaded(), nav.file().description(),
                                                       nav.file().path(), nav.file().valid_until());
-  airport_file_line_->setText(Text(lines.file));
+  airport_file_line_->setText(QText(lines.file));
   QString valid;
   if (lines.valid_until) {
     const ValidUntil& d = *lines.valid_until;
@@ -328,16 +327,17 @@ void CPreferencesDialog::ChooseAirportFile() {
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(QStringLiteral("Airport Files (*.nav)"));
   dialog.setDefaultSuffix(QStringLiteral("nav"));
-  const QString current = Text(app().doc().airport_path());
+  const QString current = QText(nimbrel_app_.doc().airport_path());
   const QFileInfo info(current);
   FitFileChooser(dialog, this, current.isEmpty() ? QString() : info.absolutePath());
   if (!current.isEmpty()) dialog.selectFile(info.fileName());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-  const bool had_file = app().doc().nav_data().is_loaded();
+  const bool had_file = nimbrel_app_.doc().nav_data().is_loaded();
   // Loaded at once: Cancel on this dialog keeps the new file.
-  const Status loaded = app().doc().SelectAirportFile(dialog.selectedFiles().first().toStdString());
+  const Status loaded =
+      nimbrel_app_.doc().SelectAirportFile(dialog.selectedFiles().first().toStdString());
   if (!loaded) {
-    QString message = Text(loaded.message);
+    QString message = QText(loaded.message);
     if (had_file) message += QStringLiteral("\n\nThe airport file in use stays loaded.");
     ShowMessage(message, MessageStyle::Error);
   }
@@ -348,7 +348,7 @@ void CPreferencesDialog::SwitchDensityUnit(int unit) {
   if (unit < 0 || unit == shown_unit_) return;
   const bool to_kpl = unit == 1;
   for (QLineEdit* field : {avgas_, jet_}) {
-    SetWholeText(field, Text(ConvertDensityText(field->text().toStdString(), to_kpl)));
+    SetWholeText(field, QText(ConvertDensityText(field->text().toStdString(), to_kpl)));
   }
   shown_unit_ = unit;
 }
@@ -372,7 +372,7 @@ void CPreferencesDialog::accept() {
     return;
   }
   tabs_->setCurrentIndex(problem->tab);
-  ShowMessage(Text(problem->message), MessageStyle::Exclamation);
+  ShowMessage(QText(problem->message), MessageStyle::Exclamation);
   QLineEdit* field = problem->field == PreferencesField::AvGas ? avgas_
                      : problem->field == PreferencesField::Jet ? jet_
                                                                : offset_;

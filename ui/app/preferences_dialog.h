@@ -2,6 +2,7 @@
 #include "core/app/preferences_form.h"
 #include "ui/base/keypad_dialog.h"
 
+class CNimbrelApp;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -58,6 +59,7 @@ class CPreferencesDialog : public CKeypadDialog {
   void SwitchDensityUnit(int unit);
   void ShowKeypadForTab();
 
+  CNimbrelApp& nimbrel_app_;
   QTabWidget* tabs_ = nullptr;
   QLabel* airport_file_line_ = nullptr;
   QLabel* valid_until_line_ = nullptr;

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/app/commands.h"
-#include "core/app/conversions.h"
+#include "core/base/commands.h"
+#include "core/base/conversions.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"

@@ -1,6 +1,7 @@
 #pragma once
 #include "ui/base/keypad_dialog.h"
 
+class CNimbrelApp;
 struct UnitListConversion;
 class QComboBox;
 class QLabel;

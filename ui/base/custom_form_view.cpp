@@ -15,13 +15,12 @@ ScreenShape WindowShape(const QWidget* view, QSize fallback) {
 
 }  // namespace
 
-CCustomFormView::CCustomFormView(CNimbrelApp& app, int command, QWidget* parent)
+CCustomFormView::CCustomFormView(AppHost& app, int command, QWidget* parent)
     : CView(app, command, parent) {
   if (parent) shape_ = ShapeOf(parent->window()->size());
 }
 
-int CCustomFormView::ShowMessage(const QString& text, MessageStyle style,
-                                 MessageButtons buttons) {
+int CCustomFormView::ShowMessage(const QString& text, MessageStyle style, MessageButtons buttons) {
   return ::ShowMessage(this, title(), text, style, buttons);
 }
 

@@ -11,7 +11,7 @@ class QLayout;
 class CCustomFormView : public CView {
   Q_OBJECT
  public:
-  CCustomFormView(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CCustomFormView(AppHost& app, int command, QWidget* parent = nullptr);
 
   ScreenShape shape() const { return shape_; }
   // The view's message box (caption: the view's title).

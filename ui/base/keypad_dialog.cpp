@@ -45,7 +45,7 @@ void SendKey(QWidget* target, int key, const QString& text) {
 
 }  // namespace
 
-CKeypadDialog::CKeypadDialog(CNimbrelApp& app, SettingsStore& store, const QString& title,
+CKeypadDialog::CKeypadDialog(AppHost& app, SettingsStore& store, const QString& title,
                              QWidget* parent)
     : QDialog(parent), app_(app), store_(store), title_(title) {
   setWindowTitle(CaptionFromTitle(title));

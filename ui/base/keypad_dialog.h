@@ -6,7 +6,7 @@
 #include "ui/base/message_box.h"
 #include "ui/base/screen_shape.h"
 
-class CNimbrelApp;
+class AppHost;
 class SettingsStore;
 class QLayout;
 class QLineEdit;
@@ -37,7 +37,7 @@ class CKeypadDialog : public QDialog {
   enum Button { kOk = 1, kClose = 2, kCancel = 4 };
 
   // `app` is handed on to the dialogs built on this one; the field settings live in `store`.
-  CKeypadDialog(CNimbrelApp& app, SettingsStore& store, const QString& title, QWidget* parent);
+  CKeypadDialog(AppHost& app, SettingsStore& store, const QString& title, QWidget* parent);
 
   QString title() const { return title_; }
   ScreenShape shape() const { return shape_; }
@@ -60,20 +60,20 @@ class CKeypadDialog : public QDialog {
   // Non-empty setting text becomes the field's text; otherwise the field keeps its text.
   void LoadFieldSetting(std::string_view key, QLineEdit* field);
   void SaveFieldSetting(std::string_view key, const QLineEdit* field);
+  // The field reports its focus to the dialog (for the keypad).
+  void AddNumericField(QLineEdit* field);
 
  protected:
   // Lays out the dialog; every derived constructor calls it once its controls exist.
   void InitDialog();
   virtual QLayout* CreateFieldsLayout(ScreenShape shape) = 0;
-  // The field reports its focus to the dialog (for the keypad).
-  void AddNumericField(QLineEdit* field);
   // Buttons in the dialog's own row (OK, Close, Cancel); default Close.
   void SetButtons(int buttons) { buttons_ = buttons; }
   void SetSuppressHeader(bool suppress) { suppress_header_ = suppress; }
   // Dialogs without numeric fields show no keypad.
   void SetKeypadShown(bool shown) { keypad_shown_ = shown; }
   void SetSuppressSquareCancel(bool suppress) { suppress_square_cancel_ = suppress; }
-  CNimbrelApp& app() { return app_; }
+  AppHost& app() { return app_; }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -86,7 +86,7 @@ class CKeypadDialog : public QDialog {
   void ApplyLayout();
   void PlaceHeaderCancel();
 
-  CNimbrelApp& app_;
+  AppHost& app_;
   SettingsStore& store_;
   QString title_;
   ScreenShape shape_ = ScreenShape::Portrait;

@@ -9,7 +9,6 @@
 
 #include "ui/base/file_chooser.h"
 #include "ui/base/message_box.h"
-#include "ui/print/pdf_file.h"
 
 namespace {
 
@@ -39,8 +38,7 @@ bool HasPrinters() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
 bool PrintPages(QWidget* parent, const PrintJob& job) {
   if (!HasPrinters()) return SaveAsPdf(parent, job);
   QPrinter printer(QPrinter::HighResolution);
-  printer.setPageSize(LocalePageSize());
-  SetPrintMargins(printer);
+  if (job.set_up_page) job.set_up_page(printer);
   printer.setDocName(job.dialog_title);
   QPrintDialog dialog(&printer, parent);
   dialog.setWindowTitle(job.dialog_title);

@@ -2,11 +2,11 @@
 
 #include <QPainter>
 
-#include "core/app/view_table.h"
+#include "core/base/view_table.h"
 #include "ui/base/header_band.h"
 #include "ui/base/night_mode.h"
 
-CView::CView(CNimbrelApp& app, int command, QWidget* parent)
+CView::CView(AppHost& app, int command, QWidget* parent)
     : QWidget(parent), app_(app), command_(command) {
   FillWithPaper(this);
   setObjectName(QStringLiteral("view%1").arg(command));

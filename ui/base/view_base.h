@@ -2,14 +2,14 @@
 #include <QString>
 #include <QWidget>
 
-class CNimbrelApp;
+class AppHost;
 class QMenu;
 
 // A full-screen view hosted by the main frame: one of the six of the View menu.
 class CView : public QWidget {
   Q_OBJECT
  public:
-  CView(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CView(AppHost& app, int command, QWidget* parent = nullptr);
 
   int command() const { return command_; }
   // The header title ("&&" shows as "&"); the view table's name unless the view has its own.
@@ -28,10 +28,10 @@ class CView : public QWidget {
   virtual void OnCloseView() {}
 
  protected:
-  CNimbrelApp& app() { return app_; }
+  AppHost& app() { return app_; }
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  CNimbrelApp& app_;
+  AppHost& app_;
   int command_;
 };

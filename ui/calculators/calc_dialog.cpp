@@ -5,9 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "core/app/commands.h"
-#include "core/app/conversions.h"
-#include "ui/app/nimbrel_app.h"
+#include "core/base/commands.h"
+#include "core/base/conversions.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 
@@ -38,7 +37,7 @@ std::optional<AltitudeCalc> AltitudeCalcOf(int command) {
   }
 }
 
-CCalcDialog::CCalcDialog(CNimbrelApp& app, int command, QWidget* parent)
+CCalcDialog::CCalcDialog(AppHost& app, int command, QWidget* parent)
     : CKeypadDialog(app, app.store(), CaptionOf(AltitudeCalcOf(command)), parent),
       calc_(AltitudeCalcOf(command)) {
   QFont small = font();

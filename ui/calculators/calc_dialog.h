@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "core/calculators/altitude_airspeed.h"
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class QLabel;
@@ -14,7 +15,7 @@ class QPushButton;
 class CCalcDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CCalcDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CCalcDialog(AppHost& app, int command, QWidget* parent = nullptr);
 
   // "Calculate": `asked` when the pilot pressed the button (an empty first field then gets its
   // message); the calculation at start asks for nothing.

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "ui/base/entry_filters.h"
+#include "ui/base/keypad_dialog.h"
+
 QComboBox* MakeEditableList(QWidget* parent, const char* name,
                             const std::vector<std::string>& items, int limit) {
   auto* list = new QComboBox(parent);
@@ -19,6 +22,14 @@ QComboBox* MakeEditableList(QWidget* parent, const char* name,
   list->setMinimumContentsLength(limit);
   list->setIconSize(QSize(0, 0));
   list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  return list;
+}
+
+QComboBox* MakeKeypadNumberList(CKeypadDialog& dialog, const char* name,
+                                const std::vector<std::string>& items, int limit) {
+  QComboBox* list = MakeEditableList(&dialog, name, items, limit);
+  AcceptNumberCharsOnly(list->lineEdit());
+  dialog.AddNumericField(list->lineEdit());
   return list;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+class CKeypadDialog;
 class QComboBox;
 class QLabel;
 class QWidget;
@@ -14,6 +15,11 @@ class QWidget;
 // keypad.
 QComboBox* MakeEditableList(QWidget* parent, const char* name,
                             const std::vector<std::string>& items, int limit);
+
+// An editable list of numbers in `dialog`: MakeEditableList, taking number characters only, its
+// field typed on the dialog's keypad.
+QComboBox* MakeKeypadNumberList(CKeypadDialog& dialog, const char* name,
+                                const std::vector<std::string>& items, int limit);
 
 // One label for each text, in the parent's font scaled by `scale`.
 std::vector<QLabel*> MakeScaledLabels(QWidget* parent, const std::vector<const char*>& texts,

@@ -5,16 +5,11 @@
 
 #include "core/calculators/cross_wind.h"
 #include "core/calculators/wind_fields.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/whole_text.h"
 #include "ui/calculators/cross_wind_diagram.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
-CCrossWindDialog::CCrossWindDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
+CCrossWindDialog::CCrossWindDialog(AppHost& app, int /*command*/, QWidget* parent)
     : CWindDialog(app, QStringLiteral("Cross Wind"), parent) {
   heading_ = AddList(QStringLiteral("Heading"), "heading", WindDirectionItems());
   wind_direction_ =
@@ -40,16 +35,16 @@ void CCrossWindDialog::Calculate() {
       {heading_->currentText().toStdString(), wind_direction_->currentText().toStdString(),
        wind_speed_->currentText().toStdString(), diagram_->state().from_right});
   // "0" shows as "360", also when a later field is refused.
-  SetWholeEditText(heading_, Q(r.inputs.heading));
-  SetWholeEditText(wind_direction_, Q(r.inputs.wind_direction));
+  SetWholeEditText(heading_, QText(r.inputs.heading));
+  SetWholeEditText(wind_direction_, QText(r.inputs.wind_direction));
   if (!r.ok) {
-    ShowMessage(Q(r.message));
+    ShowMessage(QText(r.message));
     return;
   }
-  cross_->setText(Q(r.cross_text));
-  head_wind_label()->setText(Q(r.head_label));
-  head_->setText(Q(r.head_text));
-  angle_->setText(Q(r.angle_text));
+  cross_->setText(QText(r.cross_text));
+  head_wind_label()->setText(QText(r.head_label));
+  head_->setText(QText(r.head_text));
+  angle_->setText(QText(r.angle_text));
   diagram_->SetState(r.state);
   ShowNote(r.note);
 }

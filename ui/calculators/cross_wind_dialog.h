@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/base/app_host.h"
 #include "ui/calculators/wind_dialog.h"
 
 class CCrossWindDiagram;
@@ -10,7 +11,7 @@ class QLabel;
 class CCrossWindDialog : public CWindDialog {
   Q_OBJECT
  public:
-  CCrossWindDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CCrossWindDialog(AppHost& app, int command, QWidget* parent = nullptr);
 
   void Calculate() override;
 

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "core/calculators/descent.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 
@@ -20,7 +19,7 @@ const char* const kFieldNames[4] = {"current_altitude", "desired_altitude", "gro
 
 }  // namespace
 
-CDescentDialog::CDescentDialog(CNimbrelApp& app, int, QWidget* parent)
+CDescentDialog::CDescentDialog(AppHost& app, int, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Descent Rate"), parent) {
   for (int i = 0; i < 6; ++i) labels_[i] = new QLabel(QString::fromLatin1(kLabels[i]), this);
   for (int i = 0; i < 4; ++i) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class QLabel;
@@ -10,7 +11,7 @@ class QPushButton;
 class CDescentDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CDescentDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CDescentDialog(AppHost& app, int command, QWidget* parent = nullptr);
 
   QLineEdit* current_altitude_field() const { return fields_[0]; }
   QLineEdit* desired_altitude_field() const { return fields_[1]; }

@@ -5,16 +5,11 @@
 
 #include "core/calculators/find_wind.h"
 #include "core/calculators/wind_fields.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/whole_text.h"
 #include "ui/calculators/wind_triangle_view.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
-CFindWindDialog::CFindWindDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
+CFindWindDialog::CFindWindDialog(AppHost& app, int /*command*/, QWidget* parent)
     : CWindDialog(app, QStringLiteral("Wind"), parent) {
   heading_ = AddList(QStringLiteral("Heading"), "heading", WindDirectionItems());
   ground_speed_ = AddList(QStringLiteral("Ground Speed"), "ground_speed", AirSpeedItems());
@@ -38,13 +33,13 @@ void CFindWindDialog::Calculate() {
   const FindWindResult r = CalculateFindWind(
       {heading_->currentText().toStdString(), ground_speed_->currentText().toStdString(),
        course_->currentText().toStdString(), tas_->currentText().toStdString()});
-  SetWholeEditText(heading_, Q(r.inputs.heading));
-  SetWholeEditText(course_, Q(r.inputs.course));
-  wind_direction_->setText(Q(r.wind_direction_text));
-  wind_speed_->setText(Q(r.wind_speed_text));
+  SetWholeEditText(heading_, QText(r.inputs.heading));
+  SetWholeEditText(course_, QText(r.inputs.course));
+  wind_direction_->setText(QText(r.wind_direction_text));
+  wind_speed_->setText(QText(r.wind_speed_text));
   diagram_->SetState(r.state);
   if (!r.message.empty()) {
-    ShowMessage(Q(r.message));
+    ShowMessage(QText(r.message));
     return;
   }
   ShowNote(r.note);

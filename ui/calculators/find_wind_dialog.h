@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/base/app_host.h"
 #include "ui/calculators/wind_dialog.h"
 
 class CWindTriangleView;
@@ -11,7 +12,7 @@ class QLabel;
 class CFindWindDialog : public CWindDialog {
   Q_OBJECT
  public:
-  CFindWindDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CFindWindDialog(AppHost& app, int command, QWidget* parent = nullptr);
 
   void Calculate() override;
 

@@ -8,22 +8,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
+#include "ui/base/qt_text.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 void SelectText(QComboBox* list, const std::string& text) {
-  const int index = list->findText(Q(text));
+  const int index = list->findText(QText(text));
   list->setCurrentIndex(index < 0 ? 0 : index);
 }
 
 }  // namespace
 
-CFuelQuantityCalcDialog::CFuelQuantityCalcDialog(CNimbrelApp& app, int, QWidget* parent)
+CFuelQuantityCalcDialog::CFuelQuantityCalcDialog(AppHost& app, int, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Fuel Quantity"), parent) {
   quantity_label_ = new QLabel(QStringLiteral("Fuel quantity"), this);
   quantity_ = MakeNumberField(this, 9);
@@ -47,10 +45,10 @@ CFuelQuantityCalcDialog::CFuelQuantityCalcDialog(CNimbrelApp& app, int, QWidget*
 
   const FuelQuantityInputs start = LoadFuelQuantitySelections(app.store());
   filling_ = true;
-  for (const std::string& item : FuelUnitItems()) units_->addItem(Q(item));
+  for (const std::string& item : FuelUnitItems()) units_->addItem(QText(item));
   SelectText(units_, start.units);
   FillResultList(start.result_units);
-  for (const std::string& item : FuelTypeItems()) fuel_type_->addItem(Q(item));
+  for (const std::string& item : FuelTypeItems()) fuel_type_->addItem(QText(item));
   SelectText(fuel_type_, start.fuel_type);
   filling_ = false;
 
@@ -81,7 +79,7 @@ void CFuelQuantityCalcDialog::FillResultList(const std::string& selection) {
   filling_ = true;
   result_units_->clear();
   for (const std::string& item : FuelResultItems(units_->currentText().toStdString())) {
-    result_units_->addItem(Q(item));
+    result_units_->addItem(QText(item));
   }
   SelectText(result_units_, selection);
   filling_ = was_filling;
@@ -117,9 +115,9 @@ void CFuelQuantityCalcDialog::Calculate() {
   const FuelQuantityResult r = CalculateFuelQuantity(in);
   if (!r.message.empty()) {
     result_->setText(QStringLiteral("---"));
-    ShowMessage(Q(r.message));
+    ShowMessage(QText(r.message));
     return;
   }
-  result_->setText(Q(r.result));
+  result_->setText(QText(r.result));
   SaveFuelQuantitySelections(app().store(), in);
 }

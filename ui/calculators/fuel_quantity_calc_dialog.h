@@ -1,5 +1,6 @@
 #pragma once
 #include "core/calculators/fuel_quantity.h"
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class QComboBox;
@@ -13,7 +14,7 @@ class QPushButton;
 class CFuelQuantityCalcDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CFuelQuantityCalcDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CFuelQuantityCalcDialog(AppHost& app, int command, QWidget* parent = nullptr);
 
   QLineEdit* quantity_field() const { return quantity_; }
   QComboBox* units_list() const { return units_; }

@@ -5,16 +5,11 @@
 
 #include "core/calculators/ground_speed.h"
 #include "core/calculators/wind_fields.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/whole_text.h"
 #include "ui/calculators/wind_triangle_view.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
-CGroundSpeedDialog::CGroundSpeedDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
+CGroundSpeedDialog::CGroundSpeedDialog(AppHost& app, int /*command*/, QWidget* parent)
     : CWindDialog(app, QStringLiteral("Ground Speed"), parent) {
   wind_direction_ =
       AddList(QStringLiteral("Wind Direction"), "wind_direction", WindDirectionItems());
@@ -41,13 +36,13 @@ void CGroundSpeedDialog::Calculate() {
   const GroundSpeedResult r = CalculateGroundSpeed(
       {wind_direction_->currentText().toStdString(), wind_speed_->currentText().toStdString(),
        course_->currentText().toStdString(), tas_->currentText().toStdString()});
-  SetWholeEditText(wind_direction_, Q(r.inputs.wind_direction));
-  SetWholeEditText(course_, Q(r.inputs.course));
-  heading_->setText(Q(r.heading_text));
-  ground_speed_->setText(Q(r.ground_speed_text));
+  SetWholeEditText(wind_direction_, QText(r.inputs.wind_direction));
+  SetWholeEditText(course_, QText(r.inputs.course));
+  heading_->setText(QText(r.heading_text));
+  ground_speed_->setText(QText(r.ground_speed_text));
   diagram_->SetState(r.state);
   if (!r.message.empty()) {
-    ShowMessage(Q(r.message));
+    ShowMessage(QText(r.message));
     return;
   }
   ShowNote(r.note);

@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/base/app_host.h"
 #include "ui/calculators/wind_dialog.h"
 
 class CWindTriangleView;
@@ -10,7 +11,7 @@ class QLabel;
 class CGroundSpeedDialog : public CWindDialog {
   Q_OBJECT
  public:
-  CGroundSpeedDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CGroundSpeedDialog(AppHost& app, int command, QWidget* parent = nullptr);
 
   void Calculate() override;
 

@@ -10,18 +10,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/commands.h"
-#include "ui/app/nimbrel_app.h"
-#include "ui/base/entry_filters.h"
+#include "core/base/commands.h"
 #include "ui/base/field_style.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/whole_text.h"
 #include "ui/calculators/calc_fields.h"
 #include "ui/navdata/clock_edit.h"
 #include "ui/navdata/spin_button.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 enum LabelIndex {
   kTrack,
@@ -45,7 +42,7 @@ const char* const kLabelTexts[kLabelCount] = {
 
 }  // namespace
 
-CHeadingTimeDialog::CHeadingTimeDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
+CHeadingTimeDialog::CHeadingTimeDialog(AppHost& app, int /*command*/, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Heading && Time"), parent) {
   labels_ = MakeScaledLabels(this, {std::begin(kLabelTexts), std::end(kLabelTexts)}, 0.75);
   const HeadingTimeChoices choices = MakeHeadingTimeChoices();
@@ -88,10 +85,7 @@ CHeadingTimeDialog::CHeadingTimeDialog(CNimbrelApp& app, int /*command*/, QWidge
 }
 
 QComboBox* CHeadingTimeDialog::MakeList(const char* name, const std::vector<std::string>& items) {
-  QComboBox* list = MakeEditableList(this, name, items, kHeadingTimeTextLimit);
-  AcceptNumberCharsOnly(list->lineEdit());
-  AddNumericField(list->lineEdit());
-  return list;
+  return MakeKeypadNumberList(*this, name, items, kHeadingTimeTextLimit);
 }
 
 void CHeadingTimeDialog::ApplyFieldFont(double scale) {
@@ -220,30 +214,30 @@ HeadingTimeInputs CHeadingTimeDialog::CurrentInputs() const {
 
 void CHeadingTimeDialog::ApplyInputs(const HeadingTimeInputs& in) {
   // A distance handed over from Distance && Track can be longer than the typing limit.
-  SetWholeEditText(track_, Q(in.track));
-  SetWholeEditText(tas_, Q(in.tas));
-  SetWholeEditText(distance_, Q(in.distance));
-  SetWholeEditText(variation_, Q(in.variation));
+  SetWholeEditText(track_, QText(in.track));
+  SetWholeEditText(tas_, QText(in.tas));
+  SetWholeEditText(distance_, QText(in.distance));
+  SetWholeEditText(variation_, QText(in.variation));
   east_->setChecked(in.east);
-  SetWholeEditText(wind_dir_, Q(in.wind_direction));
-  SetWholeEditText(wind_speed_, Q(in.wind_speed));
+  SetWholeEditText(wind_dir_, QText(in.wind_direction));
+  SetWholeEditText(wind_speed_, QText(in.wind_speed));
   SetDeparture(in.departure_hours, in.departure_minutes);
 }
 
 void CHeadingTimeDialog::Calculate() {
   const HeadingTimeResult r = CalculateHeadingTime(CurrentInputs());
   // "0" in Track or Wind Direction shows as "360", also when a later field stops it.
-  SetWholeEditText(track_, Q(r.inputs.track));
-  SetWholeEditText(wind_dir_, Q(r.inputs.wind_direction));
+  SetWholeEditText(track_, QText(r.inputs.track));
+  SetWholeEditText(wind_dir_, QText(r.inputs.wind_direction));
   if (!r.ok) {
-    ShowMessage(Q(r.message));
+    ShowMessage(QText(r.message));
     return;
   }
-  ground_speed_->setText(Q(r.texts.ground_speed));
-  true_heading_->setText(Q(r.texts.true_heading));
-  mag_heading_->setText(Q(r.texts.mag_heading));
-  estimated_time_->setText(Q(r.texts.estimated_time));
-  arrival_->setText(Q(r.texts.arrival));
+  ground_speed_->setText(QText(r.texts.ground_speed));
+  true_heading_->setText(QText(r.texts.true_heading));
+  mag_heading_->setText(QText(r.texts.mag_heading));
+  estimated_time_->setText(QText(r.texts.estimated_time));
+  arrival_->setText(QText(r.texts.arrival));
   SaveHeadingTimeSettings(app().store(), r.inputs);
-  if (!r.note.empty() && !opening_) ShowMessage(Q(r.note));
+  if (!r.note.empty() && !opening_) ShowMessage(QText(r.note));
 }

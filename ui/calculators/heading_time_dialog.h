@@ -1,6 +1,7 @@
 #pragma once
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/calculators/heading_time.h"
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class ClockEdit;
@@ -19,7 +20,7 @@ class QWidget;
 class CHeadingTimeDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CHeadingTimeDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CHeadingTimeDialog(AppHost& app, int command, QWidget* parent = nullptr);
 
   void Calculate();
   // ID_CALC_DISTANCE_TRACK when that button closed the dialog, else 0.

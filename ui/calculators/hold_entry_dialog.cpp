@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "core/calculators/hold_entry.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/calculators/hold_diagram_view.h"
 
 namespace {
@@ -20,7 +19,7 @@ QComboBox* MakeList(QWidget* parent, const char* name) {
 
 }  // namespace
 
-CHoldEntryDialog::CHoldEntryDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
+CHoldEntryDialog::CHoldEntryDialog(AppHost& app, int /*command*/, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Hold"), parent) {
   // The courses are chosen from their lists; nothing is typed.
   SetKeypadShown(false);

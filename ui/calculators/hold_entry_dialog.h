@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class HoldDiagramView;
@@ -11,7 +12,7 @@ class QLabel;
 class CHoldEntryDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CHoldEntryDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CHoldEntryDialog(AppHost& app, int command, QWidget* parent = nullptr);
 
   QComboBox* inbound_list() const { return inbound_; }
   QComboBox* approach_list() const { return approach_; }

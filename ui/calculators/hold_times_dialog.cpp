@@ -8,15 +8,13 @@
 #include <QVBoxLayout>
 
 #include "core/calculators/hold_times.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/whole_text.h"
 #include "ui/calculators/calc_fields.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 enum LabelIndex {
   kWindDir,
@@ -40,7 +38,7 @@ const char* const kLabelTexts[kLabelCount] = {"Wind\nDirection",  "Wind\nSpeed",
 
 }  // namespace
 
-CHoldTimesDialog::CHoldTimesDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
+CHoldTimesDialog::CHoldTimesDialog(AppHost& app, int /*command*/, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Hold"), parent) {
   labels_ = MakeScaledLabels(this, {std::begin(kLabelTexts), std::end(kLabelTexts)}, 0.75);
   const HoldTimesChoices choices = MakeHoldTimesChoices();
@@ -52,7 +50,7 @@ CHoldTimesDialog::CHoldTimesDialog(CNimbrelApp& app, int /*command*/, QWidget* p
   time_->setCurrentIndex(0);
   correction_ = new QComboBox(this);
   correction_->setObjectName(QStringLiteral("outbound_correction"));
-  for (const std::string& item : choices.correction) correction_->addItem(Q(item));
+  for (const std::string& item : choices.correction) correction_->addItem(QText(item));
   correction_->setCurrentIndex(0);
   // The wind and course lists start empty; their items are offered in the drop-down.
   for (QComboBox* list : {wind_dir_, wind_speed_, course_, tas_}) list->setEditText(QString());
@@ -73,13 +71,10 @@ CHoldTimesDialog::CHoldTimesDialog(CNimbrelApp& app, int /*command*/, QWidget* p
 
 QComboBox* CHoldTimesDialog::MakeList(const char* name, const std::vector<std::string>& items,
                                       int limit) {
-  QComboBox* list = MakeEditableList(this, name, items, limit);
+  if (limit == kHoldNumberLimit) return MakeKeypadNumberList(*this, name, items, limit);
   // The inbound time takes its ':'.
-  if (limit == kHoldNumberLimit) {
-    AcceptNumberCharsOnly(list->lineEdit());
-  } else {
-    AcceptTimeCharsOnly(list->lineEdit());
-  }
+  QComboBox* list = MakeEditableList(this, name, items, limit);
+  AcceptTimeCharsOnly(list->lineEdit());
   AddNumericField(list->lineEdit());
   return list;
 }
@@ -140,12 +135,12 @@ void CHoldTimesDialog::Calculate() {
   in.inbound_time = time_->currentText().toStdString();
   in.correction = correction_->currentIndex() + 1;
   const HoldTimesResult r = CalculateHoldTimes(in);
-  SetWholeEditText(wind_dir_, Q(r.inputs.wind_direction));
-  SetWholeEditText(course_, Q(r.inputs.inbound_course));
-  inbound_heading_->setText(Q(r.inbound_heading));
-  outbound_heading_->setText(Q(r.outbound_heading));
-  outbound_time_->setText(Q(r.outbound_time));
-  if (!r.distance_kept) distance_->setText(Q(r.distance));
-  if (!r.message.empty()) ShowMessage(Q(r.message));
-  if (!r.note.empty()) ShowMessage(Q(r.note));
+  SetWholeEditText(wind_dir_, QText(r.inputs.wind_direction));
+  SetWholeEditText(course_, QText(r.inputs.inbound_course));
+  inbound_heading_->setText(QText(r.inbound_heading));
+  outbound_heading_->setText(QText(r.outbound_heading));
+  outbound_time_->setText(QText(r.outbound_time));
+  if (!r.distance_kept) distance_->setText(QText(r.distance));
+  if (!r.message.empty()) ShowMessage(QText(r.message));
+  if (!r.note.empty()) ShowMessage(QText(r.note));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class QComboBox;
@@ -12,7 +13,7 @@ class QPushButton;
 class CHoldTimesDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CHoldTimesDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CHoldTimesDialog(AppHost& app, int command, QWidget* parent = nullptr);
 
   void Calculate();
 

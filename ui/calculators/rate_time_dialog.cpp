@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/whole_text.h"
 
 namespace {
@@ -17,12 +17,9 @@ namespace {
 constexpr const char* kLeaveOneEmptyNote = "Leave one item empty, the value you wish to calculate.";
 constexpr const char* kFieldNames[3] = {"rate", "amount", "time"};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 }  // namespace
 
-CRateTimeDialog::CRateTimeDialog(CNimbrelApp& app, const Texts& texts, Solver solver,
-                                 QWidget* parent)
+CRateTimeDialog::CRateTimeDialog(AppHost& app, const Texts& texts, Solver solver, QWidget* parent)
     : CKeypadDialog(app, app.store(), QString::fromUtf8(texts.title), parent), solver_(solver) {
   const char* const labels[3] = {texts.rate_label, texts.amount_label, "Time (hh:mm)"};
   for (int i = 0; i < 3; ++i) {
@@ -83,20 +80,20 @@ void CRateTimeDialog::Calculate() {
       solver_({fields_[0]->text().toStdString(), fields_[1]->text().toStdString(),
                fields_[2]->text().toStdString()});
   if (!r.message.empty()) {
-    ShowMessage(Q(r.message));
+    ShowMessage(QText(r.message));
     return;
   }
-  SetWholeText(fields_[0], Q(r.fields.rate));
-  SetWholeText(fields_[1], Q(r.fields.amount));
-  SetWholeText(fields_[2], Q(r.fields.time));
+  SetWholeText(fields_[0], QText(r.fields.rate));
+  SetWholeText(fields_[1], QText(r.fields.amount));
+  SetWholeText(fields_[2], QText(r.fields.time));
 }
 
-CTimeSpeedDistanceDialog::CTimeSpeedDistanceDialog(CNimbrelApp& app, int, QWidget* parent)
+CTimeSpeedDistanceDialog::CTimeSpeedDistanceDialog(AppHost& app, int, QWidget* parent)
     : CRateTimeDialog(app,
                       {"Time/Speed/Distance", "Speed", "Distance",
                        "Speed and Distance must be the same units, either knots, miles or km."},
                       &CalculateTimeSpeedDistance, parent) {}
 
-CFuelBurnDialog::CFuelBurnDialog(CNimbrelApp& app, int, QWidget* parent)
+CFuelBurnDialog::CFuelBurnDialog(AppHost& app, int, QWidget* parent)
     : CRateTimeDialog(app, {"Fuel Burn", "Fuel burn", "Fuel quantity", nullptr}, &CalculateFuelBurn,
                       parent) {}

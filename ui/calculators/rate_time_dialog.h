@@ -1,5 +1,6 @@
 #pragma once
 #include "core/calculators/rate_time.h"
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class QLabel;
@@ -19,7 +20,7 @@ class CRateTimeDialog : public CKeypadDialog {
   };
   using Solver = RateTimeResult (*)(const RateTimeFields&);
 
-  CRateTimeDialog(CNimbrelApp& app, const Texts& texts, Solver solver, QWidget* parent);
+  CRateTimeDialog(AppHost& app, const Texts& texts, Solver solver, QWidget* parent);
 
   QLineEdit* rate_field() const { return fields_[0]; }
   QLineEdit* amount_field() const { return fields_[1]; }
@@ -46,12 +47,12 @@ class CRateTimeDialog : public CKeypadDialog {
 class CTimeSpeedDistanceDialog : public CRateTimeDialog {
   Q_OBJECT
  public:
-  CTimeSpeedDistanceDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CTimeSpeedDistanceDialog(AppHost& app, int command, QWidget* parent = nullptr);
 };
 
 // "Fuel Burn": fuel quantity = fuel burn x time.
 class CFuelBurnDialog : public CRateTimeDialog {
   Q_OBJECT
  public:
-  CFuelBurnDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CFuelBurnDialog(AppHost& app, int command, QWidget* parent = nullptr);
 };

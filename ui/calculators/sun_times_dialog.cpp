@@ -17,18 +17,16 @@
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/user_waypoint.h"
 #include "core/timezones/airport_zone.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/elided_label.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/whole_text.h"
 #include "ui/navdata/airport_search_dialog.h"
 #include "ui/navdata/coordinate_edit.h"
 #include "ui/navdata/spin_button.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kUtcMaxChars = 6;  // "-13.75"
 
@@ -58,8 +56,8 @@ QGridLayout* NewGrid(QWidget* page) {
 
 }  // namespace
 
-CSunTimesDialog::CSunTimesDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
-    : CKeypadDialog(app, app.store(), QStringLiteral("Sun Rise - Sun Set"), parent) {
+CSunTimesDialog::CSunTimesDialog(NavHost& app, int /*command*/, QWidget* parent)
+    : CKeypadDialog(app, app.store(), QStringLiteral("Sun Rise - Sun Set"), parent), host_(app) {
   setObjectName(QStringLiteral("sunTimesDialog"));
   location_label_ = new QLabel(QStringLiteral("Location:"), this);
   location_ = new QComboBox(this);
@@ -201,7 +199,7 @@ void CSunTimesDialog::LoadSettings() {
   east_ = s.longitude.ok && s.longitude.negative;
   LoadCoordinate(latitude_, s.latitude);
   LoadCoordinate(longitude_, s.longitude);
-  SetWholeText(utc_, Q(s.utc_offset));
+  SetWholeText(utc_, QText(s.utc_offset));
   ShowLetters();
   ClearResults();
 }
@@ -211,26 +209,26 @@ void CSunTimesDialog::LoadCoordinate(CoordinateEdit* field, const SavedCoordinat
   // The text goes in the form it was saved in; the field then shows the dialog's format.
   const bool mode = field->seconds_mode();
   field->SetSecondsMode(saved.seconds_form);
-  field->SetText(Q(SavedCoordinateFieldText(saved)));
+  field->SetText(QText(SavedCoordinateFieldText(saved)));
   field->SetSecondsMode(mode);
 }
 
 void CSunTimesDialog::FillAirports() {
   const QString text = airport_->currentText();
   airport_->clear();
-  for (const std::string& id : app().doc().nav_data().recent_airports()) airport_->addItem(Q(id));
+  for (const std::string& id : host_.nav_data().recent_airports()) airport_->addItem(QText(id));
   SetWholeEditText(airport_, text);
 }
 
 void CSunTimesDialog::FillWaypoints() {
-  const std::vector<UserWaypoint>& points = app().doc().waypoints().waypoints();
+  const std::vector<UserWaypoint>& points = host_.waypoints().waypoints();
   std::vector<int> order(points.size());
   std::iota(order.begin(), order.end(), 0);
   std::stable_sort(order.begin(), order.end(), [&points](int a, int b) {
     return CompareWaypointIdentifiers(points[a].identifier, points[b].identifier) < 0;
   });
   waypoint_->clear();
-  for (int index : order) waypoint_->addItem(Q(points[index].identifier), index);
+  for (int index : order) waypoint_->addItem(QText(points[index].identifier), index);
 }
 
 QLayout* CSunTimesDialog::CreateFieldsLayout(ScreenShape /*shape*/) {
@@ -346,8 +344,8 @@ void CSunTimesDialog::ClearResults() {
 
 void CSunTimesDialog::ShowResults(const SunTimesResult& r) {
   for (int row = 0; row < kSunRowCount; ++row) {
-    zulu_[row]->setText(Q(r.zulu[row]));
-    local_[row]->setText(Q(r.local[row]));
+    zulu_[row]->setText(QText(r.zulu[row]));
+    local_[row]->setText(QText(r.local[row]));
     // "Sun up all day" and the like take the room of both columns.
     const bool polar = r.state[row];
     if (results_) {
@@ -364,14 +362,14 @@ void CSunTimesDialog::RunSunTimes(double latitude, double longitude) {
       SunTimes({{d.year(), d.month(), d.day()}, latitude, longitude, utc_->text().toStdString()});
   ClearResults();
   ShowResults(r);
-  if (!r.message.empty()) ShowMessage(Q(r.message));
+  if (!r.message.empty()) ShowMessage(QText(r.message));
 }
 
 void CSunTimesDialog::CalculateAirport(bool report_not_found) {
   ClearResults();
   const QString ident = airport_->currentText().trimmed().toUpper();
   if (ident.isEmpty()) return;
-  NavData& nav = app().doc().nav_data();
+  NavData& nav = host_.nav_data();
   AirportHeader header;
   std::string name;
   if (!nav.GetAirportSummary(ident.toStdString(), &header, &name)) {
@@ -383,7 +381,7 @@ void CSunTimesDialog::CalculateAirport(bool report_not_found) {
   nav.TouchRecentAirport(ident.toStdString());
   FillAirports();
   airport_->setCurrentIndex(airport_->findText(ident, Qt::MatchExactly));
-  name_->SetFullText(Q(name));
+  name_->SetFullText(QText(name));
   latitude_->SetSeconds(header.latitude);
   longitude_->SetSeconds(header.longitude);
   south_ = header.latitude < 0;
@@ -398,19 +396,19 @@ void CSunTimesDialog::FillAirportOffset(const QString& ident, const AirportHeade
   const AirportOffset offset = AirportUtcOffset(
       SystemZonePlaces(), ident.toStdString(), ArcSecondsToDegrees(header.latitude),
       ArcSecondsToDegrees(header.longitude), header.utc_offset, d.year(), d.month(), d.day());
-  zone_note_->SetFullText(Q(offset.note));
+  zone_note_->SetFullText(QText(offset.note));
   // An offset typed (or stepped) for the airport shown stays; another airport, or a field still
   // holding the offset filled before, takes the airport's offset for the date.
   const bool typed = ident == offset_airport_ && utc_->text().trimmed() != filled_offset_;
   if (!typed) {
-    filled_offset_ = offset.known ? Q(offset.hours) : QString();
+    filled_offset_ = offset.known ? QText(offset.hours) : QString();
     SetWholeText(utc_, filled_offset_);
   }
   offset_airport_ = ident;
 }
 
 void CSunTimesDialog::Lookup() {
-  CAirportSearchDialog dialog(app(), this);
+  CAirportSearchDialog dialog(host_, this);
   if (dialog.exec() != QDialog::Accepted || dialog.ident().isEmpty()) return;
   SetWholeEditText(airport_, dialog.ident());
   CalculateAirport();
@@ -427,16 +425,16 @@ void CSunTimesDialog::CalculateLatLon() {
 }
 
 void CSunTimesDialog::CalculateWaypoint() {
-  const std::vector<UserWaypoint>& points = app().doc().waypoints().waypoints();
+  const std::vector<UserWaypoint>& points = host_.waypoints().waypoints();
   const int index = waypoint_->currentIndex() < 0 ? -1 : waypoint_->currentData().toInt();
   if (index < 0 || index >= static_cast<int>(points.size())) return;
   const UserWaypoint& point = points[index];
-  waypoint_name_->SetFullText(Q(point.name));
+  waypoint_name_->SetFullText(QText(point.name));
   RunSunTimes(ArcSecondsToDegrees(point.latitude), ArcSecondsToDegrees(point.longitude));
 }
 
 void CSunTimesDialog::StepUtc(int step) {
-  SetWholeText(utc_, Q(StepUtcOffset(utc_->text().toStdString(), step)));
+  SetWholeText(utc_, QText(StepUtcOffset(utc_->text().toStdString(), step)));
   CalculateLatLon();
 }
 

@@ -2,6 +2,7 @@
 #include "core/calculators/sun_times.h"
 #include "core/navdata/nav_file_format.h"
 #include "ui/base/keypad_dialog.h"
+#include "ui/navdata/nav_host.h"
 
 class CoordinateEdit;
 class CSpinButton;
@@ -22,7 +23,7 @@ class CSunTimesDialog : public CKeypadDialog {
  public:
   enum Location { kAirport = 0, kLatLon = 1, kWaypoint = 2 };
 
-  CSunTimesDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CSunTimesDialog(NavHost& app, int command, QWidget* parent = nullptr);
 
   // The three calculations of the panels.
   void CalculateAirport(bool report_not_found = true);
@@ -79,6 +80,7 @@ class CSunTimesDialog : public CKeypadDialog {
   void FillAirportOffset(const QString& ident, const AirportHeader& header);
   void ApplyFieldFont(double scale);
 
+  NavHost& host_;
   QLabel* location_label_;
   QLabel* airport_label_;
   QLabel* latitude_label_;

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "core/calculators/time_total.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 
@@ -24,7 +23,7 @@ QPushButton* MakeStepButton(const QString& text, const char* name, QWidget* pare
 
 }  // namespace
 
-CTimeDialog::CTimeDialog(CNimbrelApp& app, int, QWidget* parent)
+CTimeDialog::CTimeDialog(AppHost& app, int, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Time"), parent) {
   time_label_ = new QLabel(QStringLiteral("Time:"), this);
   time_ = MakeNumberField(this, 9);

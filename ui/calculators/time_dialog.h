@@ -1,4 +1,5 @@
 #pragma once
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class QLabel;
@@ -10,7 +11,7 @@ class QPushButton;
 class CTimeDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CTimeDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CTimeDialog(AppHost& app, int command, QWidget* parent = nullptr);
 
   QLineEdit* time_field() const { return time_; }
   QPushButton* add_button() const { return add_; }

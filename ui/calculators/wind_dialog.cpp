@@ -10,12 +10,10 @@
 #include <QVBoxLayout>
 
 #include "core/calculators/wind_fields.h"
-#include "ui/app/nimbrel_app.h"
-#include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 #include "ui/calculators/calc_fields.h"
 
-CWindDialog::CWindDialog(CNimbrelApp& app, const QString& title, QWidget* parent)
+CWindDialog::CWindDialog(AppHost& app, const QString& title, QWidget* parent)
     : CKeypadDialog(app, app.store(), title, parent) {
   calculate_ = new QPushButton(QStringLiteral("Calculate"), this);
   calculate_->setObjectName(QStringLiteral("calculate"));
@@ -25,10 +23,8 @@ CWindDialog::CWindDialog(CNimbrelApp& app, const QString& title, QWidget* parent
 QComboBox* CWindDialog::AddList(const QString& label, const char* name,
                                 const std::vector<std::string>& items) {
   input_labels_.push_back(new QLabel(label, this));
-  QComboBox* list = MakeEditableList(this, name, items, kWindTextLimit);
+  QComboBox* list = MakeKeypadNumberList(*this, name, items, kWindTextLimit);
   list->setEditText(QString());
-  AcceptNumberCharsOnly(list->lineEdit());
-  AddNumericField(list->lineEdit());
   inputs_.push_back(list);
   return list;
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class QComboBox;
@@ -19,7 +20,7 @@ class CWindDialog : public CKeypadDialog {
   virtual void Calculate() = 0;
 
  protected:
-  CWindDialog(CNimbrelApp& app, const QString& title, QWidget* parent);
+  CWindDialog(AppHost& app, const QString& title, QWidget* parent);
 
   // An input: its label and an editable list of `items`.
   QComboBox* AddList(const QString& label, const char* name, const std::vector<std::string>& items);

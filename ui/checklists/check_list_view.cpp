@@ -11,10 +11,10 @@
 #include <QTreeWidget>
 #include <algorithm>
 
-#include "core/app/commands.h"
-#include "ui/app/nimbrel_app.h"
+#include "core/base/commands.h"
 #include "ui/base/field_style.h"
 #include "ui/base/night_mode.h"
+#include "ui/base/qt_text.h"
 #include "ui/checklists/checklist_editor_dialog.h"
 #include "ui/checklists/checklist_item_button.h"
 
@@ -23,16 +23,11 @@ namespace {
 constexpr int kOffsetRole = Qt::UserRole;    // a selector entry's record offset
 constexpr int kTextRole = Qt::UserRole + 1;  // an item row's whole record text
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
-ChecklistStore& Store(CNimbrelApp& app) { return app.doc().checklists(); }
-
 // The button's text for an item: "Item: " and the item, and "\nCheck: " and the check.
 QString ItemButtonText(const std::string& text) {
   const ChecklistItem parts = SplitChecklistItem(text);
-  QString out = QStringLiteral("Item: ") + FromUtf8(parts.item);
-  if (text.find(':') != std::string::npos)
-    out += QStringLiteral("\nCheck: ") + FromUtf8(parts.check);
+  QString out = QStringLiteral("Item: ") + QText(parts.item);
+  if (text.find(':') != std::string::npos) out += QStringLiteral("\nCheck: ") + QText(parts.check);
   return out;
 }
 
@@ -40,8 +35,8 @@ uint32_t OffsetOf(const QComboBox* box) { return box->currentData(kOffsetRole).v
 
 }  // namespace
 
-CCheckListView::CCheckListView(CNimbrelApp& app, QWidget* parent)
-    : CCustomFormView(app, ID_VIEW_CHECKLIST, parent) {
+CCheckListView::CCheckListView(ChecklistsHost& app, QWidget* parent)
+    : CCustomFormView(app, ID_VIEW_CHECKLIST, parent), host_(app) {
   aircraft_ = new QComboBox(this);
   aircraft_->setObjectName(QStringLiteral("aircraftList"));
   aircraft_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -161,13 +156,13 @@ void CCheckListView::EnableSelectors(bool enabled) {
 void CCheckListView::Refill(const std::optional<QString>& aircraft) {
   filling_ = true;
   aircraft_->clear();
-  const std::vector<std::string> names = Store(app()).AircraftNames();
+  const std::vector<std::string> names = host_.checklists().AircraftNames();
   std::vector<int> order(names.size());
   for (size_t i = 0; i < names.size(); ++i) order[i] = static_cast<int>(i);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    return FromUtf8(names[a]).compare(FromUtf8(names[b]), Qt::CaseInsensitive) < 0;
+    return QText(names[a]).compare(QText(names[b]), Qt::CaseInsensitive) < 0;
   });
-  for (int i : order) aircraft_->addItem(FromUtf8(names[i]), i);
+  for (int i : order) aircraft_->addItem(QText(names[i]), i);
   EnableSelectors(!names.empty());
   int select = 0;
   if (aircraft) {
@@ -195,9 +190,9 @@ void CCheckListView::OnAircraftChanged() {
   while (tabs_->count() > 0) tabs_->removeTab(0);
   const int index = aircraft_->currentIndex();
   std::vector<ChecklistEntry> tabs;
-  if (index >= 0) tabs = Store(app()).Tabs(aircraft_->currentData().toInt());
+  if (index >= 0) tabs = host_.checklists().Tabs(aircraft_->currentData().toInt());
   for (const ChecklistEntry& tab : tabs) {
-    const int at = tabs_->addTab(FromUtf8(tab.text));
+    const int at = tabs_->addTab(QText(tab.text));
     tabs_->setTabData(at, tab.offset);
   }
   if (tabs.empty()) tabs_->addTab(QStringLiteral(" "));  // keeps the bar's height
@@ -219,8 +214,8 @@ void CCheckListView::OnTabChanged() {
   if (!offset.isValid()) return;
   filling_ = true;
   group_->clear();
-  for (const ChecklistEntry& g : Store(app()).Groups(offset.value<uint32_t>())) {
-    group_->addItem(FromUtf8(g.text), g.offset);
+  for (const ChecklistEntry& g : host_.checklists().Groups(offset.value<uint32_t>())) {
+    group_->addItem(QText(g.text), g.offset);
   }
   group_->setCurrentIndex(group_->count() > 0 ? 0 : -1);
   subgroup_->clear();
@@ -235,8 +230,8 @@ void CCheckListView::OnGroupChanged() {
   filling_ = true;
   subgroup_->clear();
   if (group_->currentIndex() >= 0) {
-    for (const ChecklistEntry& s : Store(app()).Subgroups(OffsetOf(group_))) {
-      subgroup_->addItem(FromUtf8(s.text), s.offset);
+    for (const ChecklistEntry& s : host_.checklists().Subgroups(OffsetOf(group_))) {
+      subgroup_->addItem(QText(s.text), s.offset);
     }
   }
   subgroup_->setCurrentIndex(subgroup_->count() > 0 ? 0 : -1);
@@ -248,14 +243,14 @@ void CCheckListView::OnSubgroupChanged() {
   items_->clear();
   item_button_->SetItemText(QString());
   if (subgroup_->currentIndex() < 0) return;
-  for (const std::string& text : Store(app()).Items(OffsetOf(subgroup_))) {
+  for (const std::string& text : host_.checklists().Items(OffsetOf(subgroup_))) {
     const ChecklistItem parts = SplitChecklistItem(text);
     auto* row = new QTreeWidgetItem(items_);
-    row->setText(0, FromUtf8(parts.item));
-    row->setText(1, FromUtf8(parts.check));
+    row->setText(0, QText(parts.item));
+    row->setText(1, QText(parts.check));
     row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
-    row->setData(0, kTextRole, FromUtf8(text));
-    row->setToolTip(0, FromUtf8(text));
+    row->setData(0, kTextRole, QText(text));
+    row->setToolTip(0, QText(text));
   }
   FitCheckColumn();
   SelectItem(0);
@@ -334,7 +329,7 @@ void CCheckListView::focusInEvent(QFocusEvent* event) {
 void CCheckListView::OnEdit() {
   const QString name = aircraft_->currentText();
   {
-    CChecklistEditorDialog editor(app(), this);
+    CChecklistEditorDialog editor(host_, this);
     editor.exec();
   }
   Refill(name);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "ui/base/custom_form_view.h"
+#include "ui/checklists/checklists_host.h"
 
 class CChecklistItemButton;
 class QComboBox;
@@ -17,7 +18,7 @@ class QTreeWidget;
 class CCheckListView : public CCustomFormView {
   Q_OBJECT
  public:
-  explicit CCheckListView(CNimbrelApp& app, QWidget* parent = nullptr);
+  explicit CCheckListView(ChecklistsHost& app, QWidget* parent = nullptr);
 
   // The next item, or the end of the subgroup.
   void Step();
@@ -49,6 +50,7 @@ class CCheckListView : public CCustomFormView {
   void EnableSelectors(bool enabled);
   void FitCheckColumn();
 
+  ChecklistsHost& host_;
   QComboBox* aircraft_;
   QPushButton* edit_;
   QTabBar* tabs_;

@@ -7,7 +7,6 @@
 #include <QTreeWidget>
 
 #include "core/checklists/checklist_store.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/field_style.h"
 
 namespace {
@@ -66,8 +65,8 @@ class LabelTree : public QTreeWidget {
 
 }  // namespace
 
-CChecklistEditorDialog::CChecklistEditorDialog(CNimbrelApp& app, QWidget* parent)
-    : CKeypadDialog(app, app.store(), QStringLiteral("Checklists"), parent) {
+CChecklistEditorDialog::CChecklistEditorDialog(ChecklistsHost& app, QWidget* parent)
+    : CKeypadDialog(app, app.store(), QStringLiteral("Checklists"), parent), host_(app) {
   tree_ = new LabelTree(this);
   tree_->setObjectName(QStringLiteral("checklistTree"));
   tree_->setHeaderHidden(true);
@@ -128,7 +127,7 @@ void CChecklistEditorDialog::Fill() {
   tree_->clear();
   // The records in pre-order: each one's parent is the latest node one level up.
   std::vector<QTreeWidgetItem*> latest(kChecklistItem + 1, nullptr);
-  for (const ChecklistRecord& r : ChecklistRecords(app().doc().checklists().image())) {
+  for (const ChecklistRecord& r : ChecklistRecords(host_.checklists().image())) {
     QTreeWidgetItem* node = MakeNode(QString::fromStdString(r.text), r.level);
     if (node->text(0).toStdString() != r.text) {
       node->setData(0, kReadLabelRole, node->text(0));
@@ -250,10 +249,9 @@ void CChecklistEditorDialog::accept() {
     ShowMessage(QString::fromStdString(built.status.message));
     return;
   }
-  CNimbrelDoc& doc = app().doc();
-  if (doc.checklists().Differs(built.image)) {
-    doc.checklists().ReplaceImage(built.image);
-    const Status saved = doc.SaveChecklists();
+  if (host_.checklists().Differs(built.image)) {
+    host_.checklists().ReplaceImage(built.image);
+    const Status saved = host_.SaveChecklists();
     if (!saved) ShowMessage(QString::fromStdString(saved.message), MessageStyle::Error);
   }
   CKeypadDialog::accept();

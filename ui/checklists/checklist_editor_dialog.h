@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/base/keypad_dialog.h"
+#include "ui/checklists/checklists_host.h"
 
 class QPushButton;
 class QTreeWidget;
@@ -11,7 +12,7 @@ class QTreeWidgetItem;
 class CChecklistEditorDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CChecklistEditorDialog(CNimbrelApp& app, QWidget* parent = nullptr);
+  CChecklistEditorDialog(ChecklistsHost& app, QWidget* parent = nullptr);
 
   QTreeWidget* tree() const { return tree_; }
   QPushButton* add_sibling_button() const { return add_sibling_; }
@@ -33,6 +34,7 @@ class CChecklistEditorDialog : public CKeypadDialog {
   void StartEditing(QTreeWidgetItem* node);
   void OnLabelChanged(QTreeWidgetItem* node);
 
+  ChecklistsHost& host_;
   QTreeWidget* tree_;
   QPushButton* add_sibling_;
   QPushButton* add_child_;

@@ -18,11 +18,8 @@
 #include "core/gps/gps_dialog_form.h"
 #include "core/gps/gps_fix.h"
 #include "core/gps/gps_time_of_day.h"
-#include "ui/app/main_frame.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/field_style.h"
 #include "ui/base/fitted_combo_box.h"
-#include "ui/base/notice_bar.h"
 #include "ui/base/up_down.h"
 #include "ui/base/whole_text.h"
 #include "ui/gps/gps_link.h"
@@ -34,8 +31,8 @@ const QString kStop = QStringLiteral("Stop");
 
 }  // namespace
 
-CGpsDialog::CGpsDialog(CNimbrelApp& app, QWidget* parent)
-    : CKeypadDialog(app, app.store(), QStringLiteral("GPS"), parent) {
+CGpsDialog::CGpsDialog(GpsHost& app, QWidget* parent)
+    : CKeypadDialog(app, app.store(), QStringLiteral("GPS"), parent), host_(app) {
   setObjectName(QStringLiteral("gpsDialog"));
   // Two digits and an up-down need no keypad, and the screen needs the room.
   SetKeypadShown(false);
@@ -114,9 +111,9 @@ bool CGpsDialog::GpsdSelected() const {
 }
 
 void CGpsDialog::StartOrStop() {
-  CGpsLink& link = app().gps_link();
+  CGpsLink& link = host_.gps_link();
   // The pilot deals with the link here: a notice of its loss has been seen.
-  if (CMainFrame* frame = app().frame()) frame->notice_bar()->Acknowledge();
+  host_.AcknowledgeGpsNotice();
   if (link.running()) {
     link.Stop();
     Refresh();
@@ -144,16 +141,12 @@ void CGpsDialog::StepTakeoffSpeed(int step) {
   takeoff_->setText(QString::number(::StepTakeoffSpeed(takeoff_->text().toStdString(), step)));
 }
 
-int64_t CGpsDialog::MonotonicNow() {
-  CMainFrame* frame = app().frame();
-  return frame ? frame->MonotonicNow() : MonotonicMs();
-}
+int64_t CGpsDialog::MonotonicNow() { return app().MonotonicNow(); }
 
 void CGpsDialog::SetSystemTime() {
-  CMainFrame* frame = app().frame();
-  if (!frame) return;
+  if (!app().main_window()) return;
   // Only a fresh fix's time: a frozen one would set the clock back by the fix's age.
-  const std::optional<GpsFreshFix> fresh = FreshFix(app().doc().gps_fix(), MonotonicNow());
+  const std::optional<GpsFreshFix> fresh = FreshFix(host_.gps_fix(), MonotonicNow());
   if (!fresh) {
     Refresh();
     ShowMessage(QStringLiteral("No fresh GPS fix: the clock is left as it is."),
@@ -161,20 +154,20 @@ void CGpsDialog::SetSystemTime() {
     return;
   }
   const uint32_t time = fresh->time;
-  const std::optional<int64_t> target = WithGpsTimeOfDay(frame->UtcNow(), time);
+  const std::optional<int64_t> target = WithGpsTimeOfDay(app().UtcNow(), time);
   if (!target) {
     ShowMessage(QStringLiteral("The GPS time %1 is not a time of day: the clock is left as it is.")
                     .arg(time, 6, 10, QLatin1Char('0')),
                 MessageStyle::Exclamation);
     return;
   }
-  const QString error = frame->SetSystemUtc(*target);
+  const QString error = host_.SetSystemUtc(*target);
   if (!error.isEmpty()) ShowMessage(QStringLiteral("Error: ") + error, MessageStyle::Plain);
 }
 
 void CGpsDialog::Refresh() {
-  const GpsFix& fix = app().doc().gps_fix();
-  const CGpsLink& link = app().gps_link();
+  const GpsFix& fix = host_.gps_fix();
+  const CGpsLink& link = host_.gps_link();
   const int64_t now = MonotonicNow();
   const GpsInfoTexts texts = GpsInfoTextsOf(fix, now, app().settings().seconds);
   const std::string* lines[kInfoLineCount] = {&texts.time,  &texts.altitude, &texts.heading,
@@ -194,7 +187,7 @@ void CGpsDialog::Refresh() {
 void CGpsDialog::ShowLinkEnded(const QString& message, MessageStyle style) {
   Refresh();  // "Start" again, the values cleared
   ShowMessage(message, style);
-  if (CMainFrame* frame = app().frame()) frame->notice_bar()->Acknowledge();
+  host_.AcknowledgeGpsNotice();
 }
 
 void CGpsDialog::SaveChoices() {

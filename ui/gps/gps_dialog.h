@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ui/base/keypad_dialog.h"
+#include "ui/gps/gps_host.h"
 #include "ui/gps/gps_ports.h"
 
 class CUpDown;
@@ -22,7 +23,7 @@ class QPushButton;
 class CGpsDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CGpsDialog(CNimbrelApp& app, QWidget* parent);
+  CGpsDialog(GpsHost& app, QWidget* parent);
 
   // The information lines, in the order Time, Altitude, Heading, Speed, Latitude, Longitude.
   enum InfoLine { kTime, kAltitude, kHeading, kSpeed, kLatitude, kLongitude, kInfoLineCount };
@@ -52,6 +53,7 @@ class CGpsDialog : public CKeypadDialog {
   void ShowLinkEnded(const QString& message, MessageStyle style);
   void SaveChoices();
 
+  GpsHost& host_;
   std::vector<GpsPortEntry> ports_;
   QComboBox* port_list_;
   QPushButton* start_;

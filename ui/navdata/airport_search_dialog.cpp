@@ -10,12 +10,11 @@
 
 #include "core/base/settings_keys.h"
 #include "core/navdata/airport_directory.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/column_fit.h"
 #include "ui/base/field_style.h"
 
-CAirportSearchDialog::CAirportSearchDialog(CNimbrelApp& app, QWidget* parent)
-    : CKeypadDialog(app, app.store(), QStringLiteral("Airport Search"), parent) {
+CAirportSearchDialog::CAirportSearchDialog(NavHost& app, QWidget* parent)
+    : CKeypadDialog(app, app.store(), QStringLiteral("Airport Search"), parent), host_(app) {
   setObjectName(QStringLiteral("airportSearchDialog"));
   prompt_ = new QLabel(this);
   text_ = new QLineEdit(this);
@@ -89,7 +88,7 @@ void CAirportSearchDialog::Search() {
   list_->clear();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const AirportSearchOutcome out =
-      SearchAirportsFor(app().doc().nav_data(), app().store(), text_->text().toStdString());
+      SearchAirportsFor(host_.nav_data(), app().store(), text_->text().toStdString());
   QApplication::restoreOverrideCursor();
   if (!out.message.empty()) {
     ShowMessage(QString::fromStdString(out.message));

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/base/keypad_dialog.h"
+#include "ui/navdata/nav_host.h"
 
 class QLabel;
 class QTreeWidget;
@@ -10,7 +11,7 @@ class QTreeWidgetItem;
 class CAirportSearchDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CAirportSearchDialog(CNimbrelApp& app, QWidget* parent);
+  CAirportSearchDialog(NavHost& app, QWidget* parent);
 
   QString ident() const { return ident_; }
   QLineEdit* text_field() const { return text_; }
@@ -23,6 +24,7 @@ class CAirportSearchDialog : public CKeypadDialog {
   QLayout* CreateFieldsLayout(ScreenShape shape) override;
 
  private:
+  NavHost& host_;
   QLabel* prompt_;
   QLineEdit* text_;
   QPushButton* search_;

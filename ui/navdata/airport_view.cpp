@@ -7,9 +7,8 @@
 #include <QPushButton>
 #include <QTabBar>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/navdata/airport_directory.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 #include "ui/base/night_mode.h"
@@ -27,12 +26,10 @@ constexpr int kCommLabelWidth = 70;
 constexpr int kRunwayLabelWidth = 50;
 constexpr int kIdentMaxLength = 8;
 
-NavData& Nav(CNimbrelApp& app) { return app.doc().nav_data(); }
-
 }  // namespace
 
-CAirportView::CAirportView(CNimbrelApp& app, QWidget* parent)
-    : CCustomFormView(app, ID_VIEW_AIRPORT_DIRECTORY, parent) {
+CAirportView::CAirportView(NavHost& app, QWidget* parent)
+    : CCustomFormView(app, ID_VIEW_AIRPORT_DIRECTORY, parent), host_(app) {
   ident_label_ = new QLabel(QStringLiteral("Airport ident:"), this);
   ident_ = new QComboBox(this);
   ident_->setObjectName(QStringLiteral("identBox"));
@@ -81,7 +78,7 @@ CAirportView::CAirportView(CNimbrelApp& app, QWidget* parent)
   FillIdentList();
   // The latest airport again; one missing from the file (another file was chosen since) leaves
   // the instructions without a message box while the screen is being built.
-  const std::vector<std::string>& recent = Nav(app).recent_airports();
+  const std::vector<std::string>& recent = app.nav_data().recent_airports();
   if (!recent.empty()) ShowAirport(QString::fromStdString(recent.front()), false);
   DrawCurrentTab();
   ApplyLayout();
@@ -137,24 +134,24 @@ void CAirportView::OnShow() {
 }
 
 void CAirportView::OnFind() {
-  CAirportSearchDialog dialog(app(), this);
+  CAirportSearchDialog dialog(host_, this);
   if (dialog.exec() != QDialog::Accepted || dialog.ident().isEmpty()) return;
   ShowAirport(dialog.ident());
 }
 
 void CAirportView::OnViewRunways() {
-  const NavData& nav = Nav(app());
+  const NavData& nav = host_.nav_data();
   if (!CanViewRunways(nav)) return;
   CRunwaysDialog dialog(app(), nav.current_airport(), this);
   dialog.exec();
 }
 
 void CAirportView::ShowAirport(const QString& ident, bool report_not_found) {
-  switch (ShowAirportIdent(Nav(app()), ident.toStdString())) {
+  switch (ShowAirportIdent(host_.nav_data(), ident.toStdString())) {
     case AirportShowResult::NotFound:
       if (report_not_found) {
         ShowMessage(
-            QString::fromStdString(AirportNotFoundMessage(Nav(app()), app().doc().airport_path())));
+            QString::fromStdString(AirportNotFoundMessage(host_.nav_data(), host_.airport_path())));
       }
       return;
     case AirportShowResult::Cleared:
@@ -180,7 +177,7 @@ void CAirportView::Refresh() {
 
 void CAirportView::ShowFileNotice() {
   const std::string notice =
-      AirportFileNotice(Nav(app()), app().doc().airport_path(), app().doc().airport_is_sample());
+      AirportFileNotice(host_.nav_data(), host_.airport_path(), host_.airport_is_sample());
   notice_->setText(QString::fromStdString(notice));
   notice_->setVisible(!notice.empty());
 }
@@ -189,14 +186,14 @@ void CAirportView::FillIdentList() {
   const QString text = ident_->currentText();
   const QSignalBlocker block(ident_);
   ident_->clear();
-  for (const std::string& id : Nav(app()).recent_airports()) {
+  for (const std::string& id : host_.nav_data().recent_airports()) {
     ident_->addItem(QString::fromStdString(id));
   }
   SetWholeEditText(ident_, text);
 }
 
 void CAirportView::FillRunwayList() {
-  const NavData& nav = Nav(app());
+  const NavData& nav = host_.nav_data();
   std::vector<InfoRow> rows;
   if (nav.has_current_airport()) {
     rows = AirportRunwayRows(nav.current_airport(), app().settings().metric);
@@ -205,7 +202,7 @@ void CAirportView::FillRunwayList() {
 }
 
 void CAirportView::DrawCurrentTab() {
-  const NavData& nav = Nav(app());
+  const NavData& nav = host_.nav_data();
   const auto tab = static_cast<AirportTab>(tabs_->currentIndex());
   const bool runways = tab == AirportTab::Runways;
   // Hide before showing, so that the form never asks for room for both lists.

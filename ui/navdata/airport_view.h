@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/base/custom_form_view.h"
+#include "ui/navdata/nav_host.h"
 
 class CAirportInfoList;
 class QComboBox;
@@ -13,7 +14,7 @@ class QTabBar;
 class CAirportView : public CCustomFormView {
   Q_OBJECT
  public:
-  explicit CAirportView(CNimbrelApp& app, QWidget* parent = nullptr);
+  explicit CAirportView(NavHost& app, QWidget* parent = nullptr);
 
   QComboBox* ident_box() const { return ident_; }
   QPushButton* show_button() const { return show_; }
@@ -46,6 +47,7 @@ class CAirportView : public CCustomFormView {
   void ShowFileNotice();
   void DrawCurrentTab();
 
+  NavHost& host_;
   QLabel* ident_label_;
   QComboBox* ident_;
   QPushButton* show_;

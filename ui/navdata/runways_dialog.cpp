@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 #include "core/navdata/airport_directory.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/header_band.h"
 #include "ui/base/help_window.h"
 
@@ -34,7 +33,7 @@ void CRunwayDrawingArea::paintEvent(QPaintEvent*) {
   DrawRunways(painter, rect(), look_, Layout());
 }
 
-CRunwaysDialog::CRunwaysDialog(CNimbrelApp& app, const Airport& airport, QWidget* parent)
+CRunwaysDialog::CRunwaysDialog(AppHost& app, const Airport& airport, QWidget* parent)
     : CKeypadDialog(app, app.store(), QString::fromStdString(RunwaysCaption(airport)), parent),
       elevation_(QString::fromStdString(
           RunwaysElevationText(airport.header.elevation, app.settings().metric))) {

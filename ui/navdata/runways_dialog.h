@@ -3,6 +3,7 @@
 
 #include "core/navdata/nav_file_format.h"
 #include "core/navdata/runway_drawing.h"
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 #include "ui/navdata/runway_painter.h"
 
@@ -30,7 +31,7 @@ class CRunwayDrawingArea : public QWidget {
 class CRunwaysDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CRunwaysDialog(CNimbrelApp& app, const Airport& airport, QWidget* parent);
+  CRunwaysDialog(AppHost& app, const Airport& airport, QWidget* parent);
   CRunwayDrawingArea* area() const { return area_; }
   QString elevation_text() const { return elevation_; }
 

@@ -12,7 +12,6 @@
 #include <span>
 
 #include "core/navdata/lat_lon.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/navdata/view_nav_aid_dialog.h"
 
 namespace {
@@ -42,9 +41,8 @@ QString PositionText(int32_t latitude, int32_t longitude, bool seconds) {
 
 }  // namespace
 
-CSearchLocationDialog::CSearchLocationDialog(CNimbrelApp& app, SearchKind initial_kind,
-                                             QWidget* parent)
-    : CKeypadDialog(app, app.store(), QStringLiteral("Search Location"), parent) {
+CSearchLocationDialog::CSearchLocationDialog(NavHost& app, SearchKind initial_kind, QWidget* parent)
+    : CKeypadDialog(app, app.store(), QStringLiteral("Search Location"), parent), host_(app) {
   setObjectName(QStringLiteral("searchLocationDialog"));
   kind_label_ = new QLabel(QStringLiteral("What to search:"), this);
   kind_list_ = new QComboBox(this);
@@ -136,7 +134,7 @@ void CSearchLocationDialog::Search() {
     return;
   }
   const bool navaids = kind() == SearchKind::kNavAids;
-  const NavData& nav = app().doc().nav_data();
+  const NavData& nav = host_.nav_data();
   const std::vector<SearchRow> rows = navaids ? nav.SearchNavAids(text) : nav.SearchAirports(text);
   results_->clear();
   for (const SearchRow& row : rows) {
@@ -169,9 +167,9 @@ void CSearchLocationDialog::View() {
   NavAid record;
   std::string name;
   // The row's own navigation aid, found by its identifier and position.
-  if (app().doc().nav_data().FindNavAidAt(item->text(0).toStdString(),
-                                          item->data(0, kLatitudeRole).toInt(),
-                                          item->data(0, kLongitudeRole).toInt(), &record, &name)) {
+  if (host_.nav_data().FindNavAidAt(item->text(0).toStdString(),
+                                    item->data(0, kLatitudeRole).toInt(),
+                                    item->data(0, kLongitudeRole).toInt(), &record, &name)) {
     CViewNavAidDialog details(app(), record, name, this);
     details.exec();
   }

@@ -2,6 +2,7 @@
 #include <QString>
 
 #include "ui/base/keypad_dialog.h"
+#include "ui/navdata/nav_host.h"
 
 class QComboBox;
 class QLabel;
@@ -23,7 +24,7 @@ enum class SearchKind { kAirports = 0, kNavAids = 1 };
 class CSearchLocationDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CSearchLocationDialog(CNimbrelApp& app, SearchKind initial_kind, QWidget* parent = nullptr);
+  CSearchLocationDialog(NavHost& app, SearchKind initial_kind, QWidget* parent = nullptr);
 
   const QString& identifier() const { return identifier_; }
   SearchKind kind() const;
@@ -45,6 +46,7 @@ class CSearchLocationDialog : public CKeypadDialog {
   void View();
   void Select();
 
+  NavHost& host_;
   QString identifier_;
   QLabel* kind_label_;
   QComboBox* kind_list_;

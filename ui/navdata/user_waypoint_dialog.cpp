@@ -9,7 +9,6 @@
 
 #include "core/base/settings_keys.h"
 #include "core/navdata/waypoint_editor.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/whole_text.h"
 #include "ui/navdata/coordinate_edit.h"
 #include "ui/navdata/spin_button.h"
@@ -21,7 +20,7 @@ constexpr int kMagVarListMax = 24;
 
 }  // namespace
 
-CUserWaypointDialog::CUserWaypointDialog(CNimbrelApp& app, const UserWaypoint& waypoint,
+CUserWaypointDialog::CUserWaypointDialog(AppHost& app, const UserWaypoint& waypoint,
                                          QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("User Waypoint"), parent),
       waypoint_(waypoint) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/navdata/user_waypoint.h"
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class CoordinateEdit;
@@ -14,7 +15,7 @@ class QLineEdit;
 class CUserWaypointDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CUserWaypointDialog(CNimbrelApp& app, const UserWaypoint& waypoint, QWidget* parent = nullptr);
+  CUserWaypointDialog(AppHost& app, const UserWaypoint& waypoint, QWidget* parent = nullptr);
 
   const UserWaypoint& waypoint() const { return waypoint_; }
 

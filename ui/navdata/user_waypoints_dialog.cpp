@@ -5,12 +5,12 @@
 #include <QPushButton>
 
 #include "core/navdata/waypoint_editor.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/field_style.h"
 #include "ui/navdata/user_waypoint_dialog.h"
 
-CUserWaypointsDialog::CUserWaypointsDialog(CNimbrelApp& app, bool select, QWidget* parent)
+CUserWaypointsDialog::CUserWaypointsDialog(NavHost& app, bool select, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("User Waypoints"), parent),
+      host_(app),
       select_mode_(select) {
   setObjectName(QStringLiteral("userWaypointsDialog"));
   list_ = new QListWidget(this);
@@ -55,7 +55,7 @@ QLayout* CUserWaypointsDialog::CreateFieldsLayout(ScreenShape) {
 }
 
 void CUserWaypointsDialog::FillList(const std::string* name) {
-  const auto& waypoints = app().doc().waypoints().waypoints();
+  const auto& waypoints = host_.waypoints().waypoints();
   list_->clear();
   for (const std::string& row : WaypointListRows(waypoints)) {
     list_->addItem(QString::fromStdString(row));
@@ -77,38 +77,38 @@ void CUserWaypointsDialog::Report(const Status& status) {
 void CUserWaypointsDialog::Add() {
   CUserWaypointDialog editor(app(), UserWaypoint(), this);
   if (editor.exec() != QDialog::Accepted) return;
-  Report(app().doc().waypoints().AddWaypoint(editor.waypoint()));
+  Report(host_.waypoints().AddWaypoint(editor.waypoint()));
   FillList(&editor.waypoint().name);
   list_->setFocus();
 }
 
 void CUserWaypointsDialog::Edit() {
   const int row = list_->currentRow();
-  const auto& waypoints = app().doc().waypoints().waypoints();
+  const auto& waypoints = host_.waypoints().waypoints();
   if (row < 0 || static_cast<size_t>(row) >= waypoints.size()) return;
   CUserWaypointDialog editor(app(), waypoints[row], this);
   if (editor.exec() != QDialog::Accepted) return;
-  Report(app().doc().waypoints().ReplaceWaypoint(row, editor.waypoint()));
+  Report(host_.waypoints().ReplaceWaypoint(row, editor.waypoint()));
   FillList(&editor.waypoint().name);
   list_->setFocus();
 }
 
 void CUserWaypointsDialog::Delete() {
   const int row = list_->currentRow();
-  const auto& waypoints = app().doc().waypoints().waypoints();
+  const auto& waypoints = host_.waypoints().waypoints();
   if (row < 0 || static_cast<size_t>(row) >= waypoints.size()) return;
   if (ShowMessage(QString::fromStdString(WaypointDeletePrompt(waypoints[row])),
                   MessageStyle::Question) != kIdOk) {
     return;
   }
-  Report(app().doc().waypoints().DeleteWaypoint(row));
+  Report(host_.waypoints().DeleteWaypoint(row));
   FillList(nullptr);
   list_->setFocus();
 }
 
 void CUserWaypointsDialog::Select() {
   const int row = list_->currentRow();
-  const auto& waypoints = app().doc().waypoints().waypoints();
+  const auto& waypoints = host_.waypoints().waypoints();
   if (row < 0 || static_cast<size_t>(row) >= waypoints.size()) return;
   selected_ = QString::fromStdString(waypoints[row].identifier);
   accept();

@@ -4,6 +4,7 @@
 
 #include "core/base/status.h"
 #include "ui/base/keypad_dialog.h"
+#include "ui/navdata/nav_host.h"
 
 class QListWidget;
 class QPushButton;
@@ -14,7 +15,7 @@ class QPushButton;
 class CUserWaypointsDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CUserWaypointsDialog(CNimbrelApp& app, bool select, QWidget* parent = nullptr);
+  CUserWaypointsDialog(NavHost& app, bool select, QWidget* parent = nullptr);
 
   // The identifier chosen with "Select" (empty otherwise).
   const QString& selected_identifier() const { return selected_; }
@@ -38,6 +39,7 @@ class CUserWaypointsDialog : public CKeypadDialog {
   // Reports a failed save of waypoints.db.
   void Report(const Status& status);
 
+  NavHost& host_;
   bool select_mode_;
   QString selected_;
   QListWidget* list_;

@@ -6,15 +6,14 @@
 #include <algorithm>
 
 #include "core/navdata/airport_rows.h"
-#include "ui/app/nimbrel_app.h"
 
 namespace {
 constexpr int kLabelColumnWidth = 45;
 constexpr int kLabelColumnPadding = 12;  // the item's margins and a gap before the value
 }  // namespace
 
-CViewNavAidDialog::CViewNavAidDialog(CNimbrelApp& app, const NavAid& record,
-                                     const std::string& name, QWidget* parent)
+CViewNavAidDialog::CViewNavAidDialog(AppHost& app, const NavAid& record, const std::string& name,
+                                     QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("View Nav Aid"), parent) {
   setObjectName(QStringLiteral("viewNavAidDialog"));
   rows_ = new QTreeWidget(this);

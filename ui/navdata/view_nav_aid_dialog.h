@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/navdata/nav_file_format.h"
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class QTreeWidget;
@@ -10,7 +11,7 @@ class QTreeWidget;
 class CViewNavAidDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CViewNavAidDialog(CNimbrelApp& app, const NavAid& record, const std::string& name,
+  CViewNavAidDialog(AppHost& app, const NavAid& record, const std::string& name,
                     QWidget* parent = nullptr);
 
   QTreeWidget* rows() const { return rows_; }

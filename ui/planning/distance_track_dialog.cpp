@@ -9,22 +9,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/app/commands.h"
-#include "ui/app/nimbrel_app.h"
+#include "core/base/commands.h"
 #include "ui/base/field_style.h"
+#include "ui/base/qt_text.h"
 #include "ui/planning/location_search.h"
 
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
-
-CDistanceTrackDialog::CDistanceTrackDialog(CNimbrelApp& app, int /*command*/, QWidget* parent)
+CDistanceTrackDialog::CDistanceTrackDialog(NavHost& app, int /*command*/, QWidget* parent)
     : CDistanceTrackDialog(app, false, parent) {}
 
-CDistanceTrackDialog::CDistanceTrackDialog(CNimbrelApp& app, bool plan_mode, QWidget* parent)
+CDistanceTrackDialog::CDistanceTrackDialog(NavHost& app, bool plan_mode, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Distance && Track"), parent),
+      host_(app),
       plan_mode_(plan_mode) {
   const char* side_names[2] = {"From", "To"};
   const char* object_names[2] = {"from", "to"};
@@ -34,7 +29,7 @@ CDistanceTrackDialog::CDistanceTrackDialog(CNimbrelApp& app, bool plan_mode, QWi
     side.label = new QLabel(QString::fromLatin1(side_names[s]), this);
     side.kind = new QComboBox(this);
     side.kind->setObjectName(name + QStringLiteral("_kind"));
-    for (const std::string& item : LocationKindItems()) side.kind->addItem(Q(item));
+    for (const std::string& item : LocationKindItems()) side.kind->addItem(QText(item));
     side.location = new QComboBox(this);
     side.location->setObjectName(name + QStringLiteral("_location"));
     side.location->setEditable(true);
@@ -182,8 +177,8 @@ void CDistanceTrackDialog::FillLocations(int side) {
   const auto kind = static_cast<LocationKind>(s.kind->currentIndex());
   s.location->clear();
   for (const std::string& id :
-       LocationChoices(kind, app().doc().nav_data(), app().doc().waypoints().waypoints())) {
-    s.location->addItem(Q(id));
+       LocationChoices(kind, host_.nav_data(), host_.waypoints().waypoints())) {
+    s.location->addItem(QText(id));
   }
   s.location->setEditText(QString());
   s.name->SetFullText(QString());
@@ -196,7 +191,7 @@ void CDistanceTrackDialog::SetKind(int side, LocationKind kind) {
 
 void CDistanceTrackDialog::SetLocationText(int side, const std::string& text) {
   QComboBox* combo = sides_[side].location;
-  const QString q = Q(text);
+  const QString q = QText(text);
   if (!q.isEmpty()) {
     int index = combo->findText(q, Qt::MatchExactly);
     if (index < 0) {
@@ -227,17 +222,17 @@ void CDistanceTrackDialog::ClearResults() {
 
 void CDistanceTrackDialog::Calculate() {
   ClearResults();
-  LocationLookup lookup(app().doc().nav_data(), app().doc().waypoints().waypoints());
+  LocationLookup lookup(host_.nav_data(), host_.waypoints().waypoints());
   const DistanceTrackResult r = CalculateDistanceTrack(CurrentPlaces(), lookup);
-  sides_[0].name->SetFullText(Q(r.from_name));
-  sides_[1].name->SetFullText(Q(r.to_name));
+  sides_[0].name->SetFullText(QText(r.from_name));
+  sides_[1].name->SetFullText(QText(r.to_name));
   if (!r.ok) {
-    ShowMessage(Q(r.message));
+    ShowMessage(QText(r.message));
     return;
   }
-  distance_->setText(Q(r.distance));
-  track_->setText(Q(r.track));
-  return_->setText(Q(r.return_track));
+  distance_->setText(QText(r.distance));
+  track_->setText(QText(r.track));
+  return_->setText(QText(r.return_track));
 }
 
 void CDistanceTrackDialog::MoveTo() {
@@ -252,11 +247,11 @@ void CDistanceTrackDialog::MoveTo() {
 void CDistanceTrackDialog::Browse(int side) {
   const auto kind = static_cast<LocationKind>(sides_[side].kind->currentIndex());
   if (kind == LocationKind::User) {
-    const auto id = SelectUserWaypoint(app(), this);
+    const auto id = SelectUserWaypoint(host_, this);
     if (!id) return;
     SetLocationText(side, *id);
   } else {
-    const auto found = SearchLocation(app(), static_cast<int>(kind), this);
+    const auto found = SearchLocation(host_, static_cast<int>(kind), this);
     if (!found) return;
     SetKind(side, found->kind == 1 ? LocationKind::NavAid : LocationKind::Airport);
     SetLocationText(side, found->identifier);

@@ -1,8 +1,9 @@
 #pragma once
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/planning/distance_track.h"
 #include "ui/base/elided_label.h"
 #include "ui/base/keypad_dialog.h"
+#include "ui/navdata/nav_host.h"
 
 class QComboBox;
 class QLabel;
@@ -15,9 +16,9 @@ class QPushButton;
 class CDistanceTrackDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CDistanceTrackDialog(CNimbrelApp& app, bool plan_mode, QWidget* parent = nullptr);
+  CDistanceTrackDialog(NavHost& app, bool plan_mode, QWidget* parent = nullptr);
   // The Calc menu's command (not in plan mode).
-  CDistanceTrackDialog(CNimbrelApp& app, int command, QWidget* parent = nullptr);
+  CDistanceTrackDialog(NavHost& app, int command, QWidget* parent = nullptr);
 
   DistanceTrackPlanButton plan_button() const { return plan_button_; }
   // ID_CALC_HEADING_TIME when that button closed the dialog, else 0.
@@ -65,6 +66,7 @@ class CDistanceTrackDialog : public CKeypadDialog {
   void ClearResults();
   void ClosePlan(DistanceTrackPlanButton button);
 
+  NavHost& host_;
   bool plan_mode_;
   Side sides_[2];
   QPushButton* move_;

@@ -4,7 +4,7 @@
 #include "ui/navdata/search_location_dialog.h"
 #include "ui/navdata/user_waypoints_dialog.h"
 
-std::optional<FoundLocation> SearchLocation(CNimbrelApp& app, int kind, QWidget* parent) {
+std::optional<FoundLocation> SearchLocation(NavHost& app, int kind, QWidget* parent) {
   CSearchLocationDialog dialog(app, kind == 1 ? SearchKind::kNavAids : SearchKind::kAirports,
                                parent);
   if (dialog.exec() != QDialog::Accepted || dialog.identifier().isEmpty()) return std::nullopt;
@@ -12,7 +12,7 @@ std::optional<FoundLocation> SearchLocation(CNimbrelApp& app, int kind, QWidget*
                        dialog.identifier().toStdString()};
 }
 
-std::optional<std::string> SelectUserWaypoint(CNimbrelApp& app, QWidget* parent) {
+std::optional<std::string> SelectUserWaypoint(NavHost& app, QWidget* parent) {
   CUserWaypointsDialog dialog(app, true, parent);
   if (dialog.exec() != QDialog::Accepted || dialog.selected_identifier().isEmpty()) {
     return std::nullopt;

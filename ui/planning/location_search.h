@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-class CNimbrelApp;
+class NavHost;
 class QWidget;
 
 // The pickers the planning view and the distance and track calculator open. Kinds are the
@@ -14,7 +14,7 @@ struct FoundLocation {
 
 // "Search Location" for an airport or a navigation aid; nullopt when cancelled or nothing was
 // selected.
-std::optional<FoundLocation> SearchLocation(CNimbrelApp& app, int kind, QWidget* parent);
+std::optional<FoundLocation> SearchLocation(NavHost& app, int kind, QWidget* parent);
 
 // The "User Waypoints" list in selection mode; the chosen identifier, or nullopt.
-std::optional<std::string> SelectUserWaypoint(CNimbrelApp& app, QWidget* parent);
+std::optional<std::string> SelectUserWaypoint(NavHost& app, QWidget* parent);

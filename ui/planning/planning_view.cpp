@@ -17,24 +17,24 @@
 #include <QVBoxLayout>
 
 #include "core/aircraft/loading_text.h"
-#include "core/app/commands.h"
-#include "core/app/conversions.h"
-#include "core/app/plan_fuel.h"
 #include "core/base/clock_text.h"
+#include "core/base/commands.h"
+#include "core/base/conversions.h"
 #include "core/base/file_io.h"
 #include "core/base/format.h"
 #include "core/planning/distance_track.h"
+#include "core/planning/location_lookup.h"
 #include "core/planning/nav_log_page.h"
 #include "core/planning/plan_file.h"
+#include "core/planning/plan_fuel.h"
 #include "core/planning/plan_gpx.h"
-#include "ui/app/main_frame.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/column_fit.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
 #include "ui/base/frozen_column.h"
 #include "ui/base/long_press.h"
 #include "ui/base/print_output.h"
+#include "ui/base/qt_text.h"
 #include "ui/base/text_file.h"
 #include "ui/base/whole_text.h"
 #include "ui/planning/distance_track_dialog.h"
@@ -47,8 +47,6 @@ namespace {
 
 const QString kPlanFilter = QStringLiteral("Flight Plan Files (*.fp)");
 const QString kGpxFilter = QStringLiteral("GPX Files (*.gpx)");
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Keeps a line edit's text in upper case as it is typed.
 void KeepUpperCase(QLineEdit* field) {
@@ -69,8 +67,8 @@ QString WithExtension(QString path, const QString& extension) {
 
 }  // namespace
 
-CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
-    : CCustomFormView(app, ID_VIEW_FLIGHT_PLANNING, parent) {
+CPlanningView::CPlanningView(PlanningHost& app, QWidget* parent)
+    : CCustomFormView(app, ID_VIEW_FLIGHT_PLANNING, parent), host_(app) {
   aircraft_label_ = new QLabel(QStringLiteral("Aircraft"), this);
   aircraft_ = new QComboBox(this);
   aircraft_->setObjectName(QStringLiteral("aircraft"));
@@ -144,32 +142,32 @@ CPlanningView::CPlanningView(CNimbrelApp& app, QWidget* parent)
   if (aircraft_->count() > 0) {
     aircraft_->setCurrentIndex(0);
     const int id = aircraft_->itemData(0).value<int32_t>();
-    if (const AircraftType* t = app.doc().aircraft_db().FindType(id)) {
+    if (const AircraftType* t = app.aircraft().aircraft_db().FindType(id)) {
       plan_type_ = *t;
-      app.doc().set_current_type_id(id);
-      SetWholeText(tas_, Q(TasTextForType(*t, tas_->text().toStdString())));
+      app.aircraft().set_current_type_id(id);
+      SetWholeText(tas_, QText(TasTextForType(*t, tas_->text().toStdString())));
     }
   }
   const PlanFields stored = LoadPlanSettings(app.store());
-  if (const AircraftType* t = FindTypeByNamePrefix(app.doc().aircraft_db(), stored.aircraft)) {
+  if (const AircraftType* t = FindTypeByNamePrefix(app.aircraft().aircraft_db(), stored.aircraft)) {
     plan_type_ = *t;
-    app.doc().set_current_type_id(t->id);
+    app.aircraft().set_current_type_id(t->id);
     aircraft_->setCurrentIndex(aircraft_->findData(t->id));
   }
   // A first run has no stored TAS: the chosen type's cruise speed stands.
   if (!stored.tas.empty()) {
-    SetWholeText(tas_, Q(stored.tas));
+    SetWholeText(tas_, QText(stored.tas));
   } else {
-    SetWholeText(tas_, Q(TasTextForType(plan_type_, tas_->text().toStdString())));
+    SetWholeText(tas_, QText(TasTextForType(plan_type_, tas_->text().toStdString())));
   }
-  route_->setText(Q(stored.route));
+  route_->setText(QText(stored.route));
   mag_->setChecked(stored.magnetic_wind);
-  SetWholeText(wind_dir_, Q(stored.wind_direction));
-  SetWholeText(wind_speed_, Q(stored.wind_speed));
+  SetWholeText(wind_dir_, QText(stored.wind_direction));
+  SetWholeText(wind_speed_, QText(stored.wind_speed));
   fields_exist_ = true;
   ApplyLayout();
   Calc();
-  db_watch_ = std::make_unique<AircraftDbWatch>(app.doc(), [this] { ReloadTypes(); });
+  db_watch_ = std::make_unique<AircraftDbWatch>(app.aircraft(), [this] { ReloadTypes(); });
 }
 
 CPlanningView::~CPlanningView() = default;
@@ -180,21 +178,22 @@ void CPlanningView::ReloadTypes() {
   int index = aircraft_->findData(id);
   if (index < 0 && aircraft_->count() > 0) index = 0;
   const AircraftType* t =
-      index < 0 ? nullptr : app().doc().aircraft_db().FindType(aircraft_->itemData(index).toInt());
+      index < 0 ? nullptr
+                : host_.aircraft().aircraft_db().FindType(aircraft_->itemData(index).toInt());
   if (!t) {
     plan_type_ = AircraftType{};
     return;
   }
   aircraft_->setCurrentIndex(index);
   plan_type_ = *t;
-  app().doc().set_current_type_id(t->id);
+  host_.aircraft().set_current_type_id(t->id);
   Compute(false);
 }
 
 void CPlanningView::FillAircraftList() {
   aircraft_->clear();
-  for (const AircraftType& t : app().doc().aircraft_db().types) {
-    aircraft_->addItem(Q(t.name).toUpper(), t.id);
+  for (const AircraftType& t : host_.aircraft().aircraft_db().types) {
+    aircraft_->addItem(QText(t.name).toUpper(), t.id);
   }
 }
 
@@ -264,11 +263,11 @@ PlanFields CPlanningView::CurrentFields() const {
 }
 
 void CPlanningView::ApplyFields(const PlanFields& fields) {
-  SetWholeText(tas_, Q(fields.tas));
-  route_->setText(Q(fields.route));
-  SetWholeText(wind_dir_, Q(fields.wind_direction));
+  SetWholeText(tas_, QText(fields.tas));
+  route_->setText(QText(fields.route));
+  SetWholeText(wind_dir_, QText(fields.wind_direction));
   mag_->setChecked(fields.magnetic_wind);
-  SetWholeText(wind_speed_, Q(fields.wind_speed));
+  SetWholeText(wind_speed_, QText(fields.wind_speed));
 }
 
 void CPlanningView::ShowUserMessage(const UserMessage& message) {
@@ -276,16 +275,16 @@ void CPlanningView::ShowUserMessage(const UserMessage& message) {
                              : message.icon == UserMessage::Icon::Exclamation
                                  ? MessageStyle::Exclamation
                                  : MessageStyle::Information;
-  ShowMessage(Q(message.text), style);
+  ShowMessage(QText(message.text), style);
 }
 
 void CPlanningView::Calc() { Compute(true); }
 
 void CPlanningView::Compute(bool report) {
-  LocationLookup lookup = app().doc().location_lookup();
+  LocationLookup lookup(host_.nav_data(), host_.waypoints().waypoints());
   const FlightPlanResult result =
       ComputeFlightPlan(MakePlanInputs(CurrentFields(), plan_type_.fuel_burn), lookup);
-  route_->setText(Q(result.route));
+  route_->setText(QText(result.route));
   if (result.table_changed) {
     legs_ = result.legs;
     ShowDisplay(result.display);
@@ -298,39 +297,39 @@ void CPlanningView::ShowDisplay(const PlanDisplay& display) {
   for (const PlanRowTexts& row : display.rows) {
     auto* item = new QTreeWidgetItem(list_);
     for (size_t c = 0; c < kPlanColumnCount; ++c) {
-      item->setText(int(c), Q(row[c]));
+      item->setText(int(c), QText(row[c]));
       if (c > 0) item->setTextAlignment(int(c), Qt::AlignRight | Qt::AlignVCenter);
     }
   }
-  summary_->setText(Q(display.summary));
+  summary_->setText(QText(display.summary));
 }
 
 void CPlanningView::SelectType(int type_id) {
-  const AircraftType* t = app().doc().aircraft_db().FindType(type_id);
+  const AircraftType* t = host_.aircraft().aircraft_db().FindType(type_id);
   if (!t) return;
   plan_type_ = *t;
-  app().doc().set_current_type_id(type_id);
-  SetWholeText(tas_, Q(TasTextForType(*t, tas_->text().toStdString())));
+  host_.aircraft().set_current_type_id(type_id);
+  SetWholeText(tas_, QText(TasTextForType(*t, tas_->text().toStdString())));
   Calc();
 }
 
 void CPlanningView::AppendIdentifier(const QString& identifier) {
-  route_->setText(Q(AppendToRoute(route_->text().toStdString(), identifier.toStdString())));
+  route_->setText(QText(AppendToRoute(route_->text().toStdString(), identifier.toStdString())));
 }
 
 void CPlanningView::SearchAndAppend() {
-  if (auto found = SearchLocation(app(), 0, this)) {
-    AppendIdentifier(Q(found->identifier));
+  if (auto found = SearchLocation(host_, 0, this)) {
+    AppendIdentifier(QText(found->identifier));
     Calc();
   }
 }
 
 int CPlanningView::RunDistanceTrack() {
-  CDistanceTrackDialog dialog(app(), true, this);
+  CDistanceTrackDialog dialog(host_, true, this);
   dialog.exec();
   const DistanceTrackPlanButton button = dialog.plan_button();
   if (button != DistanceTrackPlanButton::None) {
-    route_->setText(Q(
+    route_->setText(QText(
         RouteAfterDistanceTrack(route_->text().toStdString(), button, RememberedDistanceTrack())));
     Calc();
   }
@@ -343,16 +342,16 @@ QMenu* CPlanningView::BuildRouteMenu(QWidget* parent) {
   auto add_list = [this, menu](const QString& title, const std::vector<std::string>& items) {
     QMenu* sub = menu->addMenu(title);
     for (const std::string& id : items) {
-      const QString text = Q(id);
+      const QString text = QText(id);
       sub->addAction(text, this, [this, text] { AppendIdentifier(text); });
     }
     sub->setEnabled(!items.empty());
   };
-  const NavData& nav = app().doc().nav_data();
+  const NavData& nav = host_.nav_data();
   add_list(QStringLiteral("Airports"), nav.recent_airports());
   add_list(QStringLiteral("Nav"), nav.recent_navaids());
   std::vector<std::string> users;
-  for (const UserWaypoint& w : app().doc().waypoints().waypoints()) users.push_back(w.identifier);
+  for (const UserWaypoint& w : host_.waypoints().waypoints()) users.push_back(w.identifier);
   add_list(QStringLiteral("User"), users);
   menu->addSeparator();
   menu->addAction(QStringLiteral("Clear"), this, [this] {
@@ -397,7 +396,7 @@ void CPlanningView::AddEditMenuItems(QMenu* edit_menu) {
 }
 
 void CPlanningView::UseFuelInWeightBalance() {
-  const DataPaths& paths = app().doc().paths();
+  const DataPaths& paths = host_.paths();
   const std::string current = paths.DataOrProgramFile(kWeightTextFileName);
   std::string loading;
   if (FileExists(current)) {
@@ -406,16 +405,15 @@ void CPlanningView::UseFuelInWeightBalance() {
     loading = *text;
   }
   const PlanFuelResult result =
-      UsePlanFuelInLoading(loading, app().doc().aircraft_db(), plan_type_.id, legs_);
+      UsePlanFuelInLoading(loading, host_.aircraft().aircraft_db(), plan_type_.id, legs_);
   if (!result.ok) {
-    ShowMessage(Q(result.message), MessageStyle::Error);
+    ShowMessage(QText(result.message), MessageStyle::Error);
     return;
   }
   if (!SaveTextFile(this, paths.DataFile(kWeightTextFileName), result.loading_text)) return;
   // This view goes away with the switch: switch once its menu action has returned.
-  CMainFrame* frame = app().frame();
-  if (frame) {
-    QTimer::singleShot(0, frame, [frame] { frame->SwitchView(ID_VIEW_WEIGHT_BALANCE); });
+  if (QWidget* window = app().main_window()) {
+    QTimer::singleShot(0, window, [&host = app()] { host.SwitchView(ID_VIEW_WEIGHT_BALANCE); });
   }
 }
 
@@ -424,7 +422,7 @@ void CPlanningView::PrintNavLog() {
     ShowMessage(QStringLiteral("There is no computed route to print."));
     return;
   }
-  const AirportFile& airports = app().doc().nav_data().file();
+  const AirportFile& airports = host_.nav_data().file();
   PlanFields fields = CurrentFields();
   fields.route = route_->text().toStdString();
   const NavLogPage page =
@@ -433,7 +431,8 @@ void CPlanningView::PrintNavLog() {
   PrintJob job;
   job.caption = QStringLiteral("Flight Planning");
   job.dialog_title = QStringLiteral("Print navigation log");
-  job.pdf_initial_path = Q(JoinPath(app().doc().paths().UserFolder(), "Navigation log.pdf"));
+  job.pdf_initial_path = QText(JoinPath(host_.paths().UserFolder(), "Navigation log.pdf"));
+  job.set_up_page = SetUpPrintedPage;
   job.paint = [&](QPagedPaintDevice& device) { return ::PrintNavLog(device, page); };
   job.save_pdf = [&](const std::string& path) { return SaveNavLogPdf(path, page); };
   PrintPages(this, job);
@@ -443,17 +442,18 @@ bool CPlanningView::SavePlanTo(const QString& path) {
   PlanFields fields = CurrentFields();
   fields.aircraft = plan_type_.name;
   const Status status = SaveFlightPlanFile(path.toStdString(), fields);
-  if (!status.ok) ShowMessage(Q(status.message), MessageStyle::Error);
+  if (!status.ok) ShowMessage(QText(status.message), MessageStyle::Error);
   return status.ok;
 }
 
 void CPlanningView::OpenPlanFrom(const QString& path) {
-  const FlightPlanOpen open = OpenFlightPlanFile(path.toStdString(), app().doc().aircraft_db());
+  const FlightPlanOpen open =
+      OpenFlightPlanFile(path.toStdString(), host_.aircraft().aircraft_db());
   if (open.message) ShowUserMessage(*open.message);
   if (open.apply) {
-    if (const AircraftType* t = app().doc().aircraft_db().FindType(open.type_id)) {
+    if (const AircraftType* t = host_.aircraft().aircraft_db().FindType(open.type_id)) {
       plan_type_ = *t;
-      app().doc().set_current_type_id(t->id);
+      host_.aircraft().set_current_type_id(t->id);
       aircraft_->setCurrentIndex(aircraft_->findData(t->id));
     }
     ApplyFields(open.fields);
@@ -467,12 +467,12 @@ bool CPlanningView::ExportGpxTo(const QString& path) {
     return false;
   }
   const Status status = WriteFileAtomic(path.toStdString(), FlightPlanGpx(legs_));
-  if (!status.ok) ShowMessage(Q(status.message), MessageStyle::Error);
+  if (!status.ok) ShowMessage(QText(status.message), MessageStyle::Error);
   return status.ok;
 }
 
 void CPlanningView::SavePlan() {
-  const QString initial = Q(JoinPath(app().doc().paths().UserFolder(), kPlanFileInitialName));
+  const QString initial = QText(JoinPath(host_.paths().UserFolder(), kPlanFileInitialName));
   const QString path = choose_file_(true, QStringLiteral("Save flight plan"),
                                     initial + QStringLiteral(".fp"), kPlanFilter);
   if (!path.isEmpty()) SavePlanTo(WithExtension(path, QStringLiteral(".fp")));
@@ -480,7 +480,7 @@ void CPlanningView::SavePlan() {
 
 void CPlanningView::OpenPlan() {
   const QString path = choose_file_(false, QStringLiteral("Open flight plan"),
-                                    Q(app().doc().paths().data_folder), kPlanFilter);
+                                    QText(host_.paths().data_folder), kPlanFilter);
   if (!path.isEmpty()) OpenPlanFrom(path);
 }
 
@@ -489,7 +489,7 @@ void CPlanningView::ExportGpx() {
     ShowMessage(QStringLiteral("There is no computed route to export."));
     return;
   }
-  const QString initial = Q(JoinPath(app().doc().paths().data_folder, "Route.gpx"));
+  const QString initial = QText(JoinPath(host_.paths().data_folder, "Route.gpx"));
   const QString path =
       choose_file_(true, QStringLiteral("Export route as GPX"), initial, kGpxFilter);
   if (!path.isEmpty()) ExportGpxTo(WithExtension(path, QStringLiteral(".gpx")));

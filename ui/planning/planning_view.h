@@ -9,6 +9,7 @@
 #include "core/planning/flight_plan.h"
 #include "core/planning/plan_fields.h"
 #include "ui/base/custom_form_view.h"
+#include "ui/planning/planning_host.h"
 
 class AircraftDbWatch;
 
@@ -25,7 +26,7 @@ class QTreeWidget;
 class CPlanningView : public CCustomFormView {
   Q_OBJECT
  public:
-  explicit CPlanningView(CNimbrelApp& app, QWidget* parent = nullptr);
+  explicit CPlanningView(PlanningHost& app, QWidget* parent = nullptr);
   ~CPlanningView() override;
 
   void AddFileMenuItems(QMenu* file_menu) override;
@@ -93,6 +94,7 @@ class CPlanningView : public CCustomFormView {
   void ShowContextMenu(QWidget* field, const QPoint& pos);
   void ShowUserMessage(const UserMessage& message);
 
+  PlanningHost& host_;
   QLabel* aircraft_label_;
   QComboBox* aircraft_;
   QLabel* tas_label_;

@@ -24,8 +24,7 @@ Status SavePdf(const std::string& path, const std::string& title,
     writer.setResolution(kPdfDotsPerInch);
     writer.setTitle(QString::fromStdString(title));
     writer.setCreator(QStringLiteral("Nimbrel"));
-    writer.setPageSize(LocalePageSize());
-    SetPrintMargins(writer);
+    SetUpPrintedPage(writer);
     if (!paint(writer)) return Status::Fail("Unable to print " + path + ".");
   }
   return WriteFileAtomic(path, std::string_view(bytes.constData(), bytes.size()));
@@ -53,4 +52,9 @@ Status SaveLoadSheetPdf(const std::string& path, const LoadSheetPage& page,
 Status SaveNavLogPdf(const std::string& path, const NavLogPage& page) {
   return SavePdf(path, page.title,
                  [&](QPagedPaintDevice& device) { return PrintNavLog(device, page); });
+}
+
+void SetUpPrintedPage(QPagedPaintDevice& device) {
+  device.setPageSize(LocalePageSize());
+  SetPrintMargins(device);
 }

@@ -13,6 +13,8 @@ class QPagedPaintDevice;
 QPageSize LocalePageSize();
 // Portrait pages with 15 mm margins (the paper size is left as the device has it).
 void SetPrintMargins(QPagedPaintDevice& device);
+// The locale's paper with the margins above.
+void SetUpPrintedPage(QPagedPaintDevice& device);
 
 // The pages as a PDF file on the locale's paper, written whole or not at all (a failure keeps
 // any previous file and names the reason).

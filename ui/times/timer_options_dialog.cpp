@@ -13,8 +13,6 @@
 
 #include "core/base/format.h"
 #include "core/times/count_timer.h"
-#include "ui/app/main_frame.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/help_window.h"
 #include "ui/base/whole_text.h"
 #include "ui/times/timer_alarm.h"
@@ -27,8 +25,9 @@ QString OptionsTitle(int number) {
 
 }  // namespace
 
-CTimerOptionsDialog::CTimerOptionsDialog(CNimbrelApp& app, int number, QWidget* parent)
+CTimerOptionsDialog::CTimerOptionsDialog(TimesHost& app, int number, QWidget* parent)
     : CKeypadDialog(app, app.store(), OptionsTitle(number), parent),
+      host_(app),
       number_(std::clamp(number, 0, kTimerCount - 1)) {
   setObjectName(QStringLiteral("timerOptionsDialog"));
   SetKeypadShown(false);
@@ -85,13 +84,13 @@ CTimerOptionsDialog::CTimerOptionsDialog(CNimbrelApp& app, int number, QWidget* 
   });
   connect(browse_, &QPushButton::clicked, this, &CTimerOptionsDialog::ChooseSound);
   connect(play_, &QPushButton::clicked, this, [this] {
-    if (CMainFrame* frame = this->app().frame()) frame->timer_alarm().PlayOnce(timer().sound);
+    if (CTimerAlarm* alarm = host_.timer_alarm()) alarm->PlayOnce(timer().sound);
   });
   EnableSound();
   InitDialog();
 }
 
-CountTimer& CTimerOptionsDialog::timer() { return app().doc().timers()[number_]; }
+CountTimer& CTimerOptionsDialog::timer() { return host_.timers()[number_]; }
 
 void CTimerOptionsDialog::EnableSound() {
   const bool on = play_sound_->isChecked();

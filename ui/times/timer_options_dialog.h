@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "ui/base/keypad_dialog.h"
+#include "ui/times/times_host.h"
 
 struct CountTimer;
 class QCheckBox;
@@ -16,7 +17,7 @@ class QPushButton;
 class CTimerOptionsDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CTimerOptionsDialog(CNimbrelApp& app, int number, QWidget* parent);
+  CTimerOptionsDialog(TimesHost& app, int number, QWidget* parent);
 
   QLineEdit* title_field() const { return title_; }
   QCheckBox* takeoff_box() const { return takeoff_; }
@@ -37,6 +38,7 @@ class CTimerOptionsDialog : public CKeypadDialog {
   void EnableSound();
   void ChooseSound();
 
+  TimesHost& host_;
   int number_;
   QLabel* title_label_;
   QLineEdit* title_;

@@ -8,13 +8,11 @@
 #include <QProcess>
 #include <QResizeEvent>
 
-#include "core/app/commands.h"
 #include "core/base/clock_text.h"
+#include "core/base/commands.h"
 #include "core/gps/fix_age.h"
 #include "core/gps/gps_fix.h"
 #include "core/times/flight_log_export.h"
-#include "ui/app/main_frame.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/message_box.h"
 #include "ui/base/screen_shape.h"
 #include "ui/gps/gps_dialog.h"
@@ -83,7 +81,8 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-CTimerView::CTimerView(CNimbrelApp& app, QWidget* parent) : CView(app, ID_VIEW_TIMES, parent) {
+CTimerView::CTimerView(TimesHost& app, QWidget* parent)
+    : CView(app, ID_VIEW_TIMES, parent), host_(app) {
   mode_ = TimeViewModeFromSetting(app.store().GetInt(kTimeViewKey, 0));
   const char* const names[kTimesRoleCount] = {
       "upperClock", "lowerClock", "startup", "takeoff", "landing", "shutdown", "flightTime",
@@ -123,8 +122,8 @@ CTimerView::CTimerView(CNimbrelApp& app, QWidget* parent) : CView(app, ID_VIEW_T
   for (int i = 0; i < kTimerCount; ++i) {
     connect(values_[kTimer1 + i], &CTimeValueBox::clicked, this, [this, i] {
       // A tap on the value touches the timer: its alert ends and its repeating sound stops.
-      if (CMainFrame* frame = this->app().frame()) {
-        frame->timer_alarm().Touch(this->app().doc().timers()[i]);
+      if (CTimerAlarm* alarm = host_.timer_alarm()) {
+        alarm->Touch(host_.timers()[i]);
       }
       OpenTimers(i);
     });
@@ -135,19 +134,12 @@ CTimerView::CTimerView(CNimbrelApp& app, QWidget* parent) : CView(app, ID_VIEW_T
   PlaceControls();
 }
 
-int64_t CTimerView::Now() const {
-  // While the frame is being built the view has no frame yet.
-  CMainFrame* frame = const_cast<CTimerView*>(this)->app().frame();
-  return frame ? frame->UtcNow() : UtcSecondsNow();
-}
+int64_t CTimerView::Now() const { return host_.UtcNow(); }
 
-bool CTimerView::FlashPhase() const {
-  CMainFrame* frame = const_cast<CTimerView*>(this)->app().frame();
-  return frame && TimerFlashPhase(frame->counted_seconds());
-}
+bool CTimerView::FlashPhase() const { return host_.TimerFlashOn(); }
 
 ClockBase CTimerView::clock_base() const {
-  return {mode_.local, const_cast<CTimerView*>(this)->app().settings().time_zone_offset};
+  return {mode_.local, host_.settings().time_zone_offset};
 }
 
 void CTimerView::RefreshLabels() {
@@ -156,13 +148,13 @@ void CTimerView::RefreshLabels() {
   labels_[kLowerClock]->setText(mode_.local ? QStringLiteral("Zulu Time")
                                             : QStringLiteral("Local Time"));
   for (int i = 0; i < kTimerCount; ++i) {
-    labels_[kTimer1 + i]->setText(QString::fromStdString(app().doc().timers()[i].name));
+    labels_[kTimer1 + i]->setText(QString::fromStdString(host_.timers()[i].name));
   }
 }
 
 void CTimerView::RefreshValues() {
   const int64_t now = Now();
-  const FlightTimes& times = app().doc().flight_times();
+  const FlightTimes& times = host_.flight_times();
   const ClockBase shown = clock_base();
   const ClockBase other{!shown.local, shown.offset_minutes};
   const bool flash = FlashPhase();
@@ -172,7 +164,7 @@ void CTimerView::RefreshValues() {
   values_[kFlightTime]->SetLook(DurationLook(times, Duration::Flight, now, mode_.hours_minutes));
   values_[kAirTime]->SetLook(DurationLook(times, Duration::Air, now, mode_.hours_minutes));
   for (int i = 0; i < kTimerCount; ++i) {
-    values_[kTimer1 + i]->SetLook(TimerLook(app().doc().timers()[i], flash));
+    values_[kTimer1 + i]->SetLook(TimerLook(host_.timers()[i], flash));
   }
 }
 
@@ -182,14 +174,12 @@ void CTimerView::OnTick() {
 }
 
 void CTimerView::RefreshGps() {
-  const CGpsLink& link = app().gps_link();
+  const CGpsLink& link = host_.gps_link();
   const bool shown = link.running() || link.lost();
   if (shown != gps_shown_) SetGpsShown(shown);
   if (!shown) return;
-  // While the frame is being built the view has no frame yet.
-  CMainFrame* frame = app().frame();
-  const int64_t now = frame ? frame->MonotonicNow() : MonotonicMs();
-  const GpsFix& fix = app().doc().gps_fix();
+  const int64_t now = host_.MonotonicNow();
+  const GpsFix& fix = host_.gps_fix();
   const std::optional<GpsFreshFix> fresh = FreshFix(fix, now);
   QString text = QString::fromStdString(
       GpsStateText(FixStateOf(fix, link.running(), now), fresh ? fresh->age_ms : 0));
@@ -214,7 +204,7 @@ void CTimerView::SetGpsText(const QString& text) { gps_value_->setText(text); }
 // ---- Events ----
 
 void CTimerView::TapEvent(FlightEvent event) {
-  FlightTimes& times = app().doc().flight_times();
+  FlightTimes& times = host_.flight_times();
   const EventTap tap = CheckEventTap(times, event);
   if (tap == EventTap::Nothing) return;
   if (tap == EventTap::AskFirst &&
@@ -223,26 +213,26 @@ void CTimerView::TapEvent(FlightEvent event) {
     return;
   }
   if (!RecordEvent(times, event, Now())) return;
-  if (event == FlightEvent::Takeoff) StartTakeoffTimers(app().doc().timers());
-  if (event == FlightEvent::Landing) StopTakeoffTimers(app().doc().timers());
+  if (event == FlightEvent::Takeoff) StartTakeoffTimers(host_.timers());
+  if (event == FlightEvent::Landing) StopTakeoffTimers(host_.timers());
   RefreshValues();
   KeepTimes();
 }
 
 void CTimerView::Reset(FlightEvent event) {
-  ResetEvent(app().doc().flight_times(), event);
+  ResetEvent(host_.flight_times(), event);
   RefreshValues();
   KeepTimes();
 }
 
 void CTimerView::ResetAll() {
-  app().doc().flight_times() = FlightTimes{};
+  host_.flight_times() = FlightTimes{};
   RefreshValues();
   KeepTimes();
 }
 
 void CTimerView::KeepTimes() {
-  const Status kept = app().doc().KeepFlightTimes();
+  const Status kept = host_.KeepFlightTimes();
   if (kept) return;
   ShowMessage(this, kProgramTitle,
               QString::fromStdString(kept.message) +
@@ -265,13 +255,13 @@ void CTimerView::ToggleHoursMinutes() {
 
 void CTimerView::CopyTimes() {
   const std::string text =
-      FlightTimesCopyText(app().doc().flight_times(), Now(), mode_.hours_minutes, clock_base());
+      FlightTimesCopyText(host_.flight_times(), Now(), mode_.hours_minutes, clock_base());
   QApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void CTimerView::CopyToFlightLog() {
   const FlightLogExport out =
-      PrepareFlightLogExport(app().store(), app().doc().flight_times(), clock_base(), FileExists);
+      PrepareFlightLogExport(app().store(), host_.flight_times(), clock_base(), FileExists);
   const QString caption = title();
   switch (out.problem) {
     case ExportProblem::NotInstalled:
@@ -311,7 +301,7 @@ void CTimerView::CopyToFlightLog() {
 // ---- Timers ----
 
 void CTimerView::OpenTimers(int number) {
-  CTimersDialog dialog(app(), number, this);
+  CTimersDialog dialog(host_, number, this);
   dialog.exec();
   RefreshLabels();
   RefreshValues();
@@ -347,7 +337,7 @@ QMenu* CTimerView::CreateViewMenu(QWidget* parent) {
   menu->addSeparator();
   add("Copy to Wexlow Flight Log...", "copyToFlightLog", &CTimerView::CopyToFlightLog);
   auto update = [this, reset_all, resets, local, hours_minutes] {
-    const FlightTimes& times = app().doc().flight_times();
+    const FlightTimes& times = host_.flight_times();
     reset_all->setEnabled(times.AnyRecorded());
     for (int i = 0; i < 4; ++i) resets[i]->setEnabled(EventTime(times, kEvents[i]).has_value());
     local->setChecked(mode_.local);
@@ -365,7 +355,7 @@ void CTimerView::AddEditMenuItems(QMenu* edit_menu) {
 }
 
 void CTimerView::OpenGps() {
-  CGpsDialog dialog(app(), this);
+  CGpsDialog dialog(host_, this);
   dialog.exec();
   RefreshGps();
   RefreshValues();

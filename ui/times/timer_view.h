@@ -7,6 +7,7 @@
 #include "core/times/times_display.h"
 #include "core/times/times_layout.h"
 #include "ui/base/view_base.h"
+#include "ui/times/times_host.h"
 
 class CTimeValueBox;
 class QLabel;
@@ -17,7 +18,7 @@ class QLabel;
 class CTimerView : public CView {
   Q_OBJECT
  public:
-  explicit CTimerView(CNimbrelApp& app, QWidget* parent = nullptr);
+  explicit CTimerView(TimesHost& app, QWidget* parent = nullptr);
 
   QMenu* CreateViewMenu(QWidget* parent) override;
   void AddEditMenuItems(QMenu* edit_menu) override;
@@ -76,6 +77,7 @@ class CTimerView : public CView {
   ClockBase clock_base() const;
   int64_t Now() const;
 
+  TimesHost& host_;
   TimeViewMode mode_;
   bool gps_shown_ = false;
   std::array<QLabel*, kTimesRoleCount> labels_{};

@@ -12,8 +12,6 @@
 #include <QVBoxLayout>
 
 #include "core/times/times_display.h"
-#include "ui/app/main_frame.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/field_style.h"
 #include "ui/base/night_mode.h"
 #include "ui/times/timer_alarm.h"
@@ -31,8 +29,9 @@ QPushButton* MakeButton(const QString& text, const char* name, QWidget* parent) 
 
 }  // namespace
 
-CTimersDialog::CTimersDialog(CNimbrelApp& app, int number, QWidget* parent)
+CTimersDialog::CTimersDialog(TimesHost& app, int number, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Timers"), parent),
+      host_(app),
       number_(std::clamp(number, 0, kTimerCount - 1)) {
   setObjectName(QStringLiteral("timersDialog"));
   SetKeypadShown(false);
@@ -44,7 +43,7 @@ CTimersDialog::CTimersDialog(CNimbrelApp& app, int number, QWidget* parent)
   // Four tabs share the width of the small screen.
   tabs_->setStyleSheet(
       QStringLiteral("QTabBar { font-size: 8pt; } QTabBar::tab { padding: 3px 5px; }"));
-  for (const CountTimer& t : app.doc().timers()) tabs_->addTab(QString::fromStdString(t.name));
+  for (const CountTimer& t : app.timers()) tabs_->addTab(QString::fromStdString(t.name));
   tabs_->setCurrentIndex(number_);
   value_ = new CTimerValueDisplay(shape() == ScreenShape::Square ? 30 : 45, this);
   value_->setObjectName(QStringLiteral("timerValue"));
@@ -107,29 +106,26 @@ CTimersDialog::CTimersDialog(CNimbrelApp& app, int number, QWidget* parent)
   connect(set_starting_, &QPushButton::clicked, this, &CTimersDialog::SetStarting);
   connect(options_, &QPushButton::clicked, this, &CTimersDialog::OpenOptions);
   connect(value_, &CTimerValueDisplay::tapped, this, &CTimersDialog::ShowValueMenu);
-  if (CMainFrame* frame = app.frame()) {
-    connect(frame, &CMainFrame::TimerStoppedItself, this, &CTimersDialog::Refresh);
-  }
+  app.OnTimerStoppedItself(this, [this] { Refresh(); });
   connect(&repaint_, &QTimer::timeout, this, &CTimersDialog::Refresh);
   repaint_.start(900);
   InitDialog();
   Refresh();
 }
 
-CountTimer& CTimersDialog::timer() { return app().doc().timers()[number_]; }
+CountTimer& CTimersDialog::timer() { return host_.timers()[number_]; }
 
 void CTimersDialog::Touched() {
-  if (CMainFrame* frame = app().frame()) frame->timer_alarm().Touch(timer());
+  if (CTimerAlarm* alarm = host_.timer_alarm()) alarm->Touch(timer());
   Refresh();
 }
 
 void CTimersDialog::Refresh() {
   const CountTimer& t = timer();
-  CMainFrame* frame = app().frame();
-  value_->SetLook(TimerLook(t, frame && TimerFlashPhase(frame->counted_seconds())));
+  value_->SetLook(TimerLook(t, host_.TimerFlashOn()));
   // The tab of every timer whose alert is up is in the warning shade.
   for (int i = 0; i < kTimerCount; ++i) {
-    tabs_->setTabTextColor(i, app().doc().timers()[i].alert ? ShadeOf(Shade::Warning) : QColor());
+    tabs_->setTabTextColor(i, host_.timers()[i].alert ? ShadeOf(Shade::Warning) : QColor());
   }
   const bool running = t.running();
   for (QWidget* w : {static_cast<QWidget*>(start_), static_cast<QWidget*>(set_starting_),
@@ -194,7 +190,7 @@ void CTimersDialog::ShowValueMenu(bool seconds_half) {
 
 void CTimersDialog::OpenOptions() {
   Touched();
-  CTimerOptionsDialog dialog(app(), number_, this);
+  CTimerOptionsDialog dialog(host_, number_, this);
   if (dialog.exec() == QDialog::Accepted) {
     tabs_->setTabText(number_, QString::fromStdString(timer().name));
     SaveCountTimer(app().store(), timer());
@@ -204,7 +200,7 @@ void CTimersDialog::OpenOptions() {
 
 void CTimersDialog::done(int result) {
   repaint_.stop();
-  for (const CountTimer& t : app().doc().timers()) SaveCountTimer(app().store(), t);
+  for (const CountTimer& t : host_.timers()) SaveCountTimer(app().store(), t);
   CKeypadDialog::done(result);
 }
 

@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "ui/base/keypad_dialog.h"
+#include "ui/times/times_host.h"
 
 struct CountTimer;
 class CTimerValueDisplay;
@@ -19,7 +20,7 @@ class QTabBar;
 class CTimersDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CTimersDialog(CNimbrelApp& app, int number, QWidget* parent);
+  CTimersDialog(TimesHost& app, int number, QWidget* parent);
 
   int number() const { return number_; }
   QTabBar* tabs() const { return tabs_; }
@@ -51,6 +52,7 @@ class CTimersDialog : public CKeypadDialog {
   void ShowValueMenu(bool seconds_half);
   void OpenOptions();
 
+  TimesHost& host_;
   int number_;
   QTabBar* tabs_;
   CTimerValueDisplay* value_;

@@ -6,11 +6,9 @@
 #include <QVBoxLayout>
 
 #include "core/timezones/zone_table.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/fitted_combo_box.h"
 
-CTimeZoneDialog::CTimeZoneDialog(CNimbrelApp& app, const QString& name, int64_t zone,
-                                 QWidget* parent)
+CTimeZoneDialog::CTimeZoneDialog(AppHost& app, const QString& name, int64_t zone, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Time Zone"), parent) {
   setObjectName(QStringLiteral("timeZoneDialog"));
   name_label_ = new QLabel(QStringLiteral("Name:"), this);

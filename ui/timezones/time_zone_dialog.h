@@ -1,5 +1,6 @@
 #pragma once
 #include "core/timezones/clock_locations.h"
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class QComboBox;
@@ -11,7 +12,7 @@ class QLineEdit;
 class CTimeZoneDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CTimeZoneDialog(CNimbrelApp& app, const QString& name, int64_t zone, QWidget* parent = nullptr);
+  CTimeZoneDialog(AppHost& app, const QString& name, int64_t zone, QWidget* parent = nullptr);
 
   const ClockLocation& location() const { return location_; }
   QLineEdit* name_field() const { return name_; }

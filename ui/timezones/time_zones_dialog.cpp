@@ -6,11 +6,10 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/field_style.h"
 #include "ui/timezones/time_zone_dialog.h"
 
-CTimeZonesDialog::CTimeZonesDialog(CNimbrelApp& app, std::vector<ClockLocation> locations,
+CTimeZonesDialog::CTimeZonesDialog(AppHost& app, std::vector<ClockLocation> locations,
                                    QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Time Zones"), parent),
       locations_(std::move(locations)) {

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/timezones/clock_locations.h"
+#include "ui/base/app_host.h"
 #include "ui/base/keypad_dialog.h"
 
 class QLabel;
@@ -14,8 +15,7 @@ class QPushButton;
 class CTimeZonesDialog : public CKeypadDialog {
   Q_OBJECT
  public:
-  CTimeZonesDialog(CNimbrelApp& app, std::vector<ClockLocation> locations,
-                   QWidget* parent = nullptr);
+  CTimeZonesDialog(AppHost& app, std::vector<ClockLocation> locations, QWidget* parent = nullptr);
 
   const std::vector<ClockLocation>& locations() const { return locations_; }
   QListWidget* list() const { return list_; }

@@ -7,10 +7,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/timezones/utc_instant.h"
 #include "core/timezones/zone_clock_text.h"
-#include "ui/app/nimbrel_app.h"
 #include "ui/base/elided_label.h"
 #include "ui/base/header_band.h"
 #include "ui/timezones/time_zones_dialog.h"
@@ -27,7 +26,7 @@ QFont RowFont(const QFont& base) {
 
 }  // namespace
 
-CTimeZonesView::CTimeZonesView(CNimbrelApp& app, QWidget* parent)
+CTimeZonesView::CTimeZonesView(AppHost& app, QWidget* parent)
     : CView(app, ID_VIEW_TIME_ZONES, parent), utc_clock_(UtcSecondsNow) {
   StoredClockLocations stored = ReadClockLocations(app.store());
   locations_ = std::move(stored.locations);

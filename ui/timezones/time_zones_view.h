@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/timezones/clock_locations.h"
+#include "ui/base/app_host.h"
 #include "ui/base/view_base.h"
 
 class ElidedLabel;
@@ -17,7 +18,7 @@ class QScrollArea;
 class CTimeZonesView : public CView {
   Q_OBJECT
  public:
-  explicit CTimeZonesView(CNimbrelApp& app, QWidget* parent = nullptr);
+  explicit CTimeZonesView(AppHost& app, QWidget* parent = nullptr);
 
   void AddEditMenuItems(QMenu* edit_menu) override;
   void OnTick() override;

@@ -1,4 +1,4 @@
-#include "core/app/plan_fuel.h"
+#include "core/planning/plan_fuel.h"
 
 #include <algorithm>
 #include <cmath>

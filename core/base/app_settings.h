@@ -3,7 +3,6 @@
 #include <ctime>
 #include <string>
 
-#include "core/aircraft/weight_balance.h"
 #include "core/base/clock_text.h"
 #include "core/base/settings_store.h"
 
@@ -39,7 +38,3 @@ AppSettings LoadAppSettings(SettingsStore& store);
 void SavePreferences(SettingsStore& store, const AppSettings& settings);
 
 int32_t PreferenceBits(const AppSettings& settings);
-
-inline FuelDensities DensitiesOf(const AppSettings& s) {
-  return {s.avgas_density, s.jet_density, s.kilos_per_litre};
-}

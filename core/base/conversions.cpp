@@ -1,8 +1,8 @@
-#include "core/app/conversions.h"
+#include "core/base/conversions.h"
 
 #include <cmath>
 
-#include "core/app/commands.h"
+#include "core/base/commands.h"
 #include "core/base/format.h"
 #include "core/base/number_text.h"
 

@@ -1,4 +1,4 @@
-#include "core/app/data_paths.h"
+#include "core/base/data_paths.h"
 
 #include <filesystem>
 

@@ -1,4 +1,4 @@
-#include "core/app/view_table.h"
+#include "core/base/view_table.h"
 
 namespace {
 constexpr ViewInfo kViews[] = {

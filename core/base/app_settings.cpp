@@ -1,9 +1,9 @@
-#include "core/app/app_settings.h"
+#include "core/base/app_settings.h"
 
-#include "core/app/view_table.h"
 #include "core/base/format.h"
 #include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
+#include "core/base/view_table.h"
 
 int32_t EncodeVersion(int major, int minor, int build) {
   return ((major & 0xFFFF) << 8) | ((minor & 0xFF) << 4) | build;
