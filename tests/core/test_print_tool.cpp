@@ -222,6 +222,9 @@ TEST_F(PrintTool, AFailedWriteKeepsTheOldFileAndExitsNonZero) {
 // without writing anything.
 TEST(PrintToolBuild, PdfIsWrittenOrRefusedWithAMessage) {
   const ProbeRun probe = ProbePdf();
+#ifdef NIMBREL_TOOL_PRINTS
+  EXPECT_TRUE(probe.pdf_written) << probe.run.output;  // the printing module was built beside it
+#endif
   if (probe.pdf_written) {
     EXPECT_EQ(probe.run.exit_code, 0) << probe.run.output;
     EXPECT_EQ(probe.run.output.find(kCannotPrint), std::string::npos) << probe.run.output;
