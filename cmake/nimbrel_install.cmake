@@ -1,6 +1,8 @@
 # Install rules and the Debian package (make install, make package).
 #
 # bin/                                  nimbrel, nimbrel-tool
+# lib/nimbrel/                          nimbrel-pdf.so, the printing module nimbrel-tool loads for
+#                                       --pdf (found at <exe>/../lib/nimbrel)
 # share/nimbrel/                        the shipped data the programs find beside themselves in the
 #                                       build folder, and in <exe>/../share/nimbrel when installed
 # share/applications, share/metainfo,   desktop entry, AppStream metadata and icon
@@ -17,6 +19,7 @@ install(FILES resources/nimbrel.htm DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/nim
 
 if(NIMBREL_WITH_UI)
   install(TARGETS nimbrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS nimbrel_pdf LIBRARY DESTINATION lib/nimbrel)
   install(FILES resources/sounds/alarm.wav DESTINATION ${NIMBREL_SHARED_DIR})
   install(FILES resources/${NIMBREL_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -1,6 +1,6 @@
 // nimbrel-tool calc: the altitude and airspeed calculators.
 #include "core/calculators/altitude_airspeed.h"
-#include "tool_calc.h"
+#include "tools/tool_calc.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "core/app/commands.h"
 #include "core/app/conversions.h"
 #include "core/base/number_text.h"
-#include "tool_calc.h"
+#include "tools/tool_calc.h"
 
 namespace {
 

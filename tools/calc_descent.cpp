@@ -1,6 +1,6 @@
 // nimbrel-tool calc: the descent calculator.
 #include "core/calculators/descent.h"
-#include "tool_calc.h"
+#include "tools/tool_calc.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "core/base/settings_store.h"
 #include "core/navdata/nav_data.h"
 #include "core/planning/distance_track.h"
-#include "tool_calc.h"
-#include "tool_files.h"
+#include "tools/tool_calc.h"
+#include "tools/tool_files.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The "Heading && Time" calculator of "nimbrel-tool calc".
 #include "core/calculators/heading_time.h"
 #include "core/times/clock_reading.h"
-#include "tool_calc.h"
+#include "tools/tool_calc.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "core/base/number_text.h"
 #include "core/calculators/hold_entry.h"
 #include "core/calculators/hold_times.h"
-#include "tool_calc.h"
+#include "tools/tool_calc.h"
 
 namespace {
 

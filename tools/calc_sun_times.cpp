@@ -3,7 +3,7 @@
 
 #include "core/calculators/sun_times.h"
 #include "core/navdata/lat_lon.h"
-#include "tool_calc.h"
+#include "tools/tool_calc.h"
 
 namespace {
 

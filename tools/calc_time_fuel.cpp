@@ -4,7 +4,7 @@
 #include "core/calculators/fuel_quantity.h"
 #include "core/calculators/rate_time.h"
 #include "core/calculators/time_total.h"
-#include "tool_calc.h"
+#include "tools/tool_calc.h"
 
 namespace {
 

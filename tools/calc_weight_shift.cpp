@@ -1,7 +1,7 @@
 // The weight shift calculator of "nimbrel-tool calc".
 #include "core/aircraft/weight_shift.h"
 #include "core/base/number_text.h"
-#include "tool_calc.h"
+#include "tools/tool_calc.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "core/calculators/cross_wind.h"
 #include "core/calculators/find_wind.h"
 #include "core/calculators/ground_speed.h"
-#include "tool_calc.h"
+#include "tools/tool_calc.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "tool_command.h"
+#include "tools/tool_command.h"
 
 std::vector<ToolCommand>& ToolCommands() {
   static std::vector<ToolCommand> commands;

@@ -8,7 +8,7 @@
 #include "core/aircraft/aircraft_db_file.h"
 #include "core/aircraft/sample_aircraft.h"
 #include "core/base/format.h"
-#include "tool_command.h"
+#include "tools/tool_command.h"
 
 namespace {
 

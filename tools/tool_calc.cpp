@@ -1,12 +1,12 @@
 // nimbrel-tool calc: runs one calculator on typed texts and prints its result texts and message.
-#include "tool_calc.h"
+#include "tools/tool_calc.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <nlohmann/json.hpp>
 
-#include "tool_command.h"
+#include "tools/tool_command.h"
 
 std::vector<Calculator>& Calculators() {
   static std::vector<Calculator> calculators;

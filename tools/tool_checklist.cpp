@@ -6,7 +6,7 @@
 #include "core/base/file_io.h"
 #include "core/checklists/checklist_outline.h"
 #include "core/checklists/checklist_store.h"
-#include "tool_command.h"
+#include "tools/tool_command.h"
 
 namespace {
 

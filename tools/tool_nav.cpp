@@ -6,7 +6,7 @@
 #include "core/navdata/airport_file.h"
 #include "core/navdata/airport_rows.h"
 #include "core/navdata/lat_lon.h"
-#include "tool_command.h"
+#include "tools/tool_command.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "core/base/number_text.h"
 #include "core/navdata/nav_file_writer.h"
 #include "core/navdata/ourairports_import.h"
-#include "tool_command.h"
+#include "tools/tool_command.h"
 
 namespace {
 

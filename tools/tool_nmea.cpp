@@ -12,7 +12,7 @@
 #include "core/gps/fix_age.h"
 #include "core/gps/gps_fix.h"
 #include "core/gps/nmea.h"
-#include "tool_command.h"
+#include "tools/tool_command.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "core/planning/nav_log_page.h"
 #include "core/planning/plan_file.h"
 #include "core/planning/plan_gpx.h"
-#include "print/tool_pdf.h"
-#include "tool_command.h"
-#include "tool_files.h"
+#include "tools/print/tool_pdf.h"
+#include "tools/tool_command.h"
+#include "tools/tool_files.h"
 
 namespace {
 

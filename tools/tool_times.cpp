@@ -7,7 +7,7 @@
 
 #include "core/times/clock_reading.h"
 #include "core/times/flight_log_export.h"
-#include "tool_command.h"
+#include "tools/tool_command.h"
 
 namespace {
 

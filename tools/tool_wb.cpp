@@ -14,8 +14,8 @@
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/text_codec.h"
-#include "print/tool_pdf.h"
-#include "tool_command.h"
+#include "tools/print/tool_pdf.h"
+#include "tools/tool_command.h"
 
 namespace {
 

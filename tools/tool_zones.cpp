@@ -10,7 +10,7 @@
 #include "core/timezones/zone_clock_text.h"
 #include "core/timezones/zone_database.h"
 #include "core/timezones/zone_table.h"
-#include "tool_command.h"
+#include "tools/tool_command.h"
 
 namespace {
 

@@ -222,6 +222,9 @@ TEST_F(PrintTool, AFailedWriteKeepsTheOldFileAndExitsNonZero) {
 // without writing anything.
 TEST(PrintToolBuild, PdfIsWrittenOrRefusedWithAMessage) {
   const ProbeRun probe = ProbePdf();
+#ifdef NIMBREL_TOOL_PRINTS
+  EXPECT_TRUE(probe.pdf_written) << probe.run.output;  // the printing module was built beside it
+#endif
   if (probe.pdf_written) {
     EXPECT_EQ(probe.run.exit_code, 0) << probe.run.output;
     EXPECT_EQ(probe.run.output.find(kCannotPrint), std::string::npos) << probe.run.output;
@@ -229,4 +232,29 @@ TEST(PrintToolBuild, PdfIsWrittenOrRefusedWithAMessage) {
     EXPECT_NE(probe.run.exit_code, 0);
     EXPECT_NE(probe.run.output.find(kCannotPrint), std::string::npos) << probe.run.output;
   }
+}
+
+// A tool without its printing module beside it (or in ../lib/nimbrel) says why it cannot print,
+// fails and writes nothing; its other commands still work.
+TEST(PrintToolBuild, WithoutTheModuleThePdfIsRefusedWithTheReason) {
+  TempFolder dir;
+  const std::string tool = dir.File("nimbrel-tool");
+  std::filesystem::copy_file(NIMBREL_TOOL_PATH, tool);
+  const std::string db = dir.File("aircraft.db");
+  ASSERT_TRUE(SaveAircraftDb(db, MakeSampleDatabase()).ok);
+  const std::string loading = dir.File("l.wb");
+  ASSERT_TRUE(WriteFileAtomic(loading, std::string("Aircraft=N123A\r\n")).ok);
+  const std::string pdf = dir.File("x.pdf");
+  const std::string output =
+      CommandOutput(Q(tool) + " wb --db " + Q(db) + " --loading " + Q(loading) + " --pdf " +
+                    Q(pdf) + " 2>&1; echo \"exit=$?\"");
+  EXPECT_NE(output.find("cannot write PDF files: the printing module nimbrel-pdf.so is not "
+                        "installed"),
+            std::string::npos)
+      << output;
+  EXPECT_EQ(output.find("exit=0"), std::string::npos) << output;
+  EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_NE(CommandOutput(Q(tool) + " wb --db " + Q(db) + " --loading " + Q(loading))
+                .find("Zero fuel"),
+            std::string::npos);
 }

@@ -17,7 +17,7 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 usr=$stage/usr
 shared=$usr/share/nimbrel
 
-for f in bin/nimbrel bin/nimbrel-tool \
+for f in bin/nimbrel bin/nimbrel-tool lib/nimbrel/nimbrel-pdf.so \
   share/nimbrel/sample.nav share/nimbrel/checklist.db share/nimbrel/alarm.wav \
   share/doc/nimbrel/nimbrel.htm \
   "share/applications/$app_id.desktop" \
@@ -44,6 +44,16 @@ grep -q "Sample data, not for navigation" <<<"$nav_info" ||
 checklists=$("$usr/bin/nimbrel-tool" checklist dump "$shared/checklist.db") ||
   fail "nimbrel-tool cannot read the installed checklist.db"
 [ -n "$checklists" ] || fail "nimbrel-tool cannot read the installed checklist.db"
+# The installed tool loads no Qt library, and prints through the installed printing module.
+tool_libraries=$(ldd "$usr/bin/nimbrel-tool")
+if grep -i 'libQt' <<<"$tool_libraries"; then fail "nimbrel-tool loads Qt"; fi
+printf 'Aircraft=N123A\r\nPilot seat=170.0\r\n' >"$stage/loading.wb"
+"$usr/bin/nimbrel-tool" aircraft sample "$stage/aircraft.db" >/dev/null
+"$usr/bin/nimbrel-tool" wb --db "$stage/aircraft.db" --loading "$stage/loading.wb" \
+  --pdf "$stage/sheet.pdf" >/dev/null ||
+  fail "the installed nimbrel-tool cannot print"
+sheet_type=$(file "$stage/sheet.pdf")
+grep -q "PDF document" <<<"$sheet_type" || fail "the installed nimbrel-tool wrote no PDF"
 
 # The installed program starts on a fresh data folder and shows its first view. A shipped file it
 # cannot find would give a start-up message ("nimbrel: ..." on standard error).

@@ -7,9 +7,10 @@
 #include "core/base/status.h"
 #include "core/planning/nav_log_page.h"
 
-// nimbrel-tool's --pdf: the printed pages of the program as PDF files. While it exists a Qt Gui
-// application runs on the offscreen platform (unless QT_QPA_PLATFORM names another), so the tool
-// needs no display. A tool built without the user interface cannot print and says so.
+// nimbrel-tool's --pdf: the printed pages of the program as PDF files, through the printing module
+// (loaded when this is made; while it exists a Qt Gui application runs on the offscreen platform
+// unless QT_QPA_PLATFORM names another, so the tool needs no display). Without the module, as in a
+// build without the user interface, the saves fail and say why.
 class PdfPrinting {
  public:
   PdfPrinting();
@@ -20,6 +21,6 @@ class PdfPrinting {
   Status SaveNavLog(const std::string& path, const NavLogPage& page);
 
  private:
-  struct Gui;  // the Qt Gui application, when this tool can print
+  struct Gui;  // the loaded module and its Qt Gui application
   std::unique_ptr<Gui> gui_;
 };
