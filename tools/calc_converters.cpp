@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/app/commands.h"
-#include "core/app/conversions.h"
+#include "core/base/commands.h"
+#include "core/base/conversions.h"
 #include "core/base/number_text.h"
 #include "tools/tool_calc.h"
 
