@@ -295,12 +295,15 @@ void CPlanningView::Compute(bool report) {
 
 void CPlanningView::ShowDisplay(const PlanDisplay& display) {
   list_->clear();
+  // Each row is filled before it joins the list, which then fits its columns once a row, not
+  // once a cell.
   for (const PlanRowTexts& row : display.rows) {
-    auto* item = new QTreeWidgetItem(list_);
+    auto* item = new QTreeWidgetItem;
     for (size_t c = 0; c < kPlanColumnCount; ++c) {
       item->setText(int(c), Q(row[c]));
       if (c > 0) item->setTextAlignment(int(c), Qt::AlignRight | Qt::AlignVCenter);
     }
+    list_->addTopLevelItem(item);
   }
   summary_->setText(Q(display.summary));
 }
