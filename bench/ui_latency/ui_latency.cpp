@@ -305,6 +305,8 @@ void Plans(CMainFrame* frame) {
 void AirportSearch(CMainFrame* frame, CNimbrelApp& app) {
   const QString typed = QStringLiteral("san francisco");
   if (!Wanted(QStringLiteral("Airport Search"))) return;
+  // The dialog is modal: it is not a stray one to close.
+  g_timing_modal = true;
   auto* dialog = new CAirportSearchDialog(app, frame);
   dialog->show();
   Activate(dialog);
@@ -328,6 +330,7 @@ void AirportSearch(CMainFrame* frame, CNimbrelApp& app) {
   }
   dialog->close();
   delete dialog;
+  g_timing_modal = false;
   Activate(frame);
   Settle();
 }
