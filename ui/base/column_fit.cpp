@@ -122,24 +122,19 @@ class ColumnFitter : public QObject {
   }
 
   void Fit() {
-    // The list deletes its model while it is itself being destroyed: by then it is no longer an
-    // item view, and the model's last signals must not reach it.
-    auto* list = qobject_cast<QAbstractItemView*>(parent());
-    if (!list) return;
-    if (list->model() != model_) {
-      Watch(list->model());
-      measured_ = false;
+    // Measuring lays the rows out, which may show a scroll bar and resize the viewport: that
+    // resize fits again once this fit is done instead of measuring in the middle of it.
+    if (fitting_) {
+      again_ = true;
+      return;
     }
-    QHeaderView* header = HeaderOf(list);
-    const int columns = list->model() && header ? list->model()->columnCount() : 0;
-    if (columns == 0) return;
-    MeasureKey key = MeasureKey::Of(list, header, columns);
-    if (!measured_ || !(key == key_)) {
-      widths_ = ContentWidths(list, header, columns);
-      key_ = std::move(key);
-      measured_ = true;
+    fitting_ = true;
+    for (int pass = 0; pass < 3; ++pass) {
+      again_ = false;
+      FitOnce();
+      if (!again_) break;
     }
-    ShareOut(list, header, fit_, widths_);
+    fitting_ = false;
   }
 
  protected:
@@ -161,6 +156,26 @@ class ColumnFitter : public QObject {
   }
 
  private:
+  void FitOnce() {
+    // The list deletes its model while it is itself being destroyed: by then it is no longer an
+    // item view, and the model's last signals must not reach it.
+    auto* list = qobject_cast<QAbstractItemView*>(parent());
+    if (!list) return;
+    if (list->model() != model_) {
+      Watch(list->model());
+      measured_ = false;
+    }
+    QHeaderView* header = HeaderOf(list);
+    const int columns = list->model() && header ? list->model()->columnCount() : 0;
+    if (columns == 0) return;
+    if (!measured_ || !(MeasureKey::Of(list, header, columns) == key_)) {
+      measured_ = true;  // a change while measuring clears it again
+      widths_ = ContentWidths(list, header, columns);
+      key_ = MeasureKey::Of(list, header, columns);  // as laid out for the measure
+    }
+    ShareOut(list, header, fit_, widths_);
+  }
+
   void Watch(QAbstractItemModel* model) {
     if (model_) disconnect(model_, nullptr, this, nullptr);
     model_ = model;
@@ -185,6 +200,8 @@ class ColumnFitter : public QObject {
   ColumnFit fit_;
   QPointer<QAbstractItemModel> model_;
   bool measured_ = false;
+  bool fitting_ = false;
+  bool again_ = false;
   MeasureKey key_;
   std::vector<int> widths_;
 };
