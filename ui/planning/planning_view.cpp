@@ -295,16 +295,19 @@ void CPlanningView::Compute(bool report) {
 
 void CPlanningView::ShowDisplay(const PlanDisplay& display) {
   list_->clear();
-  // Each row is filled before it joins the list, which then fits its columns once a row, not
-  // once a cell.
+  // The rows are filled before they join the list, which then fits its columns once (filled a
+  // cell at a time, it measured every cell again after each).
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(display.rows.size()));
   for (const PlanRowTexts& row : display.rows) {
     auto* item = new QTreeWidgetItem;
     for (size_t c = 0; c < kPlanColumnCount; ++c) {
       item->setText(int(c), Q(row[c]));
       if (c > 0) item->setTextAlignment(int(c), Qt::AlignRight | Qt::AlignVCenter);
     }
-    list_->addTopLevelItem(item);
+    items << item;
   }
+  list_->addTopLevelItems(items);
   summary_->setText(Q(display.summary));
 }
 
