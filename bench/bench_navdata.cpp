@@ -106,7 +106,30 @@ void BM_SearchAirports(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(BM_SearchAirports, san, "san")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchAirports, international, "international")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchAirports, airport, "airport")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchAirports, x, "x")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SearchAirports, san_francisco, "san francisco")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchAirports, nothing, "qqqqq")->Unit(benchmark::kMillisecond);
+
+// The scan of every record the index replaces.
+void BM_ScanAirports(benchmark::State& state, const char* text) {
+  if (!NeedWorld(state)) return;
+  AirportFile file;
+  file.Open(WorldFile());
+  for (auto _ : state) benchmark::DoNotOptimize(file.ScanAirports(text).size());
+}
+BENCHMARK_CAPTURE(BM_ScanAirports, san, "san")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScanAirports, airport, "airport")->Unit(benchmark::kMillisecond);
+
+// The first search after opening the file: it builds the index.
+void BM_OpenAndFirstSearch(benchmark::State& state) {
+  if (!NeedWorld(state)) return;
+  for (auto _ : state) {
+    AirportFile file;
+    file.Open(WorldFile());
+    benchmark::DoNotOptimize(file.SearchAirports("san").size());
+  }
+}
+BENCHMARK(BM_OpenAndFirstSearch)->Unit(benchmark::kMillisecond);
 
 void BM_SearchNavAids(benchmark::State& state) {
   if (!NeedWorld(state)) return;

@@ -6,6 +6,10 @@ if [ -x "$build/bench/startup_bench" ]; then
   echo "== start-up"
   "$build/bench/startup_bench" "$build/nimbrel" "$build/bench/bare_window" 21
 fi
+if [ -x "$build/bench/ui_latency" ]; then
+  echo "== interaction latency (offscreen, input event to painted window)"
+  "$build/bench/ui_latency" --json "$build/bench/ui_latency.json"
+fi
 for b in "$build"/bench/bench_*; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"

@@ -152,6 +152,7 @@ void AirportFile::Close() {
   valid_until_ = 0;
   index_.clear();
   navaids_.clear();
+  airport_names_.Clear();
 }
 
 const AirportFile::IndexEntry* AirportFile::FindIndex(uint32_t key) const {
@@ -291,16 +292,46 @@ std::vector<NavAidEntry> AirportFile::ReadNavAids(std::string_view ident) const 
   return out;
 }
 
+SearchRow AirportFile::AirportRow(const IndexEntry& entry, const RawRecord& raw) const {
+  return {KeyText(entry.key), Decode(raw.name, kNameTextCapacity),
+          Decode(raw.city, kNameTextCapacity), raw.header.latitude, raw.header.longitude};
+}
+
+void AirportFile::BuildAirportNames() const {
+  airport_names_.Clear();
+  RawRecord raw;
+  for (const IndexEntry& e : index_) {
+    airport_names_.BeginItem();
+    if (!ParseRecord(e, &raw)) continue;  // a damaged record is never found
+    airport_names_.AddText(raw.name);
+    airport_names_.AddText(raw.city);
+  }
+  airport_names_.Finish();
+}
+
 std::vector<SearchRow> AirportFile::SearchAirports(std::string_view text) const {
+  const std::string needle = SearchKey(text);
+  // An empty text finds every record; a zero byte is in no text.
+  if (needle.empty() || needle.find('\0') != std::string::npos) return ScanAirports(text);
+  if (airport_names_.empty() && !index_.empty()) BuildAirportNames();
+  const std::vector<uint32_t> found = airport_names_.Find(needle);
+  std::vector<SearchRow> rows;
+  rows.reserve(found.size());
+  RawRecord raw;
+  for (auto i = found.rbegin(); i != found.rend(); ++i) {
+    if (ParseRecord(index_[*i], &raw)) rows.push_back(AirportRow(index_[*i], raw));
+  }
+  return rows;
+}
+
+std::vector<SearchRow> AirportFile::ScanAirports(std::string_view text) const {
   const std::string needle = SearchKey(text);
   std::vector<SearchRow> rows;
   RawRecord raw;
   for (const IndexEntry& e : index_) {
     if (!ParseRecord(e, &raw)) continue;
     if (ContainsUpper(raw.name, needle) || ContainsUpper(raw.city, needle)) {
-      rows.push_back({KeyText(e.key), Decode(raw.name, kNameTextCapacity),
-                      Decode(raw.city, kNameTextCapacity), raw.header.latitude,
-                      raw.header.longitude});
+      rows.push_back(AirportRow(e, raw));
     }
   }
   std::reverse(rows.begin(), rows.end());

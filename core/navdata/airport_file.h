@@ -7,6 +7,7 @@
 
 #include "core/base/status.h"
 #include "core/navdata/mapped_file.h"
+#include "core/navdata/name_search_index.h"
 #include "core/navdata/nav_file_format.h"
 
 // Messages of the airport file.
@@ -47,7 +48,11 @@ class AirportFile {
   std::vector<NavAidEntry> ReadNavAids(std::string_view ident) const;
 
   // Airports whose name or city contains `text`, ignoring letter case, last index entry first.
+  // The first search reads every record once into an index of names and cities, which the
+  // following searches use.
   std::vector<SearchRow> SearchAirports(std::string_view text) const;
+  // The same by reading every record (what the index must agree with).
+  std::vector<SearchRow> ScanAirports(std::string_view text) const;
   // Navigation aids whose name contains `text`, last table entry first.
   std::vector<SearchRow> SearchNavAids(std::string_view text) const;
 
@@ -73,6 +78,8 @@ class AirportFile {
   bool ParseRecord(const IndexEntry& entry, RawRecord* raw) const;
   bool RawText(uint32_t offset, std::string_view* text) const;
   uint32_t DecodeAirport(const IndexEntry& entry, Airport* out) const;
+  void BuildAirportNames() const;
+  SearchRow AirportRow(const IndexEntry& entry, const RawRecord& raw) const;
 
   MappedFile map_;
   std::string path_;
@@ -80,4 +87,6 @@ class AirportFile {
   uint32_t valid_until_ = 0;
   std::vector<IndexEntry> index_;
   std::vector<NavAid> navaids_;
+  // Upper-cased names and cities by index entry, built by the first search.
+  mutable NameSearchIndex airport_names_;
 };

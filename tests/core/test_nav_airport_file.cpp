@@ -220,6 +220,27 @@ TEST_F(AirportFileTest, NameSearchIgnoresCaseAndListsLastEntriesFirst) {
   EXPECT_TRUE(file.SearchAirports("no such place").empty());
 }
 
+// The names read by the first search belong to the file then open: another file opened in the
+// same object is searched afresh.
+TEST_F(AirportFileTest, SearchAfterOpeningAnotherFileFindsThatFilesAirports) {
+  NavFileContent other;
+  other.description = "Other";
+  other.valid_until = EncodeValidUntil({2026, 12, 31});
+  other.airports = {MakeAirport("EGLL", "Heathrow", "London", 185000, 1000)};
+  TempDir dir;
+  ASSERT_TRUE(WriteFileAtomic(dir.File("other.nav"), BuildOrDie(other)).ok);
+  AirportFile file;
+  ASSERT_TRUE(file.Open(path_).ok);
+  EXPECT_EQ(file.SearchAirports("seattle").size(), 2u);  // KSEA and KBFI
+  EXPECT_TRUE(file.SearchAirports("heathrow").empty());
+  ASSERT_TRUE(file.Open(dir.File("other.nav")).ok);
+  EXPECT_TRUE(file.SearchAirports("seattle").empty());
+  const std::vector<SearchRow> expected = {{"EGLL", "Heathrow", "London", 185000, 1000}};
+  EXPECT_EQ(file.SearchAirports("THROW"), expected);
+  file.Close();
+  EXPECT_TRUE(file.SearchAirports("heathrow").empty());
+}
+
 TEST_F(AirportFileTest, NavAidSearchShowsTypeTexts) {
   AirportFile file;
   ASSERT_TRUE(file.Open(path_).ok);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <random>
 
 #include "core/base/format.h"
 #include "core/base/settings_store.h"
@@ -443,4 +444,42 @@ TEST_F(ImportWorld, NoNavAidIsDroppedAndAberdeenIsNearEgpd) {
     ASSERT_EQ(r.legs.size(), 2u) << route;
     EXPECT_EQ(r.legs[0].distance, 7) << route;
   }
+}
+
+// The name index gives what reading every record gives, in the same order: pieces of real names
+// and cities in every letter case, letters at random, accented texts and misses.
+TEST_F(ImportWorld, NameIndexFindsWhatTheScanFinds) {
+  AirportFile file;
+  ASSERT_TRUE(file.Open(path_).ok);
+  std::vector<std::string> queries = {"san", "international", "airport", "x", "qqqqq", "SAN FRAN",
+                                      "são", "Zürich",        "ö",       "-", " ",     "'"};
+  std::mt19937 random(7);
+  for (int i = 0; i < 60; ++i) {
+    Airport a;
+    ASSERT_NE(file.ReadAirportAt(random() % file.airport_count(), &a), 0u);
+    const std::string& text = random() % 2 ? a.name : a.city;
+    if (text.empty()) continue;
+    const size_t at = random() % text.size();
+    std::string piece = text.substr(at, 1 + random() % 8);
+    for (char& c : piece) {
+      if (random() % 2 && c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    queries.push_back(piece);
+  }
+  for (int i = 0; i < 30; ++i) {
+    std::string letters(1 + random() % 3, ' ');
+    for (char& c : letters) c = static_cast<char>('a' + random() % 26);
+    queries.push_back(letters);
+  }
+  size_t found = 0;
+  for (const std::string& q : queries) {
+    const std::vector<SearchRow> scan = file.ScanAirports(q);
+    EXPECT_EQ(file.SearchAirports(q), scan) << q;
+    found += scan.size();
+  }
+  EXPECT_GT(found, 10000u);
+  // Independent: San Francisco International is found by its city.
+  const std::vector<SearchRow> sf = file.SearchAirports("san francisco");
+  EXPECT_TRUE(
+      std::any_of(sf.begin(), sf.end(), [](const SearchRow& r) { return r.ident == "KSFO"; }));
 }

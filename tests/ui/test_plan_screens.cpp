@@ -52,6 +52,8 @@ class PlanScreensTest : public QObject {
     QVERIFY(v);
     ClickAndType(v->route_field(), kLongRoute);
     QTest::mouseClick(v->calc_button(), Qt::LeftButton);
+    // The legs laid out, and then the scroll bars that their layout shows.
+    QApplication::processEvents();
     QApplication::processEvents();
     QTreeWidget* list = v->leg_list();
     QCOMPARE(list->topLevelItemCount(), 10);

@@ -85,6 +85,33 @@ class SettingsLockTest : public QObject {
     QCOMPARE(ReadFileBytes(file), QByteArray("[Settings]\nView=32881\n"));
   }
 
+  // A value the file already holds is not written again (a start, a view switch back): the file
+  // keeps its own spelling until a value really changes.
+  void valueTheFileHoldsIsNotWrittenAgain() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Nimbrel.ini"));
+    const QByteArray spelled("[Settings]\nView = 32881\nAirportSearch = san\n");
+    QVERIFY(WriteFileBytes(file, spelled));
+    {
+      QtSettingsStore store(file);
+      store.SetInt("View", 32881);
+      store.SetString("AirportSearch", "san");
+      store.Sync();
+    }
+    QCOMPARE(ReadFileBytes(file), spelled);
+    {
+      QtSettingsStore store(file);
+      store.SetInt("View", 33030);
+      store.SetString("AirportSearch", "san francisco");
+      store.SetString("AirportSearch", "san francisco");
+      store.Sync();
+    }
+    QSettings written(file, QSettings::IniFormat);
+    QCOMPARE(written.value(QStringLiteral("Settings/View")).toInt(), 33030);
+    QCOMPARE(written.value(QStringLiteral("Settings/AirportSearch")).toString(),
+             QStringLiteral("san francisco"));
+  }
+
   // Another running program that is writing the settings keeps its lock: the store opens
   // without taking it away (the program's own writes would wait for it, so the holder here is
   // this test, and nothing is written).

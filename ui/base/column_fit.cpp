@@ -2,7 +2,10 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QFont>
 #include <QHeaderView>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTreeView>
 #include <algorithm>
@@ -22,60 +25,25 @@ int ContentWidth(QAbstractItemView* list, QHeaderView* header, int column) {
   return width;
 }
 
-// Refits its list whenever its viewport changes size or its rows or headings change.
-class ColumnFitter : public QObject {
- public:
-  ColumnFitter(QAbstractItemView* list, ColumnFit fit) : QObject(list), fit_(std::move(fit)) {
-    list->viewport()->installEventFilter(this);
-    Watch(list->model());
+// The width each shown column's texts need (0 for hidden columns).
+std::vector<int> ContentWidths(QAbstractItemView* list, QHeaderView* header, int columns) {
+  std::vector<int> widths(columns, 0);
+  for (int c = 0; c < columns; ++c) {
+    if (!header->isSectionHidden(c)) widths[c] = ContentWidth(list, header, c);
   }
+  return widths;
+}
 
-  void Fit() {
-    // The list deletes its model while it is itself being destroyed: by then it is no longer an
-    // item view, and the model's last signals must not reach it.
-    auto* list = qobject_cast<QAbstractItemView*>(parent());
-    if (!list) return;
-    if (list->model() != model_) Watch(list->model());
-    FitColumnsToContent(list, fit_);
-  }
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) Fit();
-    return QObject::eventFilter(watched, event);
-  }
-
- private:
-  void Watch(QAbstractItemModel* model) {
-    model_ = model;
-    if (!model) return;
-    const auto refit = [this] { Fit(); };
-    connect(model, &QAbstractItemModel::rowsInserted, this, refit);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, refit);
-    connect(model, &QAbstractItemModel::modelReset, this, refit);
-    connect(model, &QAbstractItemModel::dataChanged, this, refit);
-    connect(model, &QAbstractItemModel::headerDataChanged, this, refit);
-    connect(model, &QAbstractItemModel::columnsInserted, this, refit);
-  }
-
-  ColumnFit fit_;
-  QAbstractItemModel* model_ = nullptr;
-};
-
-}  // namespace
-
-void FitColumnsToContent(QAbstractItemView* list, const ColumnFit& fit) {
-  QHeaderView* header = HeaderOf(list);
-  const int columns = list->model() && header ? list->model()->columnCount() : 0;
-  if (columns == 0) return;
+// Sets the columns to their content widths and shares out the viewport's spare width.
+void ShareOut(QAbstractItemView* list, QHeaderView* header, const ColumnFit& fit,
+              std::vector<int> widths) {
+  const int columns = static_cast<int>(widths.size());
   header->setStretchLastSection(false);
-  std::vector<int> widths(columns);
   std::vector<int> shown;
   int total = 0;
   for (int c = 0; c < columns; ++c) {
     if (header->isSectionHidden(c)) continue;
     shown.push_back(c);
-    widths[c] = ContentWidth(list, header, c);
     total += widths[c];
   }
   std::vector<int> spare;
@@ -110,6 +78,141 @@ void FitColumnsToContent(QAbstractItemView* list, const ColumnFit& fit) {
     }
   }
   for (int c : shown) header->resizeSection(c, widths[c]);
+}
+
+// What the content widths were measured with. The views measure at most
+// resizeContentsPrecision() rows, starting from those in view: a longer list measures again
+// when scrolled or when its viewport's height changes. A change of width alone (a scroll bar
+// coming or going) keeps them.
+struct MeasureKey {
+  int columns = -1;
+  int rows = -1;
+  int height = -1;
+  int scrolled = -1;
+  bool header_hidden = false;
+  std::vector<bool> hidden;
+  QFont font;
+
+  static MeasureKey Of(QAbstractItemView* list, QHeaderView* header, int columns) {
+    MeasureKey key;
+    key.columns = columns;
+    key.rows = list->model()->rowCount();
+    const int precision = header->resizeContentsPrecision();
+    if (precision >= 0 && key.rows > precision) {
+      key.height = list->viewport()->height();
+      key.scrolled = list->verticalScrollBar()->value();
+    }
+    key.header_hidden = header->isHidden();
+    key.hidden.resize(columns);
+    for (int c = 0; c < columns; ++c) key.hidden[c] = header->isSectionHidden(c);
+    key.font = list->font();
+    return key;
+  }
+  bool operator==(const MeasureKey&) const = default;
+};
+
+// Refits its list whenever its viewport changes size or its rows or headings change. The content
+// widths are kept until the rows, headings or fonts change, so that a resize only shares out
+// the width again.
+class ColumnFitter : public QObject {
+ public:
+  ColumnFitter(QAbstractItemView* list, ColumnFit fit) : QObject(list), fit_(std::move(fit)) {
+    list->viewport()->installEventFilter(this);
+    Watch(list->model());
+  }
+
+  void Fit() {
+    // Measuring lays the rows out, which may show a scroll bar and resize the viewport: that
+    // resize fits again once this fit is done instead of measuring in the middle of it.
+    if (fitting_) {
+      again_ = true;
+      return;
+    }
+    fitting_ = true;
+    for (int pass = 0; pass < 3; ++pass) {
+      again_ = false;
+      FitOnce();
+      if (!again_) break;
+    }
+    fitting_ = false;
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Resize:
+      case QEvent::Show:
+        Fit();
+        break;
+      case QEvent::FontChange:
+      case QEvent::StyleChange:
+      case QEvent::Polish:
+        measured_ = false;
+        break;
+      default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void FitOnce() {
+    // The list deletes its model while it is itself being destroyed: by then it is no longer an
+    // item view, and the model's last signals must not reach it.
+    auto* list = qobject_cast<QAbstractItemView*>(parent());
+    if (!list) return;
+    if (list->model() != model_) {
+      Watch(list->model());
+      measured_ = false;
+    }
+    QHeaderView* header = HeaderOf(list);
+    const int columns = list->model() && header ? list->model()->columnCount() : 0;
+    if (columns == 0) return;
+    if (!measured_ || !(MeasureKey::Of(list, header, columns) == key_)) {
+      measured_ = true;  // a change while measuring clears it again
+      widths_ = ContentWidths(list, header, columns);
+      key_ = MeasureKey::Of(list, header, columns);  // as laid out for the measure
+    }
+    ShareOut(list, header, fit_, widths_);
+  }
+
+  void Watch(QAbstractItemModel* model) {
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (!model) return;
+    const auto refit = [this] {
+      measured_ = false;
+      Fit();
+    };
+    const auto forget = [this] { measured_ = false; };
+    connect(model, &QAbstractItemModel::rowsInserted, this, refit);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, refit);
+    connect(model, &QAbstractItemModel::modelReset, this, refit);
+    connect(model, &QAbstractItemModel::dataChanged, this, refit);
+    connect(model, &QAbstractItemModel::headerDataChanged, this, refit);
+    connect(model, &QAbstractItemModel::columnsInserted, this, refit);
+    connect(model, &QAbstractItemModel::layoutChanged, this, forget);
+    connect(model, &QAbstractItemModel::rowsMoved, this, forget);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, forget);
+    connect(model, &QAbstractItemModel::columnsMoved, this, forget);
+  }
+
+  ColumnFit fit_;
+  QPointer<QAbstractItemModel> model_;
+  bool measured_ = false;
+  bool fitting_ = false;
+  bool again_ = false;
+  MeasureKey key_;
+  std::vector<int> widths_;
+};
+
+}  // namespace
+
+void FitColumnsToContent(QAbstractItemView* list, const ColumnFit& fit) {
+  QHeaderView* header = HeaderOf(list);
+  const int columns = list->model() && header ? list->model()->columnCount() : 0;
+  if (columns == 0) return;
+  ShareOut(list, header, fit, ContentWidths(list, header, columns));
 }
 
 void KeepColumnsFitted(QAbstractItemView* list, ColumnFit fit) {

@@ -57,13 +57,20 @@ std::string QtSettingsStore::GetString(std::string_view key, std::string_view de
   return v.toString().toStdString();
 }
 
+// A value the file already holds is not set again: setting it would write the whole file.
 void QtSettingsStore::SetInt(std::string_view key, int32_t value) {
-  settings_->setValue(Key(key), value);
+  const QString name = Key(key);
+  const QVariant held = settings_->value(name);
+  if (held.isValid() && held.toString() == QString::number(value)) return;
+  settings_->setValue(name, value);
 }
 
 void QtSettingsStore::SetString(std::string_view key, std::string_view value) {
-  settings_->setValue(Key(key),
-                      QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size())));
+  const QString name = Key(key);
+  const QString text = QString::fromUtf8(value.data(), static_cast<qsizetype>(value.size()));
+  const QVariant held = settings_->value(name);
+  if (held.isValid() && held.typeId() == QMetaType::QString && held.toString() == text) return;
+  settings_->setValue(name, text);
 }
 
 void QtSettingsStore::Remove(std::string_view key) { settings_->remove(Key(key)); }

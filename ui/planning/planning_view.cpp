@@ -294,13 +294,19 @@ void CPlanningView::Compute(bool report) {
 
 void CPlanningView::ShowDisplay(const PlanDisplay& display) {
   list_->clear();
+  // The rows are filled before they join the list, which then fits its columns once (filled a
+  // cell at a time, it measured every cell again after each).
+  QList<QTreeWidgetItem*> items;
+  items.reserve(static_cast<qsizetype>(display.rows.size()));
   for (const PlanRowTexts& row : display.rows) {
-    auto* item = new QTreeWidgetItem(list_);
+    auto* item = new QTreeWidgetItem;
     for (size_t c = 0; c < kPlanColumnCount; ++c) {
       item->setText(int(c), QText(row[c]));
       if (c > 0) item->setTextAlignment(int(c), Qt::AlignRight | Qt::AlignVCenter);
     }
+    items << item;
   }
+  list_->addTopLevelItems(items);
   summary_->setText(QText(display.summary));
 }
 
