@@ -173,8 +173,9 @@ int RunNav(const ToolArgs& args) {
   if (action == "airport")
     return ShowAirport(file, pos[2], json, seconds, HasFlag(args, "--metric"));
   if (action == "navaid") return ShowNavAids(file, pos[2], json, seconds);
+  // One search per run: a scan costs less than building the index the dialog keeps.
   if (action == "search")
-    return Search(file.SearchAirports(pos[2]), "No airports found.", json, seconds);
+    return Search(file.ScanAirports(pos[2]), "No airports found.", json, seconds);
   return Search(file.SearchNavAids(pos[2]), "No nav aids found.", json, seconds);
 }
 

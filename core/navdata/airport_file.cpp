@@ -299,6 +299,7 @@ SearchRow AirportFile::AirportRow(const IndexEntry& entry, const RawRecord& raw)
 
 void AirportFile::BuildAirportNames() const {
   airport_names_.Clear();
+  airport_names_.Reserve(index_.size(), index_.size() * 40);  // names and cities: ~35 bytes each
   RawRecord raw;
   for (const IndexEntry& e : index_) {
     airport_names_.BeginItem();

@@ -13,9 +13,17 @@ void NameSearchIndex::Clear() {
 
 void NameSearchIndex::BeginItem() { starts_.push_back(static_cast<uint32_t>(texts_.size())); }
 
+void NameSearchIndex::Reserve(size_t items, size_t text_bytes) {
+  starts_.reserve(items + 1);
+  texts_.reserve(text_bytes);
+}
+
 void NameSearchIndex::AddText(std::string_view text) {
-  for (char c : text) texts_ += static_cast<char>(UpperCp1252(static_cast<unsigned char>(c)));
-  texts_ += '\0';
+  const size_t at = texts_.size();
+  texts_.resize(at + text.size() + 1);
+  char* out = texts_.data() + at;
+  for (char c : text) *out++ = static_cast<char>(UpperCp1252(static_cast<unsigned char>(c)));
+  *out = '\0';
 }
 
 void NameSearchIndex::Finish() {

@@ -12,6 +12,8 @@ class NameSearchIndex {
   void Clear();
   bool empty() const { return starts_.empty(); }
 
+  // Room for `items` items holding `text_bytes` bytes in all (a guess is fine).
+  void Reserve(size_t items, size_t text_bytes);
   // Starts the next item; its texts follow with AddText.
   void BeginItem();
   // Adds a Windows-1252 text to the current item, upper-cased.

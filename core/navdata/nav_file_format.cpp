@@ -16,19 +16,6 @@ uint32_t PackKey(std::string_view bytes) {
   return key;
 }
 
-std::array<unsigned char, 256> MakeUpperTable() {
-  std::array<unsigned char, 256> t{};
-  for (int c = 0; c < 256; ++c) {
-    int u = c;
-    if (c >= 'a' && c <= 'z') u = c - 32;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) u = c - 32;
-    if (c == 0x9A || c == 0x9C || c == 0x9E) u = c - 16;  // š œ ž
-    if (c == 0xFF) u = 0x9F;                              // ÿ
-    t[c] = static_cast<unsigned char>(u);
-  }
-  return t;
-}
-
 }  // namespace
 
 uint32_t MakeAirportKey(std::string_view ident) {
@@ -79,9 +66,4 @@ std::string NavAidTypeText(int32_t type) {
     default:
       return Format("%i", type);
   }
-}
-
-unsigned char UpperCp1252(unsigned char c) {
-  static const std::array<unsigned char, 256> table = MakeUpperTable();
-  return table[c];
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -138,5 +139,21 @@ struct SearchRow {
   bool operator==(const SearchRow&) const = default;
 };
 
+namespace nav_detail {
+constexpr std::array<unsigned char, 256> MakeUpperTable() {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    int u = c;
+    if (c >= 'a' && c <= 'z') u = c - 32;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) u = c - 32;
+    if (c == 0x9A || c == 0x9C || c == 0x9E) u = c - 16;  // š œ ž
+    if (c == 0xFF) u = 0x9F;                              // ÿ
+    t[c] = static_cast<unsigned char>(u);
+  }
+  return t;
+}
+inline constexpr std::array<unsigned char, 256> kUpperCp1252 = MakeUpperTable();
+}  // namespace nav_detail
+
 // Windows-1252 upper case of one byte (letters with an upper-case form in the code page).
-unsigned char UpperCp1252(unsigned char c);
+inline unsigned char UpperCp1252(unsigned char c) { return nav_detail::kUpperCp1252[c]; }
