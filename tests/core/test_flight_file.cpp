@@ -6,6 +6,7 @@
 #include "core/app/nimbrel_doc.h"
 #include "core/base/file_io.h"
 #include "core/times/flight_file.h"
+#include "doc_test_support.h"
 #include "temp_folder.h"
 
 namespace {
@@ -15,28 +16,6 @@ constexpr int64_t kStartup = 1781431200;
 constexpr int64_t kTakeoff = 1781431950;
 
 namespace fs = std::filesystem;
-
-// A document over a temporary data folder, started as the program starts it.
-struct DocStarts {
-  TempFolder root;
-  MemorySettingsStore store;
-  DataPaths paths;
-
-  DocStarts() {
-    paths.data_folder = root.File("data/");
-    paths.program_folder = root.File("program/");
-    paths.default_airport_file = root.File("usa.nav");
-    fs::create_directories(paths.program_folder);
-    fs::copy_file(NIMBREL_SAMPLE_NAV, paths.program_folder + "sample.nav");
-    fs::copy_file(NIMBREL_SAMPLE_CHECKLISTS, paths.program_folder + "checklist.db");
-  }
-  std::unique_ptr<CNimbrelDoc> Start() {
-    auto doc = std::make_unique<CNimbrelDoc>(store, AppSettings{}, paths);
-    EXPECT_TRUE(doc->OnNewDocument());
-    return doc;
-  }
-  std::string FlightFile() const { return paths.data_folder + "flight.txt"; }
-};
 
 std::optional<FlightTimes> Parse(std::string_view text) {
   std::string error;
@@ -183,9 +162,9 @@ TEST(FlightFile, TheExitQuestionSaysWhatHappensToTheTimes) {
 }
 
 TEST(FlightFile, TheDocumentKeepsTheFlightUntilANewOne) {
-  DocStarts starts;
+  DocFixture starts;
   {
-    auto doc = starts.Start();
+    auto doc = starts.Open();
     EXPECT_FALSE(doc->flight_times().AnyRecorded());
     EXPECT_TRUE(doc->KeepFlightTimes().ok);
     EXPECT_FALSE(FileExists(starts.FlightFile()));  // nothing recorded, nothing written
@@ -196,7 +175,7 @@ TEST(FlightFile, TheDocumentKeepsTheFlightUntilANewOne) {
     // No exit: the next start finds both, as after a crash.
   }
   {
-    auto doc = starts.Start();
+    auto doc = starts.Open();
     EXPECT_TRUE(doc->TakeMessages().empty());
     EXPECT_EQ(doc->flight_times().startup, kStartup);
     EXPECT_EQ(doc->flight_times().takeoff, kTakeoff);
@@ -204,15 +183,15 @@ TEST(FlightFile, TheDocumentKeepsTheFlightUntilANewOne) {
     doc->flight_times() = FlightTimes{};  // Reset All: a new flight
     ASSERT_TRUE(doc->KeepFlightTimes().ok);
   }
-  auto doc = starts.Start();
+  auto doc = starts.Open();
   EXPECT_FALSE(doc->flight_times().AnyRecorded());
 }
 
 TEST(FlightFile, AnUnreadableFileIsKeptAsideAndTold) {
-  DocStarts starts;
+  DocFixture starts;
   const std::string bad = "Version=1\nStartup=2026-06-14T10:00:00Z\nTakeoff=nan\n";
   ASSERT_TRUE(WriteFileAtomic(starts.FlightFile(), bad).ok);
-  auto doc = starts.Start();
+  auto doc = starts.Open();
   EXPECT_FALSE(doc->flight_times().AnyRecorded());
   const std::vector<UserMessage> messages = doc->TakeMessages();
   ASSERT_EQ(messages.size(), 1u);
@@ -227,8 +206,8 @@ TEST(FlightFile, AnUnreadableFileIsKeptAsideAndTold) {
 }
 
 TEST(FlightFile, AFailedSaveIsKeptUntilOneSucceeds) {
-  DocStarts starts;
-  auto doc = starts.Start();
+  DocFixture starts;
+  auto doc = starts.Open();
   // The data folder's place taken by a file: nothing can be saved in it.
   fs::remove_all(starts.paths.data_folder);
   ASSERT_TRUE(WriteFileAtomic(starts.root.File("data"), std::string("x")).ok);

@@ -10,31 +10,11 @@
 #include "core/base/file_io.h"
 #include "core/base/settings_keys.h"
 #include "core/base/text_codec.h"
+#include "doc_test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-struct DocFixture {
-  TempFolder root;
-  MemorySettingsStore store;
-  DataPaths paths;
-
-  DocFixture() {
-    paths.data_folder = root.File("data/");
-    paths.program_folder = root.File("program/");
-    paths.default_airport_file = root.File("usa.nav");
-    fs::create_directories(paths.program_folder);
-    fs::copy_file(NIMBREL_SAMPLE_NAV, paths.program_folder + "sample.nav");
-    fs::copy_file(NIMBREL_SAMPLE_CHECKLISTS, paths.program_folder + "checklist.db");
-  }
-  std::unique_ptr<CNimbrelDoc> Open() {
-    auto doc = std::make_unique<CNimbrelDoc>(store, AppSettings{}, paths);
-    EXPECT_TRUE(doc->OnNewDocument());
-    return doc;
-  }
-  std::string DataDb() const { return AircraftDbPath(paths.data_folder); }
-};
 
 std::vector<UserMessage::Icon> Icons(const std::vector<UserMessage>& messages) {
   std::vector<UserMessage::Icon> out;
