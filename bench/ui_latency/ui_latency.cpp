@@ -29,8 +29,8 @@
 #include <functional>
 #include <set>
 
-#include "core/app/commands.h"
 #include "core/app/nimbrel_doc.h"
+#include "core/base/commands.h"
 #include "core/base/file_io.h"
 #include "core/base/number_text.h"
 #include "core/base/settings_keys.h"
