@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <random>
 
 #include "core/base/file_io.h"
@@ -138,6 +140,37 @@ void BM_SearchNavAids(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(file.SearchNavAids("san").size());
 }
 BENCHMARK(BM_SearchNavAids)->Unit(benchmark::kMillisecond);
+
+// The 20 airports nearest random places (the first query builds the index, before the timing).
+void BM_NearestAirports(benchmark::State& state) {
+  if (!NeedWorld(state)) return;
+  AirportFile file;
+  file.Open(WorldFile());
+  file.NearestAirports(0, 0, 20);
+  std::mt19937 rng(42);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  std::uniform_real_distribution<double> lon(-180, 180);
+  std::vector<std::pair<double, double>> places;
+  for (int i = 0; i < 1024; ++i)
+    places.emplace_back(std::asin(unit(rng)) * 180 / std::numbers::pi, lon(rng));
+  size_t i = 0;
+  for (auto _ : state) {
+    const auto& [lat, lo] = places[i++ % places.size()];
+    benchmark::DoNotOptimize(file.NearestAirports(lat, lo, 20));
+  }
+}
+BENCHMARK(BM_NearestAirports)->Unit(benchmark::kMicrosecond);
+
+// Building the index of positions: what the first nearest-airports query adds.
+void BM_OpenAndFirstNearest(benchmark::State& state) {
+  if (!NeedWorld(state)) return;
+  for (auto _ : state) {
+    AirportFile file;
+    file.Open(WorldFile());
+    benchmark::DoNotOptimize(file.NearestAirports(37.6, -122.4, 20));
+  }
+}
+BENCHMARK(BM_OpenAndFirstNearest)->Unit(benchmark::kMillisecond);
 
 // Reading the four CSV files and building the file's bytes (no disk write).
 void BM_BuildWorldInProcess(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 #include "core/base/byte_io.h"
@@ -153,6 +154,7 @@ void AirportFile::Close() {
   index_.clear();
   navaids_.clear();
   airport_names_.Clear();
+  airport_places_.Clear();
 }
 
 const AirportFile::IndexEntry* AirportFile::FindIndex(uint32_t key) const {
@@ -321,6 +323,30 @@ std::vector<SearchRow> AirportFile::SearchAirports(std::string_view text) const 
   RawRecord raw;
   for (auto i = found.rbegin(); i != found.rend(); ++i) {
     if (ParseRecord(index_[*i], &raw)) rows.push_back(AirportRow(index_[*i], raw));
+  }
+  return rows;
+}
+
+void AirportFile::BuildAirportPlaces() const {
+  std::vector<NearestPoints::Point> places(index_.size());
+  RawRecord raw;
+  for (size_t i = 0; i < index_.size(); ++i) {
+    if (!ParseRecord(index_[i], &raw)) {  // a damaged record is never found
+      places[i] = {std::nan(""), std::nan("")};
+      continue;
+    }
+    places[i] = {raw.header.latitude / 3600.0, -raw.header.longitude / 3600.0};
+  }
+  airport_places_.Build(places);
+}
+
+std::vector<SearchRow> AirportFile::NearestAirports(double latitude, double longitude,
+                                                    size_t count) const {
+  if (airport_places_.empty() && !index_.empty()) BuildAirportPlaces();
+  std::vector<SearchRow> rows;
+  RawRecord raw;
+  for (const uint32_t i : airport_places_.Nearest(latitude, longitude, count)) {
+    if (ParseRecord(index_[i], &raw)) rows.push_back(AirportRow(index_[i], raw));
   }
   return rows;
 }

@@ -9,6 +9,7 @@
 #include "core/navdata/mapped_file.h"
 #include "core/navdata/name_search_index.h"
 #include "core/navdata/nav_file_format.h"
+#include "core/navdata/nearest_points.h"
 
 // Messages of the airport file.
 // Followed by the system's text for the error, a line break and the file's path.
@@ -53,6 +54,10 @@ class AirportFile {
   std::vector<SearchRow> SearchAirports(std::string_view text) const;
   // The same by reading every record (what the index must agree with).
   std::vector<SearchRow> ScanAirports(std::string_view text) const;
+  // The `count` airports nearest a place (degrees, north and east positive), nearest first. The
+  // first call reads every record's position once into a spatial index, which the following
+  // calls use.
+  std::vector<SearchRow> NearestAirports(double latitude, double longitude, size_t count) const;
   // Navigation aids whose name contains `text`, last table entry first.
   std::vector<SearchRow> SearchNavAids(std::string_view text) const;
 
@@ -79,6 +84,7 @@ class AirportFile {
   bool RawText(uint32_t offset, std::string_view* text) const;
   uint32_t DecodeAirport(const IndexEntry& entry, Airport* out) const;
   void BuildAirportNames() const;
+  void BuildAirportPlaces() const;
   SearchRow AirportRow(const IndexEntry& entry, const RawRecord& raw) const;
 
   MappedFile map_;
@@ -89,4 +95,6 @@ class AirportFile {
   std::vector<NavAid> navaids_;
   // Upper-cased names and cities by index entry, built by the first search.
   mutable NameSearchIndex airport_names_;
+  // The airports' positions by index entry, built by the first nearest-airports query.
+  mutable NearestPoints airport_places_;
 };
