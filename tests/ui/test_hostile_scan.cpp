@@ -418,21 +418,6 @@ void ScanDialog(QDialog* dialog, ModalCloser& closer, QStringList& faults, int& 
   dialog->reject();
 }
 
-// The menu of the menu bar that holds `item`, opened down to it.
-QMenu* OpenMenuHolding(QAction* item) {
-  for (QObject* owner : item->associatedObjects()) {
-    auto* menu = qobject_cast<QMenu*>(owner);
-    if (!menu) continue;
-    QList<QMenu*> chain{menu};
-    for (QWidget* up = menu->parentWidget(); qobject_cast<QMenu*>(up); up = up->parentWidget()) {
-      chain.prepend(static_cast<QMenu*>(up));
-    }
-    for (QMenu* m : chain) OpenMenu(m);
-    return menu;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 class HostileScanTest : public QObject {

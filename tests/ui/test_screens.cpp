@@ -75,22 +75,6 @@ const Screen kDialogs[] = {{ID_FILE_ABOUT, "about"},
                            {ID_CALC_GROUND_SPEED, "ground_speed"},
                            {ID_CALC_FIND_WIND, "find_wind"}};
 
-// The menu of the menu bar that holds `item` (directly or in a submenu), opened down to it.
-QMenu* OpenMenuHolding(QAction* item) {
-  for (QObject* owner : item->associatedObjects()) {
-    auto* menu = qobject_cast<QMenu*>(owner);
-    if (!menu) continue;
-    // Open the chain from the menu bar down, as the user does.
-    QList<QMenu*> chain{menu};
-    for (QWidget* up = menu->parentWidget(); qobject_cast<QMenu*>(up); up = up->parentWidget()) {
-      chain.prepend(static_cast<QMenu*>(up));
-    }
-    for (QMenu* m : chain) OpenMenu(m);
-    return menu;
-  }
-  return nullptr;
-}
-
 // Fills a view as a user would before the picture: an airport shown, a route computed.
 void FillView(CView* view) {
   if (auto* airports = qobject_cast<CAirportView*>(view)) {

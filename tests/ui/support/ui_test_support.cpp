@@ -115,6 +115,20 @@ void OpenMenu(QMenu* menu) {
   QApplication::processEvents();
 }
 
+QMenu* OpenMenuHolding(QAction* item) {
+  for (QObject* owner : item->associatedObjects()) {
+    auto* menu = qobject_cast<QMenu*>(owner);
+    if (!menu) continue;
+    QList<QMenu*> chain{menu};
+    for (QWidget* up = menu->parentWidget(); qobject_cast<QMenu*>(up); up = up->parentWidget()) {
+      chain.prepend(static_cast<QMenu*>(up));
+    }
+    for (QMenu* m : chain) OpenMenu(m);
+    return menu;
+  }
+  return nullptr;
+}
+
 void ClickMenuItem(QMenu* menu, QAction* item) {
   if (!menu->isVisible()) OpenMenu(menu);
   const QRect place = menu->actionGeometry(item);

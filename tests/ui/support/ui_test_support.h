@@ -60,6 +60,9 @@ void SaveShot(QWidget* widget, const QString& name);
 // Opens a pop-up menu as the user does: it shows (and updates its items) below its owner; an
 // open menu is closed and opened again.
 void OpenMenu(QMenu* menu);
+// The menu of the menu bar that holds `item` (directly or in a submenu), opened from the bar down
+// to it as the user does; null when no menu holds it.
+QMenu* OpenMenuHolding(QAction* item);
 // Clicks an item of the menu (opening it first when it is closed); a disabled item does nothing.
 void ClickMenuItem(QMenu* menu, QAction* item);
 // The menu's item with this text (mnemonic "&" ignored), or nullptr.
