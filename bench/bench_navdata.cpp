@@ -112,6 +112,30 @@ BENCHMARK_CAPTURE(BM_SearchAirports, x, "x")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchAirports, san_francisco, "san francisco")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_SearchAirports, nothing, "qqqqq")->Unit(benchmark::kMillisecond);
 
+// A keystroke of search as you type: the airports found, and the rows of a screenful read for
+// the list (the rest are read when scrolled to).
+void BM_FindAirportsKeystroke(benchmark::State& state, const char* text) {
+  if (!NeedWorld(state)) return;
+  AirportFile file;
+  file.Open(WorldFile());
+  file.SearchAirports("x");  // the index, built when the dialog opens
+  size_t rows = 0;
+  SearchRow row;
+  for (auto _ : state) {
+    const std::vector<uint32_t> found = file.FindAirports(text);
+    for (size_t i = 0; i < found.size() && i < 20; ++i) file.AirportRowAt(found[i], &row);
+    rows = found.size();
+    benchmark::DoNotOptimize(rows);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK_CAPTURE(BM_FindAirportsKeystroke, san, "san")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindAirportsKeystroke, international, "international")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindAirportsKeystroke, airport, "airport")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindAirportsKeystroke, x, "x")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FindAirportsKeystroke, nothing, "qqqqq")->Unit(benchmark::kMillisecond);
+
 // The scan of every record the index replaces.
 void BM_ScanAirports(benchmark::State& state, const char* text) {
   if (!NeedWorld(state)) return;

@@ -146,7 +146,15 @@ Status AirportFile::Open(const std::string& path) {
   return Status::Ok();
 }
 
+AirportFile::~AirportFile() { JoinNamesBuilder(); }
+
+void AirportFile::JoinNamesBuilder() const {
+  if (names_builder_.joinable()) names_builder_.join();
+}
+
 void AirportFile::Close() {
+  JoinNamesBuilder();
+  names_ready_.store(false, std::memory_order_release);
   map_.Close();
   path_.clear();
   description_.clear();
@@ -155,6 +163,7 @@ void AirportFile::Close() {
   navaids_.clear();
   airport_names_.Clear();
   airport_places_.Clear();
+  navaid_places_.Clear();
 }
 
 const AirportFile::IndexEntry* AirportFile::FindIndex(uint32_t key) const {
@@ -310,19 +319,54 @@ void AirportFile::BuildAirportNames() const {
     airport_names_.AddText(raw.city);
   }
   airport_names_.Finish();
+  names_ready_.store(true, std::memory_order_release);
+}
+
+void AirportFile::PrepareAirportSearch() const {
+  if (index_.empty() || names_ready_.load(std::memory_order_acquire) ||
+      names_builder_.joinable()) {
+    return;
+  }
+  names_builder_ = std::thread([this] {
+    const std::lock_guard<std::mutex> lock(names_mutex_);
+    if (airport_names_.empty()) BuildAirportNames();
+  });
+}
+
+std::vector<uint32_t> AirportFile::FindAirports(std::string_view text) const {
+  const std::string needle = SearchKey(text);
+  std::vector<uint32_t> found;
+  if (needle.find('\0') != std::string::npos) return found;  // a zero byte is in no text
+  RawRecord raw;
+  if (needle.empty()) {  // every record
+    for (size_t i = index_.size(); i-- > 0;) {
+      if (ParseRecord(index_[i], &raw)) found.push_back(static_cast<uint32_t>(i));
+    }
+    return found;
+  }
+  {
+    const std::lock_guard<std::mutex> lock(names_mutex_);
+    if (airport_names_.empty() && !index_.empty()) BuildAirportNames();
+    found = airport_names_.Find(needle);
+  }
+  std::reverse(found.begin(), found.end());
+  return found;
+}
+
+bool AirportFile::AirportRowAt(uint32_t position, SearchRow* row) const {
+  RawRecord raw;
+  if (position >= index_.size() || !ParseRecord(index_[position], &raw)) return false;
+  *row = AirportRow(index_[position], raw);
+  return true;
 }
 
 std::vector<SearchRow> AirportFile::SearchAirports(std::string_view text) const {
-  const std::string needle = SearchKey(text);
-  // An empty text finds every record; a zero byte is in no text.
-  if (needle.empty() || needle.find('\0') != std::string::npos) return ScanAirports(text);
-  if (airport_names_.empty() && !index_.empty()) BuildAirportNames();
-  const std::vector<uint32_t> found = airport_names_.Find(needle);
+  const std::vector<uint32_t> found = FindAirports(text);
   std::vector<SearchRow> rows;
   rows.reserve(found.size());
-  RawRecord raw;
-  for (auto i = found.rbegin(); i != found.rend(); ++i) {
-    if (ParseRecord(index_[*i], &raw)) rows.push_back(AirportRow(index_[*i], raw));
+  SearchRow row;
+  for (const uint32_t i : found) {
+    if (AirportRowAt(i, &row)) rows.push_back(std::move(row));
   }
   return rows;
 }
@@ -338,6 +382,17 @@ void AirportFile::BuildAirportPlaces() const {
     places[i] = {raw.header.latitude / 3600.0, -raw.header.longitude / 3600.0};
   }
   airport_places_.Build(places);
+}
+
+std::vector<uint32_t> AirportFile::NearestNavAids(double latitude, double longitude,
+                                                 size_t count) const {
+  if (navaid_places_.empty() && !navaids_.empty()) {
+    std::vector<NearestPoints::Point> places;
+    places.reserve(navaids_.size());
+    for (const NavAid& n : navaids_) places.push_back({n.latitude / 3600.0, -n.longitude / 3600.0});
+    navaid_places_.Build(places);
+  }
+  return navaid_places_.Nearest(latitude, longitude, count);
 }
 
 std::vector<SearchRow> AirportFile::NearestAirports(double latitude, double longitude,

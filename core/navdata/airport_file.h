@@ -1,8 +1,11 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "core/base/status.h"
@@ -25,6 +28,11 @@ inline constexpr const char* kAirportFileUnsupported = "Unsupported Airport file
 // as not found, in lookups and searches alike.
 class AirportFile {
  public:
+  AirportFile() = default;
+  AirportFile(const AirportFile&) = delete;
+  AirportFile& operator=(const AirportFile&) = delete;
+  ~AirportFile();
+
   // Opens `path`, replacing any file open before. Failures leave no file open and return
   // "Error:\nUnable to open Airport file.\n" + the system's text, or "Unsupported Airport file."
   // (wrong version, or header, description, index or table not inside the file).
@@ -54,10 +62,24 @@ class AirportFile {
   std::vector<SearchRow> SearchAirports(std::string_view text) const;
   // The same by reading every record (what the index must agree with).
   std::vector<SearchRow> ScanAirports(std::string_view text) const;
+  // The airports SearchAirports finds, in the same order, as index positions for AirportRowAt:
+  // rows are read when they are shown.
+  std::vector<uint32_t> FindAirports(std::string_view text) const;
+  // The row of an index position; false when the position is not in the file or its record is
+  // damaged.
+  bool AirportRowAt(uint32_t position, SearchRow* row) const;
+  // Starts building the index of names and cities on a thread of its own, once for the open
+  // file; a search made meanwhile waits for it. Closing the file waits for it too.
+  void PrepareAirportSearch() const;
+  // True once the index is built (a search then takes well under a millisecond).
+  bool airport_search_ready() const { return names_ready_.load(std::memory_order_acquire); }
   // The `count` airports nearest a place (degrees, north and east positive), nearest first. The
   // first call reads every record's position once into a spatial index, which the following
   // calls use.
   std::vector<SearchRow> NearestAirports(double latitude, double longitude, size_t count) const;
+  // The `count` navigation aids nearest a place, as positions in navaids(), nearest first (a
+  // spatial index built by the first call).
+  std::vector<uint32_t> NearestNavAids(double latitude, double longitude, size_t count) const;
   // Navigation aids whose name contains `text`, last table entry first.
   std::vector<SearchRow> SearchNavAids(std::string_view text) const;
 
@@ -84,6 +106,8 @@ class AirportFile {
   bool RawText(uint32_t offset, std::string_view* text) const;
   uint32_t DecodeAirport(const IndexEntry& entry, Airport* out) const;
   void BuildAirportNames() const;
+  // Waits for a build started by PrepareAirportSearch.
+  void JoinNamesBuilder() const;
   void BuildAirportPlaces() const;
   SearchRow AirportRow(const IndexEntry& entry, const RawRecord& raw) const;
 
@@ -93,8 +117,13 @@ class AirportFile {
   uint32_t valid_until_ = 0;
   std::vector<IndexEntry> index_;
   std::vector<NavAid> navaids_;
-  // Upper-cased names and cities by index entry, built by the first search.
+  // Upper-cased names and cities by index entry, built by the first search or in the background
+  // (names_mutex_ guards it while a builder runs).
   mutable NameSearchIndex airport_names_;
+  mutable std::mutex names_mutex_;
+  mutable std::thread names_builder_;
+  mutable std::atomic<bool> names_ready_{false};
   // The airports' positions by index entry, built by the first nearest-airports query.
   mutable NearestPoints airport_places_;
+  mutable NearestPoints navaid_places_;
 };

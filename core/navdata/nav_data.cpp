@@ -11,12 +11,12 @@ NavData::NavData(SettingsStore& settings)
 
 Status NavData::OpenAirportFile(const std::string& path) {
   current_ = Airport();
-  return file_.Open(path);
+  return file_->Open(path);
 }
 
 Status NavData::SwitchAirportFile(const std::string& path) {
-  AirportFile candidate;
-  Status opened = candidate.Open(path);
+  auto candidate = std::make_unique<AirportFile>();
+  Status opened = candidate->Open(path);
   if (!opened) return opened;
   file_ = std::move(candidate);
   current_ = Airport();
@@ -25,7 +25,7 @@ Status NavData::SwitchAirportFile(const std::string& path) {
 
 uint32_t NavData::LoadAirport(std::string_view ident) {
   Airport airport;
-  const uint32_t offset = file_.ReadAirport(ident, &airport);
+  const uint32_t offset = file_->ReadAirport(ident, &airport);
   if (offset == 0) return 0;
   current_ = std::move(airport);
   PushRecent(recent_airports_, ident);
@@ -35,17 +35,17 @@ uint32_t NavData::LoadAirport(std::string_view ident) {
 
 bool NavData::GetAirportSummary(std::string_view ident, AirportHeader* header,
                                 std::string* name) const {
-  return file_.ReadAirportSummary(ident, header, name);
+  return file_->ReadAirportSummary(ident, header, name);
 }
 
 bool NavData::FindNavAid(std::string_view ident, NavAid* record, std::string* name) {
-  if (!file_.ReadNavAid(ident, record, name)) return false;
+  if (!file_->ReadNavAid(ident, record, name)) return false;
   TouchRecentNavAid(ident);
   return true;
 }
 
 std::vector<NavAidEntry> NavData::FindNavAids(std::string_view ident) {
-  std::vector<NavAidEntry> found = file_.ReadNavAids(ident);
+  std::vector<NavAidEntry> found = file_->ReadNavAids(ident);
   if (!found.empty()) TouchRecentNavAid(ident);
   return found;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,9 @@ class NavData {
   // Opens another airport file in place of the one open; when it fails, the file open before
   // stays open and the current airport is kept.
   Status SwitchAirportFile(const std::string& path);
-  void CloseAirportFile() { file_.Close(); }
-  bool is_loaded() const { return file_.is_open(); }
-  const AirportFile& file() const { return file_; }
+  void CloseAirportFile() { file_->Close(); }
+  bool is_loaded() const { return file_->is_open(); }
+  const AirportFile& file() const { return *file_; }
 
   // Reads the airport into the current airport and moves the identifier, exactly as typed, to
   // the front of the recent airports (written to "Airports"). Returns the record's offset, or 0
@@ -46,10 +47,10 @@ class NavData {
                     std::string* name);
 
   std::vector<SearchRow> SearchAirports(std::string_view text) const {
-    return file_.SearchAirports(text);
+    return file_->SearchAirports(text);
   }
   std::vector<SearchRow> SearchNavAids(std::string_view text) const {
-    return file_.SearchNavAids(text);
+    return file_->SearchNavAids(text);
   }
 
   const std::vector<std::string>& recent_airports() const { return recent_airports_; }
@@ -59,7 +60,7 @@ class NavData {
 
  private:
   SettingsStore& settings_;
-  AirportFile file_;
+  std::unique_ptr<AirportFile> file_ = std::make_unique<AirportFile>();  // never null
   Airport current_;
   std::vector<std::string> recent_airports_;
   std::vector<std::string> recent_navaids_;

@@ -241,6 +241,55 @@ TEST_F(AirportFileTest, SearchAfterOpeningAnotherFileFindsThatFilesAirports) {
   EXPECT_TRUE(file.SearchAirports("heathrow").empty());
 }
 
+// The index built in the background: a search made meanwhile waits for it and finds what the
+// scan finds; closing, reopening or destroying the file while it is built is safe; rows are read
+// by position in the search's order.
+TEST_F(AirportFileTest, SearchIndexBuiltInTheBackground) {
+  NavFileContent other;
+  other.description = "Other";
+  other.valid_until = EncodeValidUntil({2026, 12, 31});
+  other.airports = {MakeAirport("EGLL", "Heathrow", "London", 185000, 1000)};
+  TempDir dir;
+  ASSERT_TRUE(WriteFileAtomic(dir.File("other.nav"), BuildOrDie(other)).ok);
+  for (int round = 0; round < 20; ++round) {
+    AirportFile file;
+    ASSERT_TRUE(file.Open(path_).ok);
+    EXPECT_FALSE(file.airport_search_ready());
+    file.PrepareAirportSearch();
+    file.PrepareAirportSearch();  // once per open file
+    switch (round % 4) {
+      case 0: {
+        EXPECT_EQ(file.SearchAirports("ton"), file.ScanAirports("ton"));
+        EXPECT_TRUE(file.airport_search_ready());
+        const std::vector<uint32_t> found = file.FindAirports("seattle");
+        ASSERT_EQ(found.size(), 2u);
+        SearchRow row;
+        std::vector<std::string> idents;
+        for (uint32_t i : found) {
+          ASSERT_TRUE(file.AirportRowAt(i, &row));
+          idents.push_back(row.ident);
+        }
+        EXPECT_EQ(idents, (std::vector<std::string>{"KSEA", "KBFI"}));  // last entries first
+        EXPECT_FALSE(file.AirportRowAt(static_cast<uint32_t>(file.airport_count()), &row));
+        break;
+      }
+      case 1:
+        file.Close();
+        EXPECT_FALSE(file.airport_search_ready());
+        EXPECT_TRUE(file.FindAirports("seattle").empty());
+        break;
+      case 2:
+        ASSERT_TRUE(file.Open(dir.File("other.nav")).ok);
+        EXPECT_FALSE(file.airport_search_ready());
+        EXPECT_EQ(file.FindAirports("heathrow").size(), 1u);
+        EXPECT_TRUE(file.FindAirports("seattle").empty());
+        break;
+      default:
+        break;  // destroyed while building
+    }
+  }
+}
+
 TEST_F(AirportFileTest, NavAidSearchShowsTypeTexts) {
   AirportFile file;
   ASSERT_TRUE(file.Open(path_).ok);

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 
 #include "core/base/commands.h"
 #include "core/navdata/airport_rows.h"
@@ -150,8 +150,8 @@ class AirportDirectoryScreensTest : public QObject {
                  QVERIFY(dialog->focusWidget());
                  QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
                  QApplication::processEvents();
-                 QTreeWidget* list = dialog->list();
-                 rows = list->topLevelItemCount();
+                 QTreeView* list = dialog->list();
+                 rows = list->model()->rowCount();
                  for (int c = 0; c < 3; ++c) total += list->columnWidth(c);
                  viewport = list->viewport()->width();
                  scroll = list->horizontalScrollBar()->maximum();

@@ -271,12 +271,9 @@ class AirportViewTest : public QObject {
           prompt = d->findChild<QLabel*>()->text();
           d->text_field()->setText(QStringLiteral("portland"));
           d->findChild<QPushButton*>(QStringLiteral("searchButton"))->click();
-          for (int i = 0; i < d->list()->topLevelItemCount(); ++i) {
-            idents << d->list()->topLevelItem(i)->text(0);
-          }
+          idents = ListColumn(d->list(), 0);
           SaveShot(d, QStringLiteral("airport_search_portrait"));
-          const auto found = d->list()->findItems(QStringLiteral("KPDX"), Qt::MatchExactly, 0);
-          if (!found.isEmpty()) d->list()->setCurrentItem(found.first());
+          TapListRow(d->list(), 0, QStringLiteral("KPDX"));
           d->findChild<QPushButton*>(QStringLiteral("selectButton"))->click();
         });
     QVERIFY(messages.isEmpty());
@@ -304,7 +301,7 @@ class AirportViewTest : public QObject {
 
     dialog.text_field()->setText(QStringLiteral("nowhere at all"));
     QCOMPARE(WhileModal([&] { dialog.Search(); }, ok), QStringList{"No airports found."});
-    QCOMPARE(dialog.list()->topLevelItemCount(), 0);
+    QCOMPARE(dialog.list()->model()->rowCount(), 0);
     dialog.text_field()->clear();
     QCOMPARE(WhileModal([&] { dialog.Search(); }, ok),
              QStringList{"Please enter the text you wish to search for."});
@@ -312,7 +309,7 @@ class AirportViewTest : public QObject {
 
     dialog.text_field()->setText(QStringLiteral("toronto"));
     dialog.Search();
-    QVERIFY(dialog.list()->topLevelItemCount() >= 2);
+    QVERIFY(dialog.list()->model()->rowCount() >= 2);
     dialog.list()->clearSelection();
     dialog.Select();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -433,9 +430,8 @@ class AirportViewTest : public QObject {
                    }
                    d->text_field()->setText(QStringLiteral("Seattle"));
                    d->Search();
-                   if (d->list()->topLevelItemCount() > 0) {
-                     d->list()->setCurrentItem(d->list()->topLevelItem(0));
-                   }
+                   const QStringList found = ListColumn(d->list(), 0);
+                   if (!found.isEmpty()) TapListRow(d->list(), 0, found.first());
                    SaveShot(d, QStringLiteral("airport_search_") + shape);
                    search_size = d->size();
                    d->reject();

@@ -272,8 +272,7 @@ class SunTimesDialogTest : public QObject {
           TapAndType(s->text_field(), QStringLiteral("portland"));
           QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("searchButton")),
                             Qt::LeftButton);
-          const auto found = s->list()->findItems(QStringLiteral("KPDX"), Qt::MatchExactly, 0);
-          if (!found.isEmpty()) s->list()->setCurrentItem(found.first());
+          TapListRow(s->list(), 0, QStringLiteral("KPDX"));
           QTest::mouseClick(s->findChild<QPushButton*>(QStringLiteral("selectButton")),
                             Qt::LeftButton);
         });

@@ -6,17 +6,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTimer>
+#include <QTreeView>
 
 #include "core/base/settings_keys.h"
 #include "core/navdata/airport_directory.h"
 #include "ui/base/column_fit.h"
 #include "ui/base/field_style.h"
+#include "ui/base/qt_text.h"
+#include "ui/navdata/airport_search_model.h"
+
+namespace {
+// Rows measured for the column widths, those in view first: enough for a screenful and its
+// neighbours, so that thousands of results are not all read to lay out the list.
+constexpr int kMeasuredRows = 60;
+}  // namespace
 
 CAirportSearchDialog::CAirportSearchDialog(NavHost& app, QWidget* parent)
     : CKeypadDialog(app, app.store(), QStringLiteral("Airport Search"), parent), host_(app) {
   setObjectName(QStringLiteral("airportSearchDialog"));
   prompt_ = new QLabel(this);
+  count_ = new QLabel(this);
+  count_->setObjectName(QStringLiteral("resultCount"));
+  count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   text_ = new QLineEdit(this);
   text_->setObjectName(QStringLiteral("searchText"));
   text_->setMaxLength(static_cast<int>(kAirportSearchTextLimit));
@@ -25,10 +37,10 @@ CAirportSearchDialog::CAirportSearchDialog(NavHost& app, QWidget* parent)
   select_ = new QPushButton(QStringLiteral("Select"), this);
   select_->setObjectName(QStringLiteral("selectButton"));
 
-  list_ = new QTreeWidget(this);
+  model_ = new CAirportSearchModel(host_.nav_data(), this);
+  list_ = new QTreeView(this);
   list_->setObjectName(QStringLiteral("resultList"));
-  list_->setColumnCount(3);
-  list_->setHeaderLabels({QStringLiteral("Ident"), QStringLiteral("Name"), QStringLiteral("City")});
+  list_->setModel(model_);
   list_->setRootIsDecorated(false);
   list_->setUniformRowHeights(true);
   list_->setAllColumnsShowFocus(true);
@@ -36,16 +48,22 @@ CAirportSearchDialog::CAirportSearchDialog(NavHost& app, QWidget* parent)
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->header()->setStretchLastSection(false);
   list_->header()->setMinimumSectionSize(10);
+  list_->header()->setResizeContentsPrecision(kMeasuredRows);
   list_->setTextElideMode(Qt::ElideRight);
   // The identifier as wide as it needs; name and city share the rest of the width and give up
   // room (eliding) only when their texts need more than the list has.
   KeepColumnsFitted(list_, {{1, 2}, true});
 
+  wait_ = new QTimer(this);
+  wait_->setInterval(10);
+  connect(wait_, &QTimer::timeout, this, &CAirportSearchDialog::Follow);
+
   LoadFieldSetting(keys::kAirportSearch, text_);
   connect(search_, &QPushButton::clicked, this, &CAirportSearchDialog::Search);
   connect(text_, &QLineEdit::returnPressed, this, &CAirportSearchDialog::Search);
+  connect(text_, &QLineEdit::textChanged, this, &CAirportSearchDialog::Follow);
   connect(select_, &QPushButton::clicked, this, &CAirportSearchDialog::Select);
-  connect(list_, &QTreeWidget::itemDoubleClicked, this, &CAirportSearchDialog::Select);
+  connect(list_, &QTreeView::doubleClicked, this, &CAirportSearchDialog::Select);
 
   FitButtonToText(search_);
   FitButtonToText(select_);
@@ -53,6 +71,10 @@ CAirportSearchDialog::CAirportSearchDialog(NavHost& app, QWidget* parent)
   SetKeypadShown(false);
   InitDialog();
   text_->setFocus();
+  // The index of names and cities is built on a thread of its own; the list shows the stored
+  // text's airports when it is ready.
+  host_.nav_data().file().PrepareAirportSearch();
+  Follow();
 }
 
 QLayout* CAirportSearchDialog::CreateFieldsLayout(ScreenShape shape) {
@@ -61,7 +83,10 @@ QLayout* CAirportSearchDialog::CreateFieldsLayout(ScreenShape shape) {
   auto* layout = new QVBoxLayout;
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(3);
-  layout->addWidget(prompt_);
+  auto* heading = new QHBoxLayout;
+  heading->addWidget(prompt_);
+  heading->addWidget(count_, 1);
+  layout->addLayout(heading);
   auto* entry = new QHBoxLayout;
   entry->setSpacing(4);
   entry->addWidget(text_, 1);
@@ -84,30 +109,45 @@ QLayout* CAirportSearchDialog::CreateFieldsLayout(ScreenShape shape) {
   return layout;
 }
 
-void CAirportSearchDialog::Search() {
-  list_->clear();
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  const AirportSearchOutcome out =
-      SearchAirportsFor(host_.nav_data(), app().store(), text_->text().toStdString());
-  QApplication::restoreOverrideCursor();
-  if (!out.message.empty()) {
-    ShowMessage(QString::fromStdString(out.message));
+void CAirportSearchDialog::Follow() {
+  const AirportFile& file = host_.nav_data().file();
+  const QString text = text_->text();
+  if (text.isEmpty() || !file.is_open()) {
+    wait_->stop();
+    model_->Clear();
+    count_->clear();
     return;
   }
-  QList<QTreeWidgetItem*> items;
-  for (const SearchRow& r : out.rows) {
-    auto* item =
-        new QTreeWidgetItem({QString::fromStdString(r.ident), QString::fromStdString(r.name),
-                             QString::fromStdString(r.detail)});
-    item->setToolTip(1, item->text(1));
-    item->setToolTip(2, item->text(2));
-    items << item;
+  if (!file.airport_search_ready()) {
+    wait_->start();
+    return;
   }
-  list_->addTopLevelItems(items);
+  wait_->stop();
+  model_->SetResults(file.FindAirports(text.toStdString()));
+  const int found = model_->rowCount();
+  count_->setText(found == 0   ? QStringLiteral("None found")
+                  : found == 1 ? QStringLiteral("1 airport")
+                               : QStringLiteral("%L1 airports").arg(found));
+}
+
+void CAirportSearchDialog::Search() {
+  wait_->stop();
+  model_->Clear();
+  count_->clear();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::string text = text_->text().toStdString();
+  const AirportSearchOutcome out = SearchAirportsFor(host_.nav_data(), app().store(), text);
+  QApplication::restoreOverrideCursor();
+  if (!out.message.empty()) {
+    ShowMessage(QText(out.message));
+    return;
+  }
+  Follow();
 }
 
 void CAirportSearchDialog::Select() {
-  const QList<QTreeWidgetItem*> selected = list_->selectedItems();
-  ident_ = selected.isEmpty() ? QString() : selected.first()->text(0);
+  const QModelIndexList selected = list_->selectionModel()->selectedRows();
+  ident_ = selected.isEmpty() ? QString() : model_->Ident(selected.first().row());
+  if (!ident_.isEmpty()) app().store().SetString(keys::kAirportSearch, text_->text().toStdString());
   accept();
 }

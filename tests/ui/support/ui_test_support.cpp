@@ -161,6 +161,27 @@ bool ChooseComboItem(QComboBox* combo, const QString& text) {
   return combo->currentText() == text;  // a list may reorder itself on the choice
 }
 
+QStringList ListColumn(QAbstractItemView* list, int column) {
+  QStringList texts;
+  const QAbstractItemModel* model = list->model();
+  for (int r = 0; r < model->rowCount(list->rootIndex()); ++r) {
+    texts << model->index(r, column, list->rootIndex()).data().toString();
+  }
+  return texts;
+}
+
+bool TapListRow(QAbstractItemView* list, int column, const QString& text) {
+  const int row = static_cast<int>(ListColumn(list, column).indexOf(text));
+  if (row < 0) return false;
+  const QModelIndex item = list->model()->index(row, column, list->rootIndex());
+  list->scrollTo(item);
+  QApplication::processEvents();
+  const QPoint at = list->visualRect(item).center();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+  QApplication::processEvents();
+  return list->currentIndex().row() == row;
+}
+
 void TouchAndHold(QWidget* widget, QPoint pos) {
   static QPointingDevice* screen = QTest::createTouchDevice();
   QTest::touchEvent(widget, screen).press(0, pos, widget);

@@ -7,6 +7,7 @@
 
 #include "ui/app/nimbrel_app.h"
 
+class QAbstractItemView;
 class QAction;
 class QComboBox;
 class QMenu;
@@ -70,6 +71,11 @@ QAction* MenuItem(QMenu* menu, const QString& text);
 
 // Chooses the list item with this text from a combo box's drop-down, as a tap does.
 bool ChooseComboItem(QComboBox* combo, const QString& text);
+
+// The texts of a list's column, top to bottom.
+QStringList ListColumn(QAbstractItemView* list, int column);
+// Scrolls a list to the first row whose `column` holds `text` and taps it; false when no row does.
+bool TapListRow(QAbstractItemView* list, int column, const QString& text);
 
 // Holds a touch still on `widget` at `pos` until the press-and-hold interval has passed, then
 // lifts it (the long press of a touch screen).
