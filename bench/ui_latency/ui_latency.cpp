@@ -218,7 +218,8 @@ QString BuildWorld(const QString& folder) {
 }
 
 const int kViews[] = {ID_VIEW_WEIGHT_BALANCE,  ID_VIEW_TIMES,     ID_VIEW_AIRPORT_DIRECTORY,
-                      ID_VIEW_FLIGHT_PLANNING, ID_VIEW_CHECKLIST, ID_VIEW_TIME_ZONES};
+                      ID_VIEW_FLIGHT_PLANNING, ID_VIEW_CHECKLIST, ID_VIEW_TIME_ZONES,
+                      ID_VIEW_NEAREST};
 
 QString ViewName(CMainFrame* frame) { return frame->current_view()->title(); }
 

@@ -8,6 +8,7 @@ constexpr ViewInfo kViews[] = {
     {33030, "Flight Planning", "FlightPlanning"},
     {33123, "Checklist", "CheckList"},
     {33127, "Time Zones", "TimeZones"},
+    {33140, "Nearest", "Nearest"},
 };
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-// The six views: persistent command number, title and help topic.
+// The views: persistent command number, title and help topic.
 struct ViewInfo {
   int32_t command;
   const char* title;

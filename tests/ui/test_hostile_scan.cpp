@@ -42,7 +42,8 @@ const Shape kShapes[] = {
     {"portrait", {240, 320}}, {"landscape", {320, 240}}, {"square", {240, 240}}};
 
 const int kViews[] = {ID_VIEW_WEIGHT_BALANCE,  ID_VIEW_TIMES,     ID_VIEW_AIRPORT_DIRECTORY,
-                      ID_VIEW_FLIGHT_PLANNING, ID_VIEW_CHECKLIST, ID_VIEW_TIME_ZONES};
+                      ID_VIEW_FLIGHT_PLANNING, ID_VIEW_CHECKLIST, ID_VIEW_TIME_ZONES,
+                      ID_VIEW_NEAREST};
 
 // What a pilot might type by mistake or on purpose: words that printf prints for numbers, numbers
 // beyond a double, numbers that round to zero, a negative number as large as an aircraft's empty

@@ -236,7 +236,8 @@ class NightModeTest : public QObject {
   // every screen in every shape and in the preferences: at least 3:1 against its ground.
   void controlOutlinesStandOutAtNight() {
     const int views[] = {ID_VIEW_WEIGHT_BALANCE,  ID_VIEW_TIMES,     ID_VIEW_AIRPORT_DIRECTORY,
-                         ID_VIEW_FLIGHT_PLANNING, ID_VIEW_CHECKLIST, ID_VIEW_TIME_ZONES};
+                         ID_VIEW_FLIGHT_PLANNING, ID_VIEW_CHECKLIST, ID_VIEW_TIME_ZONES,
+                         ID_VIEW_NEAREST};
     for (const QSize size : {QSize(240, 320), QSize(320, 240), QSize(240, 240)}) {
       for (int id : views) {
         TestApp t(size);

@@ -42,7 +42,8 @@ const Screen kViews[] = {{ID_VIEW_WEIGHT_BALANCE, "weight_balance"},
                          {ID_VIEW_AIRPORT_DIRECTORY, "airport_directory"},
                          {ID_VIEW_FLIGHT_PLANNING, "flight_planning"},
                          {ID_VIEW_CHECKLIST, "checklist"},
-                         {ID_VIEW_TIME_ZONES, "time_zones"}};
+                         {ID_VIEW_TIME_ZONES, "time_zones"},
+                         {ID_VIEW_NEAREST, "nearest"}};
 const Screen kDialogs[] = {{ID_FILE_ABOUT, "about"},
                            {ID_FILE_PREFERENCES, "preferences"},
                            {ID_EDIT_AIRCRAFT, "aircraft_list"},

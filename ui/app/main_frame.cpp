@@ -162,9 +162,9 @@ QMenu* CMainFrame::BuildViewMenu() {
   // One checked item: choosing the current view again keeps its tick.
   auto* views = new QActionGroup(menu);
   views->setExclusive(true);
-  const int menu_order[] = {ID_VIEW_AIRPORT_DIRECTORY, ID_VIEW_CHECKLIST,
-                            ID_VIEW_FLIGHT_PLANNING,   ID_VIEW_TIMES,
-                            ID_VIEW_TIME_ZONES,        ID_VIEW_WEIGHT_BALANCE};
+  const int menu_order[] = {ID_VIEW_AIRPORT_DIRECTORY, ID_VIEW_CHECKLIST, ID_VIEW_FLIGHT_PLANNING,
+                            ID_VIEW_NEAREST,           ID_VIEW_TIMES,     ID_VIEW_TIME_ZONES,
+                            ID_VIEW_WEIGHT_BALANCE};
   for (const int view_command : menu_order) {
     const ViewInfo* v = FindView(view_command);
     QAction* action = menu->addAction(QString::fromUtf8(v->title));
@@ -172,6 +172,8 @@ QMenu* CMainFrame::BuildViewMenu() {
     action->setCheckable(true);
     action->setChecked(v->command == current_command_);
     views->addAction(action);
+    // The nearest airports are one key away from any view.
+    if (v->command == ID_VIEW_NEAREST) action->setShortcut(QKeySequence(Qt::Key_F6));
     const int command = v->command;
     connect(action, &QAction::triggered, this, [this, command] { SwitchView(command); });
   }

@@ -10,6 +10,7 @@
 #include "ui/aircraft/aircraft_host.h"
 #include "ui/base/qt_settings_store.h"
 #include "ui/checklists/checklists_host.h"
+#include "ui/inflight/inflight_host.h"
 #include "ui/planning/planning_host.h"
 #include "ui/times/times_host.h"
 
@@ -37,6 +38,7 @@ QString StartUsage();
 class CNimbrelApp final : public TimesHost,
                           public AircraftHost,
                           public PlanningHost,
+                          public InflightHost,
                           public ChecklistsHost {
  public:
   explicit CNimbrelApp(StartOptions options);

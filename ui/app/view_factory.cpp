@@ -4,6 +4,7 @@
 #include "ui/aircraft/weight_balance_view.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/checklists/check_list_view.h"
+#include "ui/inflight/nearest_view.h"
 #include "ui/navdata/airport_view.h"
 #include "ui/planning/planning_view.h"
 #include "ui/times/timer_view.h"
@@ -23,6 +24,8 @@ CView* CreateView(CNimbrelApp& app, int command, QWidget* parent) {
       return new CCheckListView(app, parent);
     case ID_VIEW_TIME_ZONES:
       return new CTimeZonesView(app, parent);
+    case ID_VIEW_NEAREST:
+      return new CNearestView(app, parent);
     default:
       return nullptr;
   }
