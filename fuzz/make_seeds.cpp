@@ -13,6 +13,7 @@
 #include "core/base/file_io.h"
 #include "core/base/text_codec.h"
 #include "core/checklists/checklist_store.h"
+#include "core/gps/gpx_track.h"
 #include "core/navdata/nav_file_writer.h"
 #include "core/navdata/ourairports_import.h"
 #include "core/navdata/user_waypoint.h"
@@ -223,6 +224,23 @@ int main(int argc, char** argv) {
   Seed("flight_file", "airborne", FlightFileText(flight));
   Seed("flight_file", "empty", FlightFileText(FlightTimes{}));
 
+  {
+    std::string track = GpxTrackHead("Flight 2026-12-18 0845Z");
+    TrackPoint p;
+    p.latitude = 47.5004;
+    p.longitude = -122.2173;
+    p.utc = 1797583503;
+    p.elevation_m = 9.8;
+    p.speed_knots = 65.5;
+    p.course = 172.3;
+    track += GpxTrackPointText(p);
+    p.latitude = 47.4858;
+    p.utc = *p.utc + 1;
+    p.course.reset();
+    track += GpxTrackPointText(p);
+    Seed("gpx_track", "cut.gpx", track);
+    Seed("gpx_track", "closed.gpx", track + std::string(kGpxTrackTail));
+  }
   Seed("settings_text", "recent", "Airports=KBOS,EHAM,KPVD,\nNav=BOS,PVD,\n");
   Seed("settings_text", "loading", "Aircraft=N123A\r\nPilot=170.0\r\nFuel=Full\r\n");
   Seed("settings_text", "prefs",

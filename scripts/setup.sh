@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-multimedia-dev libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libhowardhinnant-date-dev tzdata
+  libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev libhowardhinnant-date-dev libexpat1-dev tzdata
   fonts-dejavu-core xvfb xauth imagemagick socat poppler-utils
   desktop-file-utils appstream dpkg-dev file librsvg2-bin
   clang libclang-rt-14-dev ccache

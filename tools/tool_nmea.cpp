@@ -11,7 +11,9 @@
 #include "core/gps/auto_times.h"
 #include "core/gps/fix_age.h"
 #include "core/gps/gps_fix.h"
+#include "core/gps/gpx_track.h"
 #include "core/gps/nmea.h"
+#include "core/gps/nmea_replay.h"
 #include "tools/tool_command.h"
 
 namespace {
@@ -72,8 +74,34 @@ Explained Explain(const std::string& line, const NmeaValues& v) {
   return {"", ""};
 }
 
+// --gpx OUT: the track the log gives, saved atomically.
+int WriteTrack(const std::string& log, const FileBytes& file, const std::string& out,
+               int32_t takeoff_speed) {
+  const NmeaTrack track = TrackFromNmeaLog(
+      std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()),
+      takeoff_speed);
+  if (track.undated > 0) {
+    std::fprintf(stderr, "nimbrel-tool: %s: %d fixes before the first RMC with a date left out\n",
+                 log.c_str(), track.undated);
+  }
+  if (track.points.empty()) {
+    std::fprintf(stderr, "nimbrel-tool: %s: no fresh fix with a date%s: %s not written\n",
+                 log.c_str(), takeoff_speed > 0 ? " between takeoff and landing" : "", out.c_str());
+    return 1;
+  }
+  std::string text = GpxTrackHead("Track of " + log);
+  for (const TrackPoint& p : track.points) text += GpxTrackPointText(p);
+  text += kGpxTrackTail;
+  if (const Status saved = WriteFileAtomic(out, text); !saved.ok) {
+    std::fprintf(stderr, "nimbrel-tool: %s\n", saved.message.c_str());
+    return 1;
+  }
+  std::printf("%zu points written to %s\n", track.points.size(), out.c_str());
+  return 0;
+}
+
 int RunNmea(const ToolArgs& args) {
-  const ToolArgs pos = Positionals(args, {"--takeoff-gs"});
+  const ToolArgs pos = Positionals(args, {"--takeoff-gs", "--gpx"});
   if (pos.size() != 1) return UsageError("nmea needs FILE");
   int32_t takeoff_speed = 0;
   const std::string gs = OptionValue(args, "--takeoff-gs", "0");
@@ -84,6 +112,14 @@ int RunNmea(const ToolArgs& args) {
   if (!file.ok) {
     std::fprintf(stderr, "nimbrel-tool: %s: %s\n", pos[0].c_str(), file.error.c_str());
     return 1;
+  }
+  if (const std::string gpx = OptionValue(args, "--gpx"); !gpx.empty() || HasFlag(args, "--gpx")) {
+    if (gpx.empty() || gpx.starts_with("--")) return UsageError("--gpx needs OUT.gpx");
+    if (file.bytes.size() > kNmeaReplayMaxBytes) {
+      std::fprintf(stderr, "nimbrel-tool: %s: larger than 64 MB: not read\n", pos[0].c_str());
+      return 1;
+    }
+    return WriteTrack(pos[0], file, gpx, takeoff_speed);
   }
   const bool json = HasFlag(args, "--json");
   const bool explain = HasFlag(args, "--explain");
@@ -161,7 +197,7 @@ int RunNmea(const ToolArgs& args) {
 
 const ToolCommandRegistrar kRegister({
     "nmea",
-    "nmea FILE [--takeoff-gs N] [--json] [--explain]\n"
+    "nmea FILE [--takeoff-gs N] [--json] [--explain] [--gpx OUT.gpx]\n"
     "    Replays a receiver's NMEA log as the GPS link reads it: each RMC fix (time, speed,\n"
     "    magnetic heading, altitude, latitude, longitude west positive; \"-\" for a value not\n"
     "    sent) and the takeoff and landing the automatic times record at a takeoff ground speed\n"
@@ -169,7 +205,9 @@ const ToolCommandRegistrar kRegister({
     "    values), void (an RMC without a fix), refused and why (no checksum, bad checksum,\n"
     "    bad character, proprietary sentence, or the bad field: time, status, latitude,\n"
     "    longitude, speed, course, variation, fix quality, altitude), or ignored (another\n"
-    "    sentence type, or not a sentence)",
+    "    sentence type, or not a sentence). --gpx OUT.gpx writes the track the log gives as\n"
+    "    the track log would record it (one fresh fix a second, paced by the sentences' UTC\n"
+    "    times; with --takeoff-gs, only from the automatic takeoff to the landing)",
     RunNmea,
 });
 

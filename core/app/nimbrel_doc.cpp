@@ -10,7 +10,11 @@
 #include "core/times/flight_file.h"
 
 CNimbrelDoc::CNimbrelDoc(SettingsStore& store, const AppSettings& settings, DataPaths paths)
-    : store_(store), settings_(settings), paths_(std::move(paths)), nav_data_(store) {
+    : store_(store),
+      settings_(settings),
+      paths_(std::move(paths)),
+      nav_data_(store),
+      track_log_(paths_.DataFile(kTracksFolderName)) {
   timers_ = LoadCountTimers(store_);
 }
 
@@ -22,7 +26,20 @@ bool CNimbrelDoc::OnNewDocument() {
   if (!waypoints) Report(UserMessage::Icon::Error, waypoints.message);
   LoadChecklists();
   LoadFlightTimes();
+  CloseCutTracks();
   return true;
+}
+
+void CNimbrelDoc::CloseCutTracks() {
+  std::vector<std::string> errors;
+  const std::string folder = paths_.DataFile(kTracksFolderName);
+  for (const std::string& name : ::CloseCutTracks(folder, &errors)) {
+    Report(UserMessage::Icon::Information,
+           "The track log " + name +
+               " ended when the program did, in flight; it has been closed "
+               "after its last whole point.");
+  }
+  for (const std::string& error : errors) Report(UserMessage::Icon::Error, error);
 }
 
 bool CNimbrelDoc::InstallShippedChecklists(const std::string& path) {

@@ -14,6 +14,7 @@
 #include "core/base/status.h"
 #include "core/checklists/checklist_store.h"
 #include "core/gps/gps_fix.h"
+#include "core/gps/track_log.h"
 #include "core/navdata/nav_data.h"
 #include "core/navdata/waypoint_store.h"
 #include "core/planning/location_lookup.h"
@@ -89,6 +90,8 @@ class CNimbrelDoc final : public AircraftDocument {
   // The GPS receiver's latest values (all 0 while the link is not running).
   GpsFix& gps_fix() { return gps_fix_; }
   const GpsFix& gps_fix() const { return gps_fix_; }
+  // The track log of the flight under way, in the data folder's Tracks folder.
+  TrackLog& track_log() { return track_log_; }
 
   // The four timers, read from the settings at construction.
   CountTimers& timers() { return timers_; }
@@ -108,6 +111,8 @@ class CNimbrelDoc final : public AircraftDocument {
   // Copies the shipped sample checklists to `path`; false when none could be copied.
   bool InstallShippedChecklists(const std::string& path);
   void LoadFlightTimes();
+  // Closes the track files that the program left open when it ended in flight.
+  void CloseCutTracks();
   Status SaveIfChanged(bool changed);
   // Counts a change of the database and tells the watchers; returns `status`.
   Status Changed(Status status);
@@ -129,6 +134,7 @@ class CNimbrelDoc final : public AircraftDocument {
   std::string flight_times_save_error_;
   CountTimers timers_;
   GpsFix gps_fix_;
+  TrackLog track_log_;
   ChecklistStore checklists_;
   int current_type_id_ = 0;
   LateralSwitches lateral_switches_;

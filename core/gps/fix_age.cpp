@@ -15,12 +15,20 @@ std::optional<GpsFreshFix> FreshFix(const GpsFix& fix, int64_t now_ms) {
   GpsFreshFix f{};
   f.time = fix.time.load();
   f.ground_speed = fix.ground_speed.load();
-  if (fix.heading_known.load()) f.heading = fix.heading.load();
+  f.speed_knots = fix.speed_knots.load();
+  if (fix.heading_known.load()) {
+    f.heading = fix.heading.load();
+    f.course = fix.course.load();
+  }
+  if (const uint32_t date = fix.date.load(); date != 0) f.date = date;
   f.latitude = fix.latitude.load();
   f.longitude = fix.longitude.load();
   if (fix.altitude_known.load()) {
     const int64_t altitude_age = now_ms - fix.altitude_at_ms.load();
-    if (altitude_age >= 0 && altitude_age < kGpsFixMaxAgeMs) f.altitude = fix.altitude.load();
+    if (altitude_age >= 0 && altitude_age < kGpsFixMaxAgeMs) {
+      f.altitude = fix.altitude.load();
+      f.altitude_m = fix.altitude_m.load();
+    }
   }
   f.age_ms = age;
   return f;

@@ -13,13 +13,17 @@ inline constexpr int64_t kGpsFixMaxAgeMs = 3000;
 enum class GpsFixState { NoReceiver, Searching, Fresh };
 
 struct GpsFreshFix {
-  uint32_t time;                    // hhmmss, UTC
-  uint32_t ground_speed;            // knots
-  std::optional<uint32_t> heading;  // degrees magnetic, 0..359; nullopt: no course sent
-  double latitude;                  // degrees, north positive
-  double longitude;                 // degrees, west positive
-  std::optional<int32_t> altitude;  // feet, from a GGA as young as the fix; nullopt: none
-  int64_t age_ms;                   // now - rmc_at_ms
+  uint32_t time;                     // hhmmss, UTC
+  uint32_t ground_speed;             // knots
+  std::optional<uint32_t> heading;   // degrees magnetic, 0..359; nullopt: no course sent
+  double latitude;                   // degrees, north positive
+  double longitude;                  // degrees, west positive
+  std::optional<int32_t> altitude;   // feet, from a GGA as young as the fix; nullopt: none
+  double speed_knots;                // the ground speed as sent
+  std::optional<double> course;      // degrees true as sent, with `heading`
+  std::optional<uint32_t> date;      // ddmmyy when the RMC had one
+  std::optional<double> altitude_m;  // metres, with `altitude`
+  int64_t age_ms;                    // now - rmc_at_ms
 };
 
 // The last valid RMC when it arrived since the last Clear, is younger than kGpsFixMaxAgeMs

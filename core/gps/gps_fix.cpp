@@ -5,6 +5,7 @@ void GpsFix::Apply(const NmeaValues& v, int64_t now_ms) {
     case NmeaSentence::Gga:
       if (!v.altitude) return;
       altitude = *v.altitude;
+      altitude_m = v.altitude_m.value_or(0);
       altitude_at_ms = now_ms;
       altitude_known = true;
       return;
@@ -18,7 +19,10 @@ void GpsFix::Apply(const NmeaValues& v, int64_t now_ms) {
       return;
   }
   ground_speed = v.ground_speed;
+  speed_knots = v.speed_knots;
   if (v.heading) heading = *v.heading;
+  course = v.course.value_or(0);
+  date = v.date.value_or(0);
   heading_known = v.heading.has_value();
   latitude_raw = v.latitude_raw;
   longitude_raw = v.longitude_raw;
@@ -39,8 +43,12 @@ void GpsFix::Clear() {
   altitude_known = false;
   time = 0;
   ground_speed = 0;
+  speed_knots = 0;
   heading = 0;
+  course = 0;
+  date = 0;
   altitude = 0;
+  altitude_m = 0;
   latitude_raw = 0;
   longitude_raw = 0;
   latitude = 0;

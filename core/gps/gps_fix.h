@@ -16,6 +16,10 @@ struct GpsFix {
   std::atomic<double> longitude_raw{0};   // dddmm.mmmm as sent
   std::atomic<double> latitude{0};        // degrees, north positive
   std::atomic<double> longitude{0};       // degrees, west positive
+  std::atomic<double> speed_knots{0};     // knots as sent
+  std::atomic<double> course{0};          // degrees true as sent; only when heading_known
+  std::atomic<uint32_t> date{0};          // ddmmyy; 0: the last valid RMC had no date
+  std::atomic<double> altitude_m{0};      // metres; only when altitude_known
 
   std::atomic<int64_t> rmc_at_ms{0};   // MonotonicMs() when the last valid RMC arrived; 0: none
   std::atomic<uint32_t> rmc_count{0};  // valid RMCs since Clear (the link clears on Start, Stop)

@@ -163,8 +163,21 @@ NmeaValues Refused(NmeaRefusal refusal) {
   return v;
 }
 
+// ddmmyy: a day of the month 1..31 and a month 1..12 (the days of each month are not checked:
+// the date only stamps a track).
+std::optional<uint32_t> ReadDate(std::string_view text) {
+  if (text.size() != 6) return std::nullopt;
+  for (const char c : text) {
+    if (!IsDigit(c)) return std::nullopt;
+  }
+  const uint32_t d = static_cast<uint32_t>((text[0] - '0') * 10 + (text[1] - '0'));
+  const uint32_t m = static_cast<uint32_t>((text[2] - '0') * 10 + (text[3] - '0'));
+  if (d < 1 || d > 31 || m < 1 || m > 12) return std::nullopt;
+  return d * 10000 + m * 100 + static_cast<uint32_t>((text[4] - '0') * 10 + (text[5] - '0'));
+}
+
 // Fields: 1 time, 2 status, 3-4 latitude, 5-6 longitude, 7 speed (knots), 8 course (true),
-// 9 date (not used), 10-11 magnetic variation, 12 mode (NMEA 2.3 on).
+// 9 date (optional: a bad one is no date), 10-11 magnetic variation, 12 mode (NMEA 2.3 on).
 NmeaValues ReadRmc(std::string_view body) {
   NmeaValues v;
   const std::string_view status = Field(body, 2);
@@ -205,7 +218,10 @@ NmeaValues ReadRmc(std::string_view body) {
   v.longitude_raw = lon->raw;
   v.longitude = lon->degrees;
   v.ground_speed = static_cast<uint32_t>(speed->whole);
+  v.speed_knots = static_cast<double>(speed->nano) / kNano;
+  v.date = ReadDate(Field(body, 9));
   if (course) {
+    v.course = static_cast<double>(course->nano) / kNano;
     // Magnetic = true + west variation - east variation, truncated to whole degrees.
     constexpr int64_t kTurn = 360 * kNano;
     const int64_t magnetic = ((course->nano + west_variation) % kTurn + kTurn) % kTurn;
@@ -231,37 +247,80 @@ NmeaValues ReadGga(std::string_view body) {
   // Feet = metres x 3.3, truncated towards zero.
   const int64_t feet = metres->nano * 33 / 10 / kNano;
   v.altitude = static_cast<int32_t>(below ? -feet : feet);
+  const double m = static_cast<double>(metres->nano) / kNano;
+  v.altitude_m = below ? -m : m;
   return v;
 }
 
 }  // namespace
 
-NmeaValues ParseNmeaLine(std::string_view line) {
+namespace {
+
+// The body between "$" and "*hh" of a line whose checksum matches and whose characters are all
+// allowed, or the refusal (Ignored: not a sentence).
+struct CheckedBody {
+  NmeaSentence sentence = NmeaSentence::Ignored;  // Ignored or Refused when `body` is not valid
+  NmeaRefusal refusal = NmeaRefusal::None;
+  std::string_view body;
+  bool valid = false;
+};
+
+CheckedBody CheckLine(std::string_view line) {
+  CheckedBody out;
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  if (line.size() <= 6 || line[0] != '$') return {};
+  if (line.size() <= 6 || line[0] != '$') return out;
   std::string_view body = line.substr(1);
-  if (body[0] == 'P') return Refused(NmeaRefusal::Proprietary);
+  const auto refuse = [&out](NmeaRefusal r) {
+    out.sentence = NmeaSentence::Refused;
+    out.refusal = r;
+    return out;
+  };
+  if (body[0] == 'P') return refuse(NmeaRefusal::Proprietary);
   const size_t star = body.rfind('*');
-  if (star == std::string_view::npos) return Refused(NmeaRefusal::NoChecksum);
+  if (star == std::string_view::npos) return refuse(NmeaRefusal::NoChecksum);
   const std::string_view sum = body.substr(star + 1);
   if (sum.size() != 2 || HexValue(sum[0]) < 0 || HexValue(sum[1]) < 0) {
-    return Refused(NmeaRefusal::BadChecksum);
+    return refuse(NmeaRefusal::BadChecksum);
   }
   body = body.substr(0, star);
   unsigned char computed = 0;
   for (const char c : body) computed ^= static_cast<unsigned char>(c);
   if (computed != HexValue(sum[0]) * 16 + HexValue(sum[1])) {
-    return Refused(NmeaRefusal::BadChecksum);
+    return refuse(NmeaRefusal::BadChecksum);
   }
   for (const char c : body) {
     if (c < 0x20 || c > 0x7e || c == '$' || c == '!' || c == '*') {
-      return Refused(NmeaRefusal::BadCharacter);
+      return refuse(NmeaRefusal::BadCharacter);
     }
   }
+  out.body = body;
+  out.valid = true;
+  return out;
+}
+
+}  // namespace
+
+NmeaValues ParseNmeaLine(std::string_view line) {
+  const CheckedBody checked = CheckLine(line);
+  if (!checked.valid) {
+    NmeaValues v;
+    v.sentence = checked.sentence;
+    v.refusal = checked.refusal;
+    return v;
+  }
+  const std::string_view body = checked.body;
   const std::string_view tag = Field(body, 0);
   if (tag.size() != 5) return {};
   const std::string_view type = tag.substr(2);
   if (type == "RMC") return ReadRmc(body);
   if (type == "GGA") return ReadGga(body);
   return {};
+}
+
+std::optional<uint32_t> NmeaLineTime(std::string_view line) {
+  const CheckedBody checked = CheckLine(line);
+  if (!checked.valid) return std::nullopt;
+  const std::string_view tag = Field(checked.body, 0);
+  if (tag.size() != 5 || (tag.substr(2) != "RMC" && tag.substr(2) != "GGA")) return std::nullopt;
+  return ReadTime(Field(checked.body, 1));
 }

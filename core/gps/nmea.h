@@ -61,14 +61,22 @@ struct NmeaValues {
   // RMC
   uint32_t time = 0;                // hhmmss, UTC, a time of day (the fraction dropped)
   uint32_t ground_speed = 0;        // knots, whole
+  double speed_knots = 0;           // knots as sent (the fraction kept)
+  std::optional<double> course;     // degrees true, 0..360 as sent; nullopt when not sent
+  std::optional<uint32_t> date;     // ddmmyy (field 9); nullopt when empty or not a date
   std::optional<uint32_t> heading;  // magnetic, 0..359; nullopt when no course is sent
   double latitude_raw = 0;          // ddmm.mmmm as sent
   double longitude_raw = 0;         // dddmm.mmmm as sent
   double latitude = 0;              // degrees, north positive
   double longitude = 0;             // degrees, west positive (the program's convention)
   // GGA
-  std::optional<int32_t> altitude;  // feet (metres x 3.3, truncated); nullopt: no fix or none
+  std::optional<int32_t> altitude;   // feet (metres x 3.3, truncated); nullopt: no fix or none
+  std::optional<double> altitude_m;  // the same altitude in metres as sent
 };
 
 // One complete line (a trailing carriage return is ignored).
 NmeaValues ParseNmeaLine(std::string_view line);
+
+// The UTC time of day (hhmmss, the fraction dropped) that an RMC or GGA line with a matching
+// checksum carries in field 1, whatever its status; nullopt for any other line. Paces a replay.
+std::optional<uint32_t> NmeaLineTime(std::string_view line);

@@ -19,6 +19,7 @@ shared=$usr/share/nimbrel
 
 for f in bin/nimbrel bin/nimbrel-tool lib/nimbrel/nimbrel-pdf.so \
   share/nimbrel/sample.nav share/nimbrel/checklist.db share/nimbrel/alarm.wav \
+  share/nimbrel/demo-flight.nmea \
   share/doc/nimbrel/nimbrel.htm \
   "share/applications/$app_id.desktop" \
   "share/icons/hicolor/scalable/apps/$app_id.svg" \
@@ -44,6 +45,11 @@ grep -q "Sample data, not for navigation" <<<"$nav_info" ||
 checklists=$("$usr/bin/nimbrel-tool" checklist dump "$shared/checklist.db") ||
   fail "nimbrel-tool cannot read the installed checklist.db"
 [ -n "$checklists" ] || fail "nimbrel-tool cannot read the installed checklist.db"
+# The installed demo log gives a track.
+"$usr/bin/nimbrel-tool" nmea "$shared/demo-flight.nmea" --takeoff-gs 40 --gpx "$stage/demo.gpx" \
+  >/dev/null || fail "the installed demo log gives no track"
+demo_track=$("$usr/bin/nimbrel-tool" track "$stage/demo.gpx") || fail "no summary of the demo track"
+grep -q "Max ground speed: 110 kt" <<<"$demo_track" || fail "the demo track's summary is wrong"
 # The installed tool loads no Qt library, and prints through the installed printing module.
 tool_libraries=$(ldd "$usr/bin/nimbrel-tool")
 if grep -i 'libQt' <<<"$tool_libraries"; then fail "nimbrel-tool loads Qt"; fi

@@ -300,11 +300,17 @@ void CMainFrame::OnTick() {
   timer_alarm_->OnTick(now_ms);
   // Only a fix received since the link started and younger than its limit counts: a lost,
   // stale or restarted fix records nothing. A takeoff speed of 0 records nothing either.
+  std::optional<GpsFreshFix> fresh;
   if (app_.gps_link().running()) {
-    const std::optional<GpsFreshFix> fresh = FreshFix(app_.doc().gps_fix(), now_ms);
+    fresh = FreshFix(app_.doc().gps_fix(), now_ms);
     ApplyAutoTimes(app_.doc().flight_times(), app_.doc().timers(),
                    fresh ? std::optional<uint32_t>(fresh->ground_speed) : std::nullopt,
                    app_.settings().takeoff_gs, now);
+  }
+  // In flight each fresh fix goes to the track log; the landing closes it.
+  if (const Status track = app_.doc().track_log().OnTick(app_.doc().flight_times(), fresh, now);
+      !track.ok) {
+    notice_->ShowNotice(QString::fromStdString(track.message));
   }
   app_.doc().KeepFlightTimes(false);  // a failure shows in the exit question
   if (view_) view_->OnTick();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimer>
@@ -21,19 +22,26 @@
 
 QString StartUsage() {
   return QStringLiteral(
-      "Usage: nimbrel [--data-dir DIR] [--settings FILE] [--size WxH] [Qt options such as "
-      "-platform offscreen]\n"
+      "Usage: nimbrel [--data-dir DIR] [--settings FILE] [--size WxH]\n"
+      "               [--gps-replay LOG [--gps-speed N]] [Qt options such as -platform "
+      "offscreen]\n"
       "  --data-dir DIR   the data folder (aircraft.db, waypoints.db, ...) instead of "
       "<Documents>/Harvelt/Nimbrel\n"
       "  --settings FILE  an INI settings file instead of the user's settings\n"
       "  --size WxH       the window size in logical pixels, for example 240x320\n"
       "  --screenshot FILE  save the first view as a PNG picture once shown, then end;\n"
       "                     start-up messages go to standard error\n"
+      "  --gps-replay LOG   replay a GPS receiver's NMEA log through the GPS link as if the\n"
+      "                     receiver were plugged in (for example the installed\n"
+      "                     demo-flight.nmea)\n"
+      "  --gps-speed N      with --gps-replay: N times the log's own pace (above 0, at most\n"
+      "                     1000; default 1)\n"
       "  --help, -h       this text\n");
 }
 
 std::optional<StartOptions> ParseStartOptions(const QStringList& args, QString* error) {
   StartOptions out;
+  bool speed_given = false;
   for (qsizetype i = 1; i < args.size(); ++i) {
     if (args[i] == QLatin1String("--help") || args[i] == QLatin1String("-h")) {
       out.help = true;
@@ -56,6 +64,26 @@ std::optional<StartOptions> ParseStartOptions(const QStringList& args, QString* 
       if (!value(&out.settings_file)) return std::nullopt;
     } else if (arg == QLatin1String("--screenshot")) {
       if (!value(&out.screenshot_file)) return std::nullopt;
+    } else if (arg == QLatin1String("--gps-replay")) {
+      if (!value(&out.gps_replay)) return std::nullopt;
+      const QFileInfo log(out.gps_replay);
+      if (!log.isFile() || !log.isReadable()) {
+        *error = QStringLiteral("--gps-replay: cannot read %1").arg(out.gps_replay);
+        return std::nullopt;
+      }
+    } else if (arg == QLatin1String("--gps-speed")) {
+      QString text;
+      if (!value(&text)) return std::nullopt;
+      speed_given = true;
+      double speed = 0;
+      if (!ParseWholeNumber(text.toStdString(), &speed) || !(speed > 0) ||
+          speed > kMaxGpsReplaySpeed) {
+        *error = QStringLiteral("--gps-speed wants a number above 0 and at most %1, not \"%2\"")
+                     .arg(kMaxGpsReplaySpeed)
+                     .arg(text);
+        return std::nullopt;
+      }
+      out.gps_speed = speed;
     } else if (arg == QLatin1String("--size")) {
       QString text;
       if (!value(&text)) return std::nullopt;
@@ -74,6 +102,10 @@ std::optional<StartOptions> ParseStartOptions(const QStringList& args, QString* 
       *error = QStringLiteral("unknown option %1").arg(arg);
       return std::nullopt;
     }
+  }
+  if (speed_given && out.gps_replay.isEmpty()) {
+    *error = QStringLiteral("--gps-speed goes with --gps-replay LOG");
+    return std::nullopt;
   }
   return out;
 }
@@ -117,6 +149,14 @@ bool CNimbrelApp::InitInstance() {
 
   frame_ = std::make_unique<CMainFrame>(*this);
   frame_->show();
+  // A replayed log comes in through the link, as a receiver would.
+  if (!options_.gps_replay.isEmpty()) {
+    gps_replay_ = std::make_unique<GpsEndpoint>();
+    gps_replay_->kind = GpsEndpoint::Kind::Replay;
+    gps_replay_->file = QFileInfo(options_.gps_replay).absoluteFilePath();
+    gps_replay_->speed = options_.gps_speed;
+    gps_link_->Start(*gps_replay_);
+  }
   // Start-up messages appear once the window is up and the event loop runs.
   QTimer::singleShot(0, frame_.get(), [this] { ShowDocumentMessages(); });
   if (!options_.screenshot_file.isEmpty()) {

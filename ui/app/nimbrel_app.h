@@ -16,6 +16,7 @@
 
 class CGpsLink;
 class CMainFrame;
+struct GpsEndpoint;
 
 // Command-line options of the nimbrel program (Qt's own options are taken by QApplication).
 struct StartOptions {
@@ -24,7 +25,12 @@ struct StartOptions {
   QSize size;             // --size WxH: window size in logical pixels
   QString screenshot_file;  // --screenshot FILE: save the first view as PNG and end
   bool help = false;        // --help or -h: print the usage and end
+  QString gps_replay;       // --gps-replay LOG: the GPS link replays this receiver log
+  double gps_speed = 1;     // --gps-speed N: the replay N times as fast as the log's own pace
 };
+
+// The fastest replay --gps-speed allows.
+inline constexpr double kMaxGpsReplaySpeed = 1000;
 
 // Parses the options; on a bad option returns nullopt and sets `error`. "--help" or "-h" anywhere
 // gives options with `help` set and nothing else, whatever the other arguments are.
@@ -76,6 +82,7 @@ class CNimbrelApp final : public TimesHost,
   CGpsLink& gps_link() override { return *gps_link_; }
   QString SetSystemUtc(int64_t utc_seconds) override;
   void AcknowledgeGpsNotice() override;
+  const GpsEndpoint* gps_replay() const override { return gps_replay_.get(); }
   // TimesHost
   CountTimers& timers() override { return doc_->timers(); }
   FlightTimes& flight_times() override { return doc_->flight_times(); }
@@ -99,6 +106,7 @@ class CNimbrelApp final : public TimesHost,
   StartOptions options_;
   std::unique_ptr<QtSettingsStore> store_;
   std::unique_ptr<CNimbrelDoc> doc_;
-  std::unique_ptr<CGpsLink> gps_link_;  // stopped before the document goes
+  std::unique_ptr<CGpsLink> gps_link_;       // stopped before the document goes
+  std::unique_ptr<GpsEndpoint> gps_replay_;  // with --gps-replay
   std::unique_ptr<CMainFrame> frame_;
 };

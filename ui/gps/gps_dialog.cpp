@@ -1,6 +1,7 @@
 #include "ui/gps/gps_dialog.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -50,6 +51,15 @@ CGpsDialog::CGpsDialog(GpsHost& app, QWidget* parent)
   port_list_->addItem(
       QString::fromStdString(GpsdEntryName(settings.gpsd_host, settings.gpsd_port)));
   port_list_->setCurrentIndex(InitialGpsEntry(numbers, settings.gps_port, settings.gps_source));
+  // A receiver log given at start follows: the source while it is replayed.
+  if (const GpsEndpoint* replay = app.gps_replay()) {
+    port_list_->addItem(QStringLiteral("Replay: ") + QFileInfo(replay->file).fileName());
+    port_list_->setItemData(port_list_->count() - 1, replay->file, Qt::ToolTipRole);
+    const GpsEndpoint& current = app.gps_link().endpoint();
+    if (app.gps_link().running() && current.kind == GpsEndpoint::Kind::Replay) {
+      port_list_->setCurrentIndex(port_list_->count() - 1);
+    }
+  }
 
   start_ = MakeRowButton(this, kStart, "gpsStart");
   // As wide as the wider of its two texts and no wider: the row keeps still when it changes,
@@ -110,6 +120,10 @@ bool CGpsDialog::GpsdSelected() const {
   return port_list_->currentIndex() == static_cast<int>(ports_.size());
 }
 
+bool CGpsDialog::ReplaySelected() const {
+  return host_.gps_replay() && port_list_->currentIndex() == static_cast<int>(ports_.size()) + 1;
+}
+
 void CGpsDialog::StartOrStop() {
   CGpsLink& link = host_.gps_link();
   // The pilot deals with the link here: a notice of its loss has been seen.
@@ -122,7 +136,9 @@ void CGpsDialog::StartOrStop() {
   const int index = port_list_->currentIndex();
   if (index < 0) return;
   GpsEndpoint endpoint;
-  if (GpsdSelected()) {
+  if (ReplaySelected()) {
+    endpoint = *host_.gps_replay();  // from the log's start again
+  } else if (GpsdSelected()) {
     const AppSettings& settings = app().settings();
     endpoint.kind = GpsEndpoint::Kind::Gpsd;
     endpoint.host = QString::fromStdString(settings.gpsd_host);
@@ -197,7 +213,8 @@ void CGpsDialog::SaveChoices() {
   settings.takeoff_gs = speed.knots;
   store.SetInt(keys::kTakeoffGS, speed.knots);
   const int index = port_list_->currentIndex();
-  if (index >= 0) {
+  // The replay is for this run only: the stored source stays.
+  if (index >= 0 && !ReplaySelected()) {
     settings.gps_source = GpsdSelected() ? 1 : 0;
     store.SetInt(keys::kGPSSource, settings.gps_source);
     if (!GpsdSelected()) {

@@ -14,10 +14,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The "GPS" dialog: the receiver's port (or the gpsd service), Start and Stop of the link, the
-// takeoff ground speed of the automatic times, the received values refreshed every second, and
-// "Set system time" from a fresh fix's time. The link's state shows above the values: "No
-// receiver", "Connecting…", "Searching…" or the fix with its age. Closing it (Close, or the
+// The "GPS" dialog: the receiver's port (or the gpsd service, or a replayed log), Start and Stop of
+// the link, the takeoff ground speed of the automatic times, the received values refreshed every
+// second, and "Set system time" from a fresh fix's time. The link's state shows above the values:
+// "No receiver", "Connecting…", "Searching…" or the fix with its age. Closing it (Close, or the
 // square screen's header "Close") writes the takeoff speed, the port and the source; the link
 // keeps running.
 class CGpsDialog : public CKeypadDialog {
@@ -43,6 +43,7 @@ class CGpsDialog : public CKeypadDialog {
 
  private:
   bool GpsdSelected() const;
+  bool ReplaySelected() const;
   void StartOrStop();
   void StepTakeoffSpeed(int step);
   void SetSystemTime();

@@ -6,6 +6,7 @@
 #include "ui/base/app_host.h"
 
 class CGpsLink;
+struct GpsEndpoint;
 
 // What the GPS screens need from the application: the receiver's link and latest values, the
 // system clock, and the notice of a lost receiver.
@@ -18,6 +19,9 @@ class GpsHost : public virtual AppHost {
   virtual QString SetSystemUtc(int64_t utc_seconds) = 0;
   // The pilot has seen the notice of a lost receiver: it goes.
   virtual void AcknowledgeGpsNotice() = 0;
+  // The receiver log given with --gps-replay, offered as a source beside the ports; null
+  // without one.
+  virtual const GpsEndpoint* gps_replay() const { return nullptr; }
 
  protected:
   ~GpsHost() = default;

@@ -27,9 +27,11 @@ CGpsLink::~CGpsLink() {
 void CGpsLink::Start(const GpsEndpoint& endpoint) {
   Stop();
   lost_ = false;
+  endpoint_ = endpoint;
   fix_.Clear();
   const unsigned generation = ++generation_;
   control_ = std::make_shared<GpsReaderControl>();
+  control_->replay_poll_ms = replay_poll_ms_;
   reader_ =
       std::make_unique<GpsReaderThread>(endpoint, fix_, clock_ ? clock_ : MonotonicMs, control_);
   // Queued into this thread, and heard only while this run is the current one.
@@ -82,6 +84,10 @@ void CGpsLink::Release() {
 
 uint64_t CGpsLink::bytes_taken() const { return control_ ? control_->bytes_taken.load() : 0; }
 
+int64_t CGpsLink::replay_fed_to_ms() const {
+  return control_ ? control_->replay_fed_to_ms.load() : -1;
+}
+
 void CGpsLink::OnOpened(unsigned generation, const QString& error) {
   if (!reader_ || generation != generation_ || state_ != State::Connecting) return;
   open_timer_.stop();
@@ -112,5 +118,7 @@ void CGpsLink::OnSourceLost(unsigned generation) {
   if (!reader_ || generation != generation_) return;
   Stop();
   lost_ = true;
-  emit Disconnected(tr("The GPS receiver was disconnected."));
+  emit Disconnected(endpoint_.kind == GpsEndpoint::Kind::Replay
+                        ? tr("The GPS replay has come to the end of its log.")
+                        : tr("The GPS receiver was disconnected."));
 }

@@ -13,13 +13,16 @@ struct GpsFix;
 class GpsReaderThread;
 struct GpsReaderControl;
 
-// Where the receiver's NMEA comes from: a serial device at 4800 8-N-1, or gpsd's TCP service.
+// Where the receiver's NMEA comes from: a serial device at 4800 8-N-1, gpsd's TCP service, or a
+// receiver's log replayed at its own pace (times `speed`) as if the receiver were plugged in.
 struct GpsEndpoint {
-  enum class Kind { Serial, Gpsd };
+  enum class Kind { Serial, Gpsd, Replay };
   Kind kind = Kind::Serial;
   QString device;                              // serial: /dev/ttyUSB0, /dev/ttyACM0 ...
   QString host = QStringLiteral("localhost");  // gpsd
   quint16 port = 2947;                         // gpsd
+  QString file;                                // replay: the NMEA log
+  double speed = 1;                            // replay: times the log's own pace
 };
 
 // The receiver link: a reader thread (below normal priority) opens the source, assembles the
@@ -45,6 +48,8 @@ class CGpsLink : public QObject {
   // fix. Does nothing when stopped. Never waits on the source.
   void Stop();
   State state() const { return state_; }
+  // The source of the last Start.
+  const GpsEndpoint& endpoint() const { return endpoint_; }
   // Connecting or Running: a reader exists.
   bool running() const { return state_ != State::Stopped; }
   // The link ended by itself (the source went away, or the start failed) and has been neither
@@ -55,8 +60,14 @@ class CGpsLink : public QObject {
   // (tests replace both). Taken by the next Start.
   void SetMonotonicClock(MonotonicClock clock) { clock_ = std::move(clock); }
   void SetOpenLimitMs(int ms) { open_limit_ms_ = ms; }
+  // A replay looks at the clock at least this often (a test's clock, moved by hand, wants 1).
+  static constexpr int kDefaultReplayPollMs = 20;
+  void SetReplayPollMs(int ms) { replay_poll_ms_ = ms < 1 ? 1 : ms; }
   // Bytes the current reader has passed through the parser since Start (tests wait on it).
   uint64_t bytes_taken() const;
+  // A replay: the monotonic time (of the link's clock) up to which every line due has been fed
+  // into the fix; -1 before the first. Tests move their clock, then wait for this to follow.
+  int64_t replay_fed_to_ms() const;
 
   // What the reader holds of unread input at most: the source's read buffer and one chunk in
   // hand (the line assembler adds at most one line).
@@ -78,10 +89,12 @@ class CGpsLink : public QObject {
   void Release();
 
   GpsFix& fix_;
+  GpsEndpoint endpoint_;
   State state_ = State::Stopped;
   bool lost_ = false;
   MonotonicClock clock_;
   int open_limit_ms_ = kDefaultOpenLimitMs;
+  int replay_poll_ms_ = kDefaultReplayPollMs;
   std::unique_ptr<GpsReaderThread> reader_;  // while Connecting or Running
   std::shared_ptr<GpsReaderControl> control_;
   std::vector<QPointer<GpsReaderThread>> released_;  // readers still opening after a Stop

@@ -2,8 +2,12 @@
 
 #include <QSerialPort>
 #include <QTcpSocket>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <string_view>
 
+#include "core/base/file_io.h"
 #include "core/gps/gps_fix.h"
 #include "core/gps/nmea.h"
 
@@ -47,6 +51,18 @@ QString OpenGpsd(const QString& host, quint16 port_number, std::unique_ptr<QIODe
   return {};
 }
 
+// Reads and schedules the log of a replay.
+QString OpenReplay(const QString& path, std::vector<NmeaReplayLine>* lines) {
+  const FileBytes file = ReadWholeFile(path.toStdString());
+  if (!file.ok) return ErrorText(path + QStringLiteral(": ") + QString::fromStdString(file.error));
+  if (file.bytes.size() > kNmeaReplayMaxBytes) {
+    return ErrorText(path + QStringLiteral(": larger than 64 MB, not replayed."));
+  }
+  *lines = ScheduleNmeaLog(
+      std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+  return {};
+}
+
 }  // namespace
 
 GpsReaderThread::GpsReaderThread(const GpsEndpoint& endpoint, GpsFix& fix, MonotonicClock clock,
@@ -55,9 +71,12 @@ GpsReaderThread::GpsReaderThread(const GpsEndpoint& endpoint, GpsFix& fix, Monot
 
 void GpsReaderThread::run() {
   std::unique_ptr<QIODevice> source;
+  std::vector<NmeaReplayLine> replay;
   const QString error = endpoint_.kind == GpsEndpoint::Kind::Serial
                             ? OpenSerial(endpoint_.device, &source)
-                            : OpenGpsd(endpoint_.host, endpoint_.port, &source);
+                        : endpoint_.kind == GpsEndpoint::Kind::Gpsd
+                            ? OpenGpsd(endpoint_.host, endpoint_.port, &source)
+                            : OpenReplay(endpoint_.file, &replay);
   {
     std::lock_guard<std::mutex> lock(control_->mutex);
     if (control_->cancelled) return;  // let go while opening: the source closes unheard
@@ -67,6 +86,10 @@ void GpsReaderThread::run() {
     }
     control_->reading = true;
     emit Opened(QString());
+  }
+  if (endpoint_.kind == GpsEndpoint::Kind::Replay) {
+    RunReplay(replay);
+    return;
   }
 
   NmeaLineAssembler assembler;
@@ -109,4 +132,39 @@ void GpsReaderThread::run() {
   device->close();
   source.reset();
   if (lost) emit SourceLost();
+}
+
+void GpsReaderThread::RunReplay(const std::vector<NmeaReplayLine>& lines) {
+  // The log's time runs `speed` times as fast as the monotonic clock from the start.
+  const double speed = std::isfinite(endpoint_.speed) && endpoint_.speed > 0 ? endpoint_.speed : 1;
+  const int64_t start_ms = clock_();
+  size_t next = 0;
+  bool ended = false;
+  QTimer timer;
+  timer.setSingleShot(true);
+  const auto feed = [&] {
+    const int64_t now_ms = clock_();
+    const double log_ms = static_cast<double>(now_ms - start_ms) * speed;
+    while (next < lines.size() && static_cast<double>(lines[next].due_ms) <= log_ms) {
+      fix_.Apply(ParseNmeaLine(lines[next].text), now_ms);
+      control_->bytes_taken += lines[next].text.size() + 1;
+      ++next;
+    }
+    // The log ends a second after its last line, as a receiver that stopped sending.
+    const double end_ms = lines.empty() ? 0 : static_cast<double>(lines.back().due_ms) + 1000;
+    if (next == lines.size() && log_ms >= end_ms) {
+      ended = true;
+      exit();
+      return;
+    }
+    control_->replay_fed_to_ms = now_ms;
+    // Until the next line is due, but looking at the clock often.
+    const double due = next < lines.size() ? static_cast<double>(lines[next].due_ms) : end_ms;
+    const double wait = (due - log_ms) / speed;
+    timer.start(static_cast<int>(std::clamp(wait, 1.0, double(control_->replay_poll_ms))));
+  };
+  connect(&timer, &QTimer::timeout, &timer, feed);
+  feed();
+  if (!ended) exec();
+  if (ended) emit SourceLost();
 }

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "core/base/monotonic_clock.h"
+#include "core/gps/nmea_replay.h"
 #include "ui/gps/gps_link.h"
 
 struct GpsFix;
@@ -18,12 +20,15 @@ struct GpsReaderControl {
   bool cancelled = false;  // the link let the reader go
   bool reading = false;    // the source is open and the reader fills the fix
   std::atomic<uint64_t> bytes_taken{0};
+  std::atomic<int64_t> replay_fed_to_ms{-1};            // CGpsLink::replay_fed_to_ms
+  int replay_poll_ms = CGpsLink::kDefaultReplayPollMs;  // set before the reader starts
 };
 
 // The reader of one running link: opens the source inside its own thread, reports the outcome,
 // then feeds the bytes received, a bounded chunk at a time, through the line assembler and the
-// parser into the fix until it is told to quit or the source goes away. Everything it creates
-// lives and dies in the thread.
+// parser into the fix until it is told to quit or the source goes away. A replay feeds the log's
+// lines when they are due by the monotonic clock, and goes away at the log's end. Everything it
+// creates lives and dies in the thread.
 class GpsReaderThread : public QThread {
   Q_OBJECT
  public:
@@ -41,6 +46,9 @@ class GpsReaderThread : public QThread {
   void run() override;
 
  private:
+  // The replay's loop, after its log has been read and scheduled.
+  void RunReplay(const std::vector<NmeaReplayLine>& lines);
+
   const GpsEndpoint endpoint_;
   GpsFix& fix_;
   const MonotonicClock clock_;

@@ -26,6 +26,8 @@ class TestApp {
   CNimbrelApp& app() { return *app_; }
   QString data_dir() const { return dir_.filePath(QStringLiteral("data")); }
   QString settings_file() const { return dir_.filePath(QStringLiteral("settings.ini")); }
+  // The command-line options the program starts with (changed before Start).
+  StartOptions& options() { return options_; }
   // Writes a setting before Start (integers or strings as QVariant).
   void PresetSetting(const QString& key, const QVariant& value);
   // The window shape the user chose (the start size, or the one a test turns the window to).
