@@ -67,6 +67,9 @@ FuelPlan ComputeFuelPlan(const FlightPlanInputs& inputs, const std::vector<PlanL
     plan.alternate_distance = leg.distance;
     plan.alternate_time = leg.time;
     plan.alternate_fuel = leg.time * burn;
+    plan.alternate_course = leg.course;
+    plan.alternate_heading = leg.heading;
+    plan.alternate_ground_speed = leg.ground_speed;
   }
   plan.reserve_minutes = policy.reserve_minutes;
   plan.reserve = burn * policy.reserve_minutes / 60;
@@ -120,4 +123,31 @@ std::vector<PageField> FuelPlanFields(const FuelPlan& p) {
                         (p.ramp_from_loading ? " (with " + Fuel(p.ramp_fuel) + u + " at ramp)"
                                              : " (with the minimum at ramp)")});
   return fields;
+}
+
+std::vector<PlanRowTexts> FuelPlanRows(const FuelPlan& p) {
+  std::vector<PlanRowTexts> rows;
+  if (!p.ok) return rows;
+  // Columns: ID, NM, MT, MH, GS, Time, Fuel, ETE.
+  auto row = [&rows](std::string id, std::string time, std::string fuel) {
+    PlanRowTexts r;
+    r[0] = std::move(id);
+    r[5] = std::move(time);
+    r[6] = std::move(fuel);
+    rows.push_back(std::move(r));
+  };
+  row("Trip", FormatHoursMinutesSeconds(p.trip_time), Fuel(p.trip_fuel));
+  row("Cont", "", Fuel(p.contingency));
+  if (!p.alternate.empty()) {
+    row(p.alternate, FormatHoursMinutesSeconds(p.alternate_time), Fuel(p.alternate_fuel));
+    rows.back()[1] = FormatNumber("%.0f", p.alternate_distance);
+    rows.back()[2] = FormatNumber("%.0f", p.alternate_course) + "\u00B0";
+    rows.back()[3] = FormatNumber("%.0f", p.alternate_heading) + "\u00B0";
+    rows.back()[4] = FormatNumber("%.0f", p.alternate_ground_speed);
+  }
+  row("Resv", FormatHoursMinutesSeconds(p.reserve_minutes / 60), Fuel(p.reserve));
+  row("Taxi", "", Fuel(p.taxi));
+  row("Min", "", Fuel(p.minimum_ramp));
+  row("Land", "", Fuel(p.landing_fuel));
+  return rows;
 }

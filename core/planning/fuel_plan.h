@@ -23,6 +23,9 @@ struct FuelPlan {
   double alternate_distance = 0;
   double alternate_time = 0;  // hours
   double alternate_fuel = 0;
+  double alternate_course = 0;  // magnetic, of the leg from the destination
+  double alternate_heading = 0;
+  double alternate_ground_speed = 0;
   double reserve_minutes = 0;
   double reserve = 0;
   double taxi = 0;
@@ -48,6 +51,12 @@ std::string FuelUnitAbbreviation(const AircraftType& type);
 // "Reserve 45 min 6.8, taxi 1.0: min. at ramp 24.5 gal; landing 11.5". One line with the
 // reason when there is no fuel plan.
 std::vector<std::string> FuelPlanLines(const FuelPlan& plan);
+
+// The fuel plan as rows under the leg list, in its columns (short enough for its widths):
+// "Trip" (Time, Fuel), "Cont" (Fuel), the alternate as a leg from the destination (its
+// identifier, NM, MT, MH, GS, Time, Fuel; only with an alternate), "Resv" (Time, Fuel), "Taxi",
+// "Min" (the minimum at ramp) and "Land" (expected on landing); none without a fuel plan.
+std::vector<PlanRowTexts> FuelPlanRows(const FuelPlan& plan);
 
 // The printed rows: "Trip fuel", "Contingency", "Alternate", "Reserve", "Taxi fuel", "Minimum
 // at ramp", "Expected on landing".

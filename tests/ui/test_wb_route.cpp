@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTreeWidget>
+#include <cstdio>
 
 #include "../core/route_test_support.h"
 #include "common_steps.h"
@@ -84,6 +86,24 @@ bool PlanTwinRoute(CPlanningView* v) {
   return v->legs().size() == 3;
 }
 
+// The texts of the leg list's row whose first cell is `id` (empty when there is none).
+QStringList RowWith(CPlanningView* v, const char* id) {
+  QTreeWidget* list = v->leg_list();
+  for (int r = 0; r < list->topLevelItemCount(); ++r) {
+    if (list->topLevelItem(r)->text(0) != QLatin1String(id)) continue;
+    QStringList texts;
+    for (int c = 0; c < list->columnCount(); ++c) texts << list->topLevelItem(r)->text(c);
+    return texts;
+  }
+  return {};
+}
+
+std::string Fixed1(double v) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", v);
+  return text;
+}
+
 }  // namespace
 
 class WbRouteTest : public QObject {
@@ -106,9 +126,9 @@ class WbRouteTest : public QObject {
     CPlanningView* v = StartPlanning(t);
     QVERIFY(v);
     QVERIFY(PlanTwinRoute(v));
-    // The plan summary shows the fuel plan: reserve 30 min at 50 lbs an hour is 25.0.
-    QVERIFY2(v->fuel_plan_label()->text().contains(QStringLiteral("Reserve 30 min 25.0")),
-             qPrintable(v->fuel_plan_label()->text()));
+    // The fuel plan follows the legs: "Resv", the reserve of 30 min at 50 lbs an hour is 25.0.
+    QCOMPARE(RowWith(v, "Resv"),
+             (QStringList{"Resv", "", "", "", "", "00:30:00", "25.0", ""}));
     SaveShot(t.app().frame(),
              QStringLiteral("wb_route_plan_") + QString::fromLatin1(QTest::currentDataTag()));
 
@@ -202,7 +222,8 @@ class WbRouteTest : public QObject {
     QVERIFY2(seen.isEmpty(), qPrintable(seen.join('|')));
     QCOMPARE(v->fuel_plan().reserve_minutes, 45.0);
     QCOMPARE(v->fuel_plan().alternate, std::string("KHIO"));
-    QVERIFY(v->fuel_plan_label()->text().contains(QStringLiteral("alt. KHIO")));
+    QCOMPARE(RowWith(v, "KHIO").value(6),
+             QString::fromStdString(Fixed1(v->fuel_plan().alternate_fuel)));
     const QByteArray file = ReadFileBytes(DataFile(t, kFuelPolicyFileName));
     QVERIFY2(file.contains(",45.0,10.0,KHIO,sequence\r\n"), file.constData());
   }

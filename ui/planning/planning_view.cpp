@@ -61,6 +61,17 @@ void KeepUpperCase(QLineEdit* field) {
   });
 }
 
+// What a fuel plan row's short name stands for.
+std::string FuelRowName(const std::string& id) {
+  if (id == "Trip") return "Trip fuel and time";
+  if (id == "Cont") return "Contingency";
+  if (id == "Resv") return "Reserve";
+  if (id == "Taxi") return "Taxi fuel";
+  if (id == "Min") return "Minimum fuel at ramp";
+  if (id == "Land") return "Fuel expected on landing";
+  return id;
+}
+
 // A path with the extension added when the name has none.
 QString WithExtension(QString path, const QString& extension) {
   if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += extension;
@@ -322,13 +333,39 @@ FuelPlan CPlanningView::ComputeFuelPlanNow(LocationLookup& lookup) {
                          host_.aircraft().fuel_policies().For(plan_type_.id), lookup, ramp);
 }
 
-void CPlanningView::ShowFuelPlan() {
-  QStringList lines;
-  if (legs_.size() >= 2) {
-    for (const std::string& line : FuelPlanLines(fuel_plan_)) lines << QText(line);
+int CPlanningView::leg_row_count() const {
+  int n = 0;
+  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+    n += !list_->topLevelItem(i)->data(0, Qt::UserRole).toBool();
   }
-  fuel_plan_label_->setText(lines.join(QLatin1Char('\n')));
-  fuel_plan_label_->setVisible(!lines.isEmpty());
+  return n;
+}
+
+void CPlanningView::ShowFuelPlan() {
+  // The fuel plan's rows follow the legs in the list, set apart; its refusal (other than a leg
+  // without time, which the summary names) shows under the summary.
+  for (int i = list_->topLevelItemCount() - 1; i >= 0; --i) {
+    if (list_->topLevelItem(i)->data(0, Qt::UserRole).toBool()) delete list_->takeTopLevelItem(i);
+  }
+  bool leg_problem = false;
+  for (size_t i = 0; i + 1 < legs_.size(); ++i) leg_problem |= legs_[i].problem != LegProblem::None;
+  const bool refused = legs_.size() >= 2 && !fuel_plan_.ok && !leg_problem;
+  fuel_plan_label_->setText(refused ? QText(fuel_plan_.message) : QString());
+  fuel_plan_label_->setVisible(refused);
+  if (legs_.size() < 2) return;
+  QList<QTreeWidgetItem*> items;
+  const std::vector<PlanRowTexts> rows = FuelPlanRows(fuel_plan_);
+  for (const PlanRowTexts& row : rows) {
+    auto* item = new QTreeWidgetItem;
+    item->setData(0, Qt::UserRole, true);
+    for (size_t c = 0; c < kPlanColumnCount; ++c) {
+      item->setText(int(c), QText(row[c]));
+      if (c > 0) item->setTextAlignment(int(c), Qt::AlignRight | Qt::AlignVCenter);
+    }
+    item->setToolTip(0, QText(row[0] == fuel_plan_.alternate ? "Alternate" : FuelRowName(row[0])));
+    items << item;
+  }
+  list_->addTopLevelItems(items);
 }
 
 void CPlanningView::EditFuelPlanSettings() {

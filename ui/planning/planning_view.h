@@ -85,6 +85,8 @@ class CPlanningView : public CCustomFormView {
   QTreeWidget* leg_list() const { return list_; }
   QLabel* summary_label() const { return summary_; }
   QLabel* fuel_plan_label() const { return fuel_plan_label_; }
+  // Rows of the leg list that are legs (the fuel plan's rows follow them).
+  int leg_row_count() const;
   const FuelPlan& fuel_plan() const { return fuel_plan_; }
 
  protected:
@@ -99,7 +101,7 @@ class CPlanningView : public CCustomFormView {
   void ApplyFields(const PlanFields& fields);
   void ShowDisplay(const PlanDisplay& display);
   // The fuel plan of the legs with the plan type's settings and the weight and balance
-  // loading's fuel when it is of the plan's type; shown under the summary.
+  // loading's fuel when it is of the plan's type; shown as rows after the legs.
   FuelPlan ComputeFuelPlanNow(LocationLookup& lookup);
   void ShowFuelPlan();
   void ShowContextMenu(QWidget* field, const QPoint& pos);
