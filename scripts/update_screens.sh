@@ -8,7 +8,7 @@ build=${1:-$root/build}
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
-cmake --build "$build" --target ui_test_screens ui_test_track_log >/dev/null
+cmake --build "$build" --target ui_test_screens ui_test_track_log ui_test_wb_route >/dev/null
 mkdir -m 700 "$shots/home"
 (cd "$build" && QT_QPA_PLATFORM=offscreen NIMBREL_SHOTS="$shots" HOME="$shots/home" \
   XDG_CONFIG_HOME="$shots/home/.config" XDG_RUNTIME_DIR="$shots/home" \
@@ -16,6 +16,9 @@ mkdir -m 700 "$shots/home"
 (cd "$build" && QT_QPA_PLATFORM=offscreen NIMBREL_SHOTS="$shots" HOME="$shots/home" \
   XDG_CONFIG_HOME="$shots/home/.config" XDG_RUNTIME_DIR="$shots/home" \
   ./ui_test_track_log dialogShowsTheReplayInEveryShape >/dev/null)
+(cd "$build" && QT_QPA_PLATFORM=offscreen NIMBREL_SHOTS="$shots" HOME="$shots/home" \
+  XDG_CONFIG_HOME="$shots/home/.config" XDG_RUNTIME_DIR="$shots/home" \
+  ./ui_test_wb_route pathMessageNamesTheWaypointInEveryShape >/dev/null)
 
 mkdir -p "$root/docs/screens"
 for view in weight_balance times airport_directory flight_planning checklist time_zones; do
@@ -23,4 +26,10 @@ for view in weight_balance times airport_directory flight_planning checklist tim
   cp "$shots/night_view_${view}_portrait.png" "$root/docs/screens/night_$view.png"
 done
 cp "$shots/gps_dialog_replay_portrait.png" "$root/docs/screens/gps_dialog_replay.png"
+for shape in portrait landscape square; do
+  cp "$shots/wb_route_${shape}.png" "$root/docs/screens/wb_route_${shape}.png"
+done
+for shape in portrait landscape; do
+  cp "$shots/wb_route_graph_${shape}.png" "$root/docs/screens/wb_route_graph_${shape}.png"
+done
 echo "docs/screens/ updated from $shots"

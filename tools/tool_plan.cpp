@@ -15,6 +15,7 @@
 #include "core/navdata/nav_data.h"
 #include "core/navdata/user_waypoint.h"
 #include "core/planning/flight_plan.h"
+#include "core/planning/fuel_plan.h"
 #include "core/planning/nav_log_page.h"
 #include "core/planning/plan_file.h"
 #include "core/planning/plan_gpx.h"
@@ -132,7 +133,8 @@ ordered_json PlanJson(const PlanFields& fields, double fuel_burn, const FlightPl
 }
 
 int RunPlan(const ToolArgs& args) {
-  const ToolArgs pos = Positionals(args, {"--nav", "--waypoints", "--db", "--gpx", "--pdf"});
+  const ToolArgs pos =
+      Positionals(args, {"--nav", "--waypoints", "--db", "--gpx", "--pdf", "--fuel-plan"});
   const std::string nav_path = OptionValue(args, "--nav");
   if (pos.size() != 1 || nav_path.empty()) return UsageError("plan needs FILE.fp and --nav FILE");
 
@@ -158,6 +160,19 @@ int RunPlan(const ToolArgs& args) {
   if (r.message) PrintMessage(*r.message);
   if (!r.table_changed || r.legs.empty()) return r.message ? 1 : 0;
 
+  FuelPolicyTable policies;
+  const std::string policy_path = OptionValue(args, "--fuel-plan");
+  if (!policy_path.empty()) {
+    const FuelPolicyRead read = ReadFuelPolicyFile(policy_path);
+    if (read.kind != FuelPolicyRead::Kind::Ok) {
+      return Fail(policy_path + ": " +
+                  (read.kind == FuelPolicyRead::Kind::Missing ? "no such file" : read.message));
+    }
+    policies = read.table;
+  }
+  const FuelPlan fuel_plan = ComputeFuelPlan(MakePlanInputs(file.fields, fuel_burn), r.legs, type,
+                                             policies.For(type.id), lookup, std::nullopt);
+
   const std::string gpx_path = OptionValue(args, "--gpx");
   if (!gpx_path.empty()) {
     const Status saved = WriteFileAtomic(gpx_path, FlightPlanGpx(r.legs));
@@ -167,9 +182,9 @@ int RunPlan(const ToolArgs& args) {
   if (!pdf_path.empty()) {
     PlanFields fields = file.fields;
     fields.route = r.route;
-    const NavLogPage page =
-        BuildNavLogPage(fields, type, r.legs, RouteAirport(r.legs.front(), nav.file()),
-                        RouteAirport(r.legs.back(), nav.file()), LocalDateText(UtcSecondsNow()));
+    const NavLogPage page = BuildNavLogPage(
+        fields, type, r.legs, RouteAirport(r.legs.front(), nav.file()),
+        RouteAirport(r.legs.back(), nav.file()), LocalDateText(UtcSecondsNow()), &fuel_plan);
     PdfPrinting printing;
     const Status saved = printing.SaveNavLog(pdf_path, page);
     if (!saved) return Fail(saved.message);
@@ -180,15 +195,17 @@ int RunPlan(const ToolArgs& args) {
   }
   PrintTable(r.display);
   if (!r.display.summary.empty()) std::printf("%s\n", r.display.summary.c_str());
+  for (const std::string& line : FuelPlanLines(fuel_plan)) std::printf("%s\n", line.c_str());
   return 0;
 }
 
 const ToolCommandRegistrar kRegister({
     "plan",
     "plan FILE.fp --nav FILE.nav [--waypoints waypoints.db] [--db aircraft.db] [--json]\n"
-    "     [--gpx OUT.gpx] [--pdf OUT.pdf]\n"
+    "     [--gpx OUT.gpx] [--pdf OUT.pdf] [--fuel-plan fuelplan.txt]\n"
     "    Computes a flight plan file as the planning view does and prints the legs and the\n"
-    "    summary line; --gpx also writes the route as GPX 1.1, --pdf the printed navigation log",
+    "    summary line and the fuel plan (the type's settings of --fuel-plan); --gpx also writes\n"
+    "    the route as GPX 1.1, --pdf the printed navigation log",
     RunPlan,
 });
 

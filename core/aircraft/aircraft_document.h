@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "core/aircraft/aircraft_database.h"
+#include "core/aircraft/fuel_policy.h"
 #include "core/base/status.h"
 
 inline constexpr const char* kNoMoreTypesMessage = "Error: No more aircraft types can be added.";
@@ -25,6 +26,10 @@ class AircraftDocument {
   // change made through the operations above (saved or not). Returns the handle to unwatch with.
   virtual int WatchAircraftDb(std::function<void()> changed) = 0;
   virtual void UnwatchAircraftDb(int handle) = 0;
+  // The fuel planning settings of the types (fuelplan.txt), and changing one type's settings,
+  // which writes the file at once (a failed save keeps the change in memory and is reported).
+  virtual const FuelPolicyTable& fuel_policies() const = 0;
+  virtual Status SetFuelPolicy(const TypeFuelPolicy& policy) = 0;
   // The type chosen last in any view (0: none).
   virtual int current_type_id() const = 0;
   virtual void set_current_type_id(int id) = 0;

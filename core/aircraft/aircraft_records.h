@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // Capacities of the fixed-size record arrays, and text limits.
 inline constexpr int kMaxEnvelopePoints = 20;
@@ -81,6 +82,28 @@ struct FuelQuantityPreset {
   bool operator==(const FuelQuantityPreset&) const = default;
 };
 
+// How a loading's burn is taken from the tanks along a route: every tank at once in proportion to
+// its own burn, or the tanks one after the other in tank order (each down by its own burn before
+// the next one starts).
+enum class BurnOrder : int32_t { Proportional = 0, Sequence = 1 };
+
+// A waypoint of the planned route: the plan's fuel used from takeoff to it (0 at the first).
+struct RouteWaypoint {
+  std::string identifier;
+  double route_fuel = 0;
+  bool operator==(const RouteWaypoint&) const = default;
+};
+
+// The loaded aircraft at a route waypoint (computed).
+struct RoutePathPoint {
+  std::string identifier;
+  double burned = 0;  // fuel quantity burned since takeoff
+  double weight = 0;
+  double cg = 0;
+  double lateral_cg = 0;
+  bool operator==(const RoutePathPoint&) const = default;
+};
+
 // Results of ComputeLoading and CheckLimits.
 struct LoadingResults {
   double zero_fuel_weight = 0;
@@ -104,6 +127,8 @@ struct LoadingResults {
   bool zero_fuel_ok = false;
   bool takeoff_ok = false;
   bool landing_ok = false;
+  // Takeoff to landing through the route's waypoints; empty without a route of 2 waypoints.
+  std::vector<RoutePathPoint> route_path;
   bool operator==(const LoadingResults&) const = default;
 };
 
@@ -133,6 +158,9 @@ struct AircraftType {
   LoadingResults results;
   // Weight and balance view's fuel choice: -1 Custom, 0 Full, 1 3/4, 2 1/2, 3 1/4, 4 + k preset k.
   int32_t fuel_selection = 0;
+  // The planned route of the loading (not stored in aircraft.db) and the type's burn order.
+  std::vector<RouteWaypoint> route;
+  BurnOrder burn_order = BurnOrder::Proportional;
 
   bool Has(uint32_t flag) const { return (flags & flag) != 0; }
   bool operator==(const AircraftType&) const = default;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/aircraft/graph_options.h"
+#include "core/aircraft/route_cg.h"
 #include "core/aircraft/weight_balance.h"
 #include "core/base/format.h"
 
@@ -121,6 +122,56 @@ int RightLabelRoom(double x0, double x1, const LabelMetrics& metrics) {
 // Top of the plot: room above it for half a label centred on the top tick.
 int PlotTop(const GraphRect& rect, const LabelMetrics& metrics) {
   return rect.top + std::max(5, (metrics.height + 1) / 2);
+}
+
+// The route path's values (arm and weight, or arm and lateral arm), finite ones only, with the
+// index of the first point outside the limits among them.
+struct PendingPath {
+  std::vector<std::pair<double, double>> values;
+  std::vector<std::string> identifiers;
+  int first_out = -1;
+};
+
+PendingPath RoutePathValues(const AircraftType& t, bool lateral) {
+  PendingPath path;
+  const RouteCheck check = CheckRoutePath(t);
+  const std::vector<RoutePathPoint>& points = t.results.route_path;
+  for (size_t k = 0; k < points.size(); ++k) {
+    const RoutePathPoint& p = points[k];
+    const double value = lateral ? p.lateral_cg : p.weight;
+    if (!std::isfinite(p.cg) || !std::isfinite(value)) continue;
+    if (static_cast<int>(k) == check.first_out)
+      path.first_out = static_cast<int>(path.values.size());
+    path.values.push_back({p.cg, value});
+    path.identifiers.push_back(p.identifier);
+  }
+  return path;
+}
+
+void WidenWithPath(Extent& e, const PendingPath& path) {
+  for (const auto& [arm, value] : path.values) {
+    e.low_x = std::min(e.low_x, arm);
+    e.high_x = std::max(e.high_x, arm);
+    e.low_y = std::min(e.low_y, value);
+    e.high_y = std::max(e.high_y, value);
+  }
+}
+
+template <typename Geometry>
+void PlacePath(Geometry& g, const PendingPath& pending, const LabelMetrics& metrics) {
+  for (const auto& [arm, value] : pending.values) g.path.points.push_back({g.X(arm), g.Y(value)});
+  if (pending.first_out < 0) return;
+  g.path.first_out = pending.first_out;
+  g.path.out_label = pending.identifiers[pending.first_out];
+  const PixelPoint at = g.path.points[pending.first_out];
+  const int width = static_cast<int>(g.path.out_label.size()) * std::max(metrics.letter_width, 1);
+  // Right of the point and above it, kept inside the graph.
+  int x = at.x + metrics.marker + 2;
+  int y = at.y - metrics.height - metrics.marker;
+  if (x + width > g.rect.right) x = at.x - metrics.marker - 2 - width;
+  x = std::max(g.rect.left, std::min(x, g.rect.right - width));
+  y = std::max(g.rect.top, std::min(y, g.rect.bottom - metrics.height));
+  g.path.out_label_pos = {x, y};
 }
 
 template <typename Geometry>
@@ -325,6 +376,8 @@ CgGraphGeometry ComputeCgGraph(const AircraftType& t, int32_t options, GraphRect
   add_point(GraphCondition::ZeroFuel, r.zero_fuel_cg, r.zero_fuel_weight,
             WithinCgEnvelope(t, LoadCondition::ZeroFuel));
   WidenWithPoints(e, pending);
+  const PendingPath path = RoutePathValues(t, false);
+  WidenWithPath(e, path);
 
   // Axis ranges and scales.
   g.top_weight = e.high_y + 100;
@@ -366,6 +419,7 @@ CgGraphGeometry ComputeCgGraph(const AircraftType& t, int32_t options, GraphRect
   add_limit(kMzfwText, t.max_zero_fuel_weight);
   add_limit(kMlwText, t.max_landing_weight);
 
+  PlacePath(g, path, metrics);
   PlacePoints(g, pending, metrics);
   return g;
 }
@@ -397,6 +451,8 @@ LateralGraphGeometry ComputeLateralGraph(const AircraftType& t, int32_t options,
   add_point(GraphCondition::ZeroFuel, r.zero_fuel_cg, r.zero_fuel_lateral_cg,
             WithinLateralEnvelope(t, LoadCondition::ZeroFuel));
   WidenWithPoints(e, pending);
+  const PendingPath path = RoutePathValues(t, true);
+  WidenWithPath(e, path);
 
   g.x0 = std::floor(e.low_x - 0.1);
   g.x1 = std::ceil(e.high_x + 0.1);
@@ -430,6 +486,7 @@ LateralGraphGeometry ComputeLateralGraph(const AircraftType& t, int32_t options,
     g.arm_ticks.push_back({a, g.X(a), ArmLabel(a, g.arm_step)});
   }
 
+  PlacePath(g, path, metrics);
   PlacePoints(g, pending, metrics);
   return g;
 }

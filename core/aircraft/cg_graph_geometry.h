@@ -122,6 +122,16 @@ std::vector<std::optional<int>> PlaceArmLabels(const std::vector<int>& centres,
 std::vector<PixelPoint> PlacePointLabels(const std::vector<PixelPoint>& points, int width,
                                          int height, int marker, GraphRect bounds);
 
+// The loading's path along the planned route (takeoff, the waypoints, landing) in pixels, and
+// the first point outside the envelope (longitudinal or lateral) with its waypoint's label.
+struct RoutePathGeometry {
+  std::vector<PixelPoint> points;  // empty without a route; points not finite are left out
+  int first_out = -1;              // index into points
+  std::string out_label;           // the waypoint's identifier
+  PixelPoint out_label_pos;        // top-left corner of the label
+  bool operator==(const RoutePathGeometry&) const = default;
+};
+
 // Double to pixel: truncated toward zero; NaN gives 0 and huge values are clamped.
 int ToPixel(double value);
 
@@ -146,6 +156,7 @@ struct CgGraphGeometry {
   std::vector<AxisTick> arm_ticks;
   std::vector<LimitLine> limit_lines;
   std::vector<GraphPoint> points;  // in drawing order R, T, L, Z; only those shown
+  RoutePathGeometry path;
 
   int X(double arm) const { return ToPixel(XExact(arm)); }
   int Y(double weight) const { return ToPixel(axis_y - (weight - y0) * v_scale); }
@@ -172,6 +183,7 @@ struct LateralGraphGeometry {
   double arm_step = 0;
   std::vector<AxisTick> arm_ticks;
   std::vector<GraphPoint> points;
+  RoutePathGeometry path;
 
   int X(double arm) const { return ToPixel((arm - x0) * h_scale + axis_x); }
   int Y(double lateral) const { return ToPixel(centre_y - lateral * v_scale); }

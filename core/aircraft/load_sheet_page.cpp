@@ -2,6 +2,7 @@
 
 #include "core/aircraft/loading_sheet.h"
 #include "core/aircraft/loading_text.h"
+#include "core/aircraft/route_cg.h"
 #include "core/aircraft/weight_balance.h"
 #include "core/base/format.h"
 
@@ -180,13 +181,16 @@ LoadSheetPage BuildLoadSheetPage(const AircraftType& type, const Aircraft& aircr
 
   AircraftType checked = type;
   const LimitReport report = CheckAllLimits(checked);
-  page.within_limits = report.check.ok;
-  page.verdict.push_back(report.check.ok ? kWithinLimitsVerdict : kOutOfLimitsVerdict);
+  const RouteCheck route = CheckRoutePath(type);
+  page.route = RoutePathTable(type);
+  page.within_limits = report.check.ok && route.ok;
+  page.verdict.push_back(page.within_limits ? kWithinLimitsVerdict : kOutOfLimitsVerdict);
   if (report.check.ok) {
     page.verdict.push_back(report.check.message);
   } else {
     page.verdict.insert(page.verdict.end(), report.failures.begin(), report.failures.end());
   }
+  if (route.has_path) page.verdict.push_back(route.message);
   page.lateral_graph = rotary;
   return page;
 }

@@ -28,9 +28,12 @@ struct LoadSheetPage {
   // "Condition", "Weight", "Max weight", "Moment", "CG", "CG limits" (and "% MAC" with a MAC,
   // "Lat. CG", "Lat. limits" for Rotary types), "Result": zero fuel, ramp, takeoff, landing.
   PageTable conditions;
+  // With a planned route: the weight and CG at each waypoint (RoutePathTable of route_cg.h).
+  PageTable route;
   bool within_limits = false;
   // kWithinLimitsVerdict or kOutOfLimitsVerdict, then the check's message (within limits) or
-  // every failing check's message in the order checked.
+  // every failing check's message in the order checked; with a route, its message last (a path
+  // that leaves the envelope makes the verdict kOutOfLimitsVerdict).
   std::vector<std::string> verdict;
   bool lateral_graph = false;  // Rotary: the lateral graph beside the CG graph
 

@@ -12,6 +12,7 @@ constexpr const char* kFixedFuelWords[] = {"Full", "3/4", "1/2", "1/4"};
 constexpr const char* kCustomWord = "Custom";
 constexpr std::string_view kAircraftWord = "Aircraft";
 constexpr std::string_view kFuelWord = "Fuel";
+constexpr std::string_view kRouteWord = "Route";
 constexpr const char* kLineEnd = "\r\n";
 
 const char* ColumnNoun(LoadingColumn column) {
@@ -60,7 +61,41 @@ std::string BuildLoadingText(const AircraftType& type, const Aircraft& aircraft)
     text +=
         tank.name + "=" + Format("%.1f,%.1f", tank.loaded_quantity, tank.fuel_burned) + kLineEnd;
   }
+  if (type.route.size() >= 2) text += RouteLine(type.route);
   return text;
+}
+
+std::string RouteLine(const std::vector<RouteWaypoint>& route) {
+  std::string line = std::string(kRouteWord) + "=";
+  for (size_t i = 0; i < route.size(); ++i) {
+    if (i > 0) line += ";";
+    line += route[i].identifier + " " + Format("%.2f", route[i].route_fuel);
+  }
+  return line + kLineEnd;
+}
+
+std::vector<RouteWaypoint> ParseRouteValue(std::string_view value) {
+  std::vector<RouteWaypoint> route;
+  double previous = 0;
+  while (!value.empty()) {
+    const size_t end = value.find(';');
+    const std::string_view item = value.substr(0, end);
+    value = end == std::string_view::npos ? std::string_view() : value.substr(end + 1);
+    const size_t space = item.rfind(' ');
+    if (space == std::string_view::npos || space == 0) return {};
+    const std::string_view id = item.substr(0, space);
+    if (id.size() > kMaxRouteIdentifierChars || id.find_first_of(" \t=,") != std::string_view::npos)
+      return {};
+    double fuel = 0;
+    if (!ParseWholeNumber(item.substr(space + 1), &fuel)) return {};
+    // From 0 at takeoff, never falling, within the loading numbers.
+    if (!(fuel >= previous) || fuel > kMaxLoadingNumber || (route.empty() && fuel != 0)) return {};
+    if (route.size() >= kMaxRouteWaypoints) return {};
+    route.push_back({std::string(id), fuel});
+    previous = fuel;
+  }
+  if (route.size() < 2) return {};
+  return route;
 }
 
 std::string WithoutAircraftKey(std::string text) {
@@ -92,6 +127,7 @@ AircraftType FreshTypeCopy(const AircraftType& type) {
   }
   copy.results = LoadingResults{};
   copy.fuel_selection = 0;
+  copy.route.clear();
   return copy;
 }
 
@@ -116,6 +152,17 @@ class LoadingLines {
 
   std::string Aircraft() const { return ValueAt(aircraft_, kAircraftWord); }
   std::string Fuel() const { return ValueAt(fuel_, kFuelWord); }
+  // The last "Route" line after the "Fuel" line that reads as a route (a tank may be named so).
+  std::vector<RouteWaypoint> Route() const {
+    const size_t from = fuel_ == lines_.size() ? 0 : fuel_ + 1;
+    for (size_t i = lines_.size(); i-- > from;) {
+      if (auto value = LineValue(lines_[i], kRouteWord)) {
+        std::vector<RouteWaypoint> route = ParseRouteValue(*value);
+        if (!route.empty()) return route;
+      }
+    }
+    return {};
+  }
   // Stations come before the "Fuel" line, tanks after it.
   std::string Station(std::string_view name) const { return First(name, 0, fuel_); }
   std::string Tank(std::string_view name) const {
@@ -201,6 +248,7 @@ LoadingApply ApplyLoadingText(std::string_view text, const AircraftDatabase& db,
     tank.fuel_burned = read(v.substr(comma + 1), LoadingColumn::Burn, tank.name);
   }
   if (!refused.empty()) return {false, refused};
+  t.route = lines.Route();
 
   type_copy = std::move(t);
   aircraft_copy = *aircraft;

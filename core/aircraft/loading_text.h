@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/aircraft/aircraft_database.h"
 
@@ -15,9 +16,20 @@ inline constexpr const char* kInvalidAircraftTypeMessage = "Invalid aircraft typ
 // selection that names no preset).
 std::string FuelSelectionWord(const AircraftType& type, int32_t selection);
 
-// "Aircraft=<ident>", each station with a non-zero weight ("%.1f"), "Fuel=<word>", and each
-// tank's load and burn ("%.1f,%.1f"); every line ends in CR LF.
+// "Aircraft=<ident>", each station with a non-zero weight ("%.1f"), "Fuel=<word>", each tank's
+// load and burn ("%.1f,%.1f"), and the planned route when the type carries one (RouteLine);
+// every line ends in CR LF.
 std::string BuildLoadingText(const AircraftType& type, const Aircraft& aircraft);
+
+// The route of a loading: "Route=KSEA 0.00;BTG 5.20;KPDX 12.30" + CR LF, each waypoint's
+// identifier and the plan's fuel from takeoff to it. Readers that do not know the key pass over
+// it.
+inline constexpr size_t kMaxRouteWaypoints = 25;
+inline constexpr size_t kMaxRouteIdentifierChars = 11;
+std::string RouteLine(const std::vector<RouteWaypoint>& route);
+// The waypoints of a "Route" value; empty unless it holds 2 to 25 waypoints whose identifiers
+// have 1 to 11 characters and whose fuel is a finite number that starts at 0 and never falls.
+std::vector<RouteWaypoint> ParseRouteValue(std::string_view value);
 
 // The text without its "Aircraft" line (the first line with that key); a new one goes in front.
 std::string WithoutAircraftKey(std::string text);
@@ -51,8 +63,10 @@ struct LoadingApply {
 };
 
 // Applies a loading text to the view's copies. On success both copies are replaced: the type
-// with a fresh copy of the aircraft's type carrying the station weights, the fuel selection and
-// the tank loads and burns of the text. On failure both copies stay as they were; a weight, load
-// or burn that ReadLoadingNumber refuses fails with a message naming the station or tank.
+// with a fresh copy of the aircraft's type carrying the station weights, the fuel selection,
+// the tank loads and burns and the route of the text (a "Route" line that does not read as one
+// is passed over: the loading stands without a route). On failure both copies stay as they were; a
+// weight, load or burn that ReadLoadingNumber refuses fails with a message naming the station or
+// tank.
 LoadingApply ApplyLoadingText(std::string_view text, const AircraftDatabase& db,
                               AircraftType& type_copy, Aircraft& aircraft_copy);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/aircraft/route_cg.h"
+
 namespace {
 
 // Number of envelope points before the first one with arm 0.
@@ -411,6 +413,7 @@ void ComputeLoading(AircraftType& t, double empty_weight, double empty_arm,
   res.ramp_mac = mac ? PercentMac(t, res.ramp_cg) : 0.0;
   res.takeoff_mac = mac ? PercentMac(t, res.takeoff_cg) : 0.0;
   res.landing_mac = mac ? PercentMac(t, res.landing_cg) : 0.0;
+  res.route_path = ComputeRoutePath(t, w0, m0, n0, d);
 
   CheckLimits(t);
 }

@@ -134,7 +134,8 @@ struct LimitReport {
 };
 LimitReport CheckAllLimits(AircraftType& type);
 
-// Fills the type's loading results from its station weights and tank loads, then runs
+// Fills the type's loading results from its station weights and tank loads (and the path along
+// the type's route, ComputeRoutePath of route_cg.h), then runs
 // CheckLimits (its message is discarded; call CheckLimits again to show it). For a type
 // without the Rotary flag every lateral arm counts as 0.
 void ComputeLoading(AircraftType& type, double empty_weight, double empty_arm,

@@ -20,6 +20,7 @@ CNimbrelDoc::CNimbrelDoc(SettingsStore& store, const AppSettings& settings, Data
 
 bool CNimbrelDoc::OnNewDocument() {
   LoadAircraftDatabase();
+  LoadFuelPolicies();
   LoadAirportFile();
   waypoints_.SetPaths(paths_.DataFile("waypoints.db"), paths_.ProgramFile("waypoints.db"));
   const Status waypoints = waypoints_.LoadWaypoints();
@@ -145,6 +146,26 @@ void CNimbrelDoc::LoadAircraftDatabase() {
       break;
     }
   }
+}
+
+void CNimbrelDoc::LoadFuelPolicies() {
+  const std::string path = paths_.DataFile(kFuelPolicyFileName);
+  const FuelPolicyRead read = ReadFuelPolicyFile(path);
+  if (read.kind == FuelPolicyRead::Kind::Ok) fuel_policies_ = read.table;
+  if (read.kind != FuelPolicyRead::Kind::Damaged) return;
+  // Kept aside: the next save must not destroy what the file may still hold.
+  const std::string kept = KeepDamagedFile(path);
+  std::string text = "The fuel plan settings in " + path + " cannot be read (" + read.message +
+                     "); every type has the default settings.";
+  if (!kept.empty()) text += "\nThe file was kept as " + kept + ".";
+  Report(UserMessage::Icon::Error, text);
+}
+
+Status CNimbrelDoc::SetFuelPolicy(const TypeFuelPolicy& policy) {
+  const Status valid = ValidateFuelPolicy(policy);
+  if (!valid) return valid;
+  fuel_policies_.Set(policy);
+  return WriteFuelPolicyFile(paths_.DataFile(kFuelPolicyFileName), fuel_policies_);
 }
 
 void CNimbrelDoc::LoadAirportFile() {

@@ -48,6 +48,8 @@ class CNimbrelDoc final : public AircraftDocument {
   // Writes aircraft.db to the data folder.
   Status SaveAircraftDb();
   int WatchAircraftDb(std::function<void()> changed) override;
+  const FuelPolicyTable& fuel_policies() const override { return fuel_policies_; }
+  Status SetFuelPolicy(const TypeFuelPolicy& policy) override;
   void UnwatchAircraftDb(int handle) override;
   // Counts the changes of the database since the document was made.
   uint64_t aircraft_db_revision() const { return aircraft_db_revision_; }
@@ -106,6 +108,7 @@ class CNimbrelDoc final : public AircraftDocument {
  private:
   void Report(UserMessage::Icon icon, std::string text);
   void LoadAircraftDatabase();
+  void LoadFuelPolicies();
   void LoadAirportFile();
   void LoadChecklists();
   // Copies the shipped sample checklists to `path`; false when none could be copied.
@@ -122,6 +125,7 @@ class CNimbrelDoc final : public AircraftDocument {
   DataPaths paths_;
   AircraftDatabase aircraft_db_;
   std::string aircraft_db_source_;
+  FuelPolicyTable fuel_policies_;
   uint64_t aircraft_db_revision_ = 0;
   int next_watch_handle_ = 1;
   std::map<int, std::function<void()>> aircraft_db_watchers_;

@@ -49,7 +49,8 @@ std::optional<Airport> RouteAirport(const PlanLeg& leg, const AirportFile& file)
 NavLogPage BuildNavLogPage(const PlanFields& fields, const AircraftType& type,
                            const std::vector<PlanLeg>& legs,
                            const std::optional<Airport>& departure,
-                           const std::optional<Airport>& destination, const std::string& date) {
+                           const std::optional<Airport>& destination, const std::string& date,
+                           const FuelPlan* fuel_plan) {
   NavLogPage page;
   std::string fuel_unit = FuelUnitName(type);  // "gallons per hour"
   for (char& c : fuel_unit) {
@@ -88,5 +89,6 @@ NavLogPage BuildNavLogPage(const PlanFields& fields, const AircraftType& type,
     page.legs.rows.push_back(std::move(row));
   }
   page.summary = display.summary;
+  if (fuel_plan) page.fuel = FuelPlanFields(*fuel_plan);
   return page;
 }

@@ -7,6 +7,7 @@
 #include "core/base/page_table.h"
 #include "core/navdata/airport_file.h"
 #include "core/planning/flight_plan.h"
+#include "core/planning/fuel_plan.h"
 #include "core/planning/plan_fields.h"
 
 // The printed navigation log of the planning view: the legs with the view's columns and empty
@@ -26,6 +27,8 @@ struct NavLogPage {
   // The view's columns, then kActualTimeColumn and kActualFuelColumn; the view's rows.
   PageTable legs;
   std::string summary;  // the view's summary line
+  // The fuel plan (FuelPlanFields of fuel_plan.h); empty without one.
+  std::vector<PageField> fuel;
 
   bool operator==(const NavLogPage&) const = default;
 };
@@ -36,7 +39,8 @@ struct NavLogPage {
 NavLogPage BuildNavLogPage(const PlanFields& fields, const AircraftType& type,
                            const std::vector<PlanLeg>& legs,
                            const std::optional<Airport>& departure,
-                           const std::optional<Airport>& destination, const std::string& date);
+                           const std::optional<Airport>& destination, const std::string& date,
+                           const FuelPlan* fuel_plan = nullptr);
 
 // The airport record of a route waypoint that resolved to an airport; none for a user waypoint,
 // a navigation aid, or a closed airport file.

@@ -50,10 +50,21 @@ std::vector<int64_t> ShareTenths(int64_t tenths, const std::vector<int64_t>& roo
   return share;
 }
 
+// Takes `tenths` from the tanks in order, each up to its room.
+std::vector<int64_t> SequenceTenths(int64_t tenths, const std::vector<int64_t>& room) {
+  std::vector<int64_t> share(room.size(), 0);
+  for (size_t i = 0; i < room.size() && tenths > 0; ++i) {
+    share[i] = std::min(tenths, room[i]);
+    tenths -= share[i];
+  }
+  return share;
+}
+
 }  // namespace
 
 PlanFuelResult UsePlanFuelInLoading(std::string_view loading_text, const AircraftDatabase& db,
-                                    int32_t plan_type_id, const std::vector<PlanLeg>& legs) {
+                                    int32_t plan_type_id, const std::vector<PlanLeg>& legs,
+                                    const FuelPlan* fuel_plan, BurnOrder order) {
   const AircraftType* plan_type = db.FindType(plan_type_id);
   if (!plan_type) return Refused("Choose the plan's aircraft type first.");
   if (legs.size() < 2) return Refused("The plan has no legs: enter a route and tap Calc first.");
@@ -86,6 +97,22 @@ PlanFuelResult UsePlanFuelInLoading(std::string_view loading_text, const Aircraf
     return Refused("The weight and balance loading could not be read.");
   }
 
+  if (fuel_plan) {
+    if (!fuel_plan->ok) return Refused(fuel_plan->message);
+    double ramp = 0;
+    for (int t = 0; t < TankCount(type); ++t) ramp += type.tanks[t].loaded_quantity;
+    // Compared in the tenths the loading holds.
+    const double minimum = std::ceil(fuel_plan->minimum_ramp * 10 - 1e-6) / 10;
+    const double missing = minimum - ramp;
+    if (!std::isfinite(ramp) || missing > 1e-9) {
+      const std::string& u = fuel_plan->unit;
+      return Refused(
+          Format("The loading holds %.1f %s at ramp: %.1f %s less than the minimum of "
+                 "%.1f %s. Load more fuel in Weight & Balance first.",
+                 ramp, u.c_str(), missing, u.c_str(), minimum, u.c_str()));
+    }
+  }
+
   // Everything in tenths, as the loading text holds the values.
   const int tanks = TankCount(type);
   std::vector<int64_t> room(tanks, 0);
@@ -105,7 +132,13 @@ PlanFuelResult UsePlanFuelInLoading(std::string_view loading_text, const Aircraf
                "in %s: load the fuel in Weight & Balance first.",
                needed / 10, on_board / 10.0, aircraft.ident.c_str()));
   }
-  const std::vector<int64_t> burn = ShareTenths(static_cast<int64_t>(needed), room);
+  const std::vector<int64_t> burn = order == BurnOrder::Sequence
+                                        ? SequenceTenths(static_cast<int64_t>(needed), room)
+                                        : ShareTenths(static_cast<int64_t>(needed), room);
   for (int t = 0; t < tanks; ++t) type.tanks[t].fuel_burned = burn[t] / 10.0;
+  type.route.clear();
+  for (size_t i = 0; i < legs.size(); ++i) {
+    type.route.push_back({legs[i].identifier, i == 0 ? 0.0 : legs[i - 1].fuel});
+  }
   return {true, {}, BuildLoadingText(type, aircraft)};
 }

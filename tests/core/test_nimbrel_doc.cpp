@@ -315,3 +315,37 @@ TEST(NimbrelDoc, UnreadableChecklistsAreKeptAsideAndTheMessageSaysWhere) {
     EXPECT_EQ(ReadWholeFile(data).bytes.size(), 16u + 7u);
   }
 }
+
+// fuelplan.txt: a change is written at once; a damaged file is kept aside with a message, and
+// every type has the default settings.
+TEST(NimbrelDoc, FuelPlanSettingsAreSavedAndADamagedFileIsKeptAside) {
+  DocFixture f;
+  const std::string path = f.paths.data_folder + kFuelPolicyFileName;
+  {
+    std::unique_ptr<CNimbrelDoc> doc = f.Open();
+    doc->TakeMessages();
+    TypeFuelPolicy p;
+    p.type_id = 1;
+    p.reserve_minutes = 45;
+    ASSERT_TRUE(doc->SetFuelPolicy(p).ok);
+    p.contingency_percent = 150;  // refused: nothing written
+    EXPECT_FALSE(doc->SetFuelPolicy(p).ok);
+  }
+  const FileBytes saved = ReadWholeFile(path);
+  ASSERT_TRUE(saved.ok);
+  EXPECT_EQ(std::string(saved.bytes.begin(), saved.bytes.end()),
+            "Nimbrel fuel plan 1\r\nType=1,,45.0,0.0,,proportional\r\n");
+  EXPECT_EQ(f.Open()->fuel_policies().For(1).reserve_minutes, 45);
+
+  const std::string damaged = "Nimbrel fuel plan 1\r\nType=1,nan,45,0,,proportional\r\n";
+  ASSERT_TRUE(WriteFileAtomic(path, damaged).ok);
+  std::unique_ptr<CNimbrelDoc> doc = f.Open();
+  const std::vector<UserMessage> messages = doc->TakeMessages();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].text.find("fuelplan.txt.damaged"), std::string::npos) << messages[0].text;
+  EXPECT_EQ(doc->fuel_policies().For(1), TypeFuelPolicy{.type_id = 1});
+  const FileBytes kept = ReadWholeFile(path + ".damaged");
+  ASSERT_TRUE(kept.ok);
+  EXPECT_EQ(std::string(kept.bytes.begin(), kept.bytes.end()), damaged);
+  EXPECT_FALSE(FileExists(path));
+}

@@ -87,7 +87,8 @@ class PlanFuelTest : public QObject {
     QCOMPARE(ReadFileBytes(WeightText(t)), before);
   }
 
-  // More fuel than is on board after start-up is refused.
+  // Less fuel than the fuel plan's minimum at ramp (start-up fuel and the route's) is refused
+  // with what is missing.
   void routeLongerThanTheFuelIsRefused() {
     TestApp t;
     CPlanningView* v = Start(t);
@@ -95,7 +96,8 @@ class PlanFuelTest : public QObject {
     PlanRoute(v, "KSEA KBOS", "100");  // far beyond 38 of fuel at 9 an hour
     const QStringList seen = ChooseFromMenu(t.app().frame(), "Edit", kUseFuel);
     QCOMPARE(seen.size(), 1);
-    QVERIFY2(seen[0].contains(QStringLiteral("only 38.0 is on board after start-up in N123A")),
+    QVERIFY2(seen[0].startsWith(QStringLiteral("The loading holds 40.0 gal at ramp: ")) &&
+                 seen[0].contains(QStringLiteral(" gal less than the minimum of ")),
              qPrintable(seen[0]));
     QCOMPARE(t.app().frame()->current_command(), int(ID_VIEW_FLIGHT_PLANNING));
   }

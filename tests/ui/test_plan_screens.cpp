@@ -56,7 +56,8 @@ class PlanScreensTest : public QObject {
     QApplication::processEvents();
     QApplication::processEvents();
     QTreeWidget* list = v->leg_list();
-    QCOMPARE(list->topLevelItemCount(), 10);
+    // The legs and the fuel plan's six rows (trip, contingency, reserve, taxi, minimum, landing).
+    QCOMPARE(list->topLevelItemCount(), 10 + 6);
     QCOMPARE(t.app().frame()->size(), size);
     QStringList headings;
     for (int c = 0; c < list->columnCount(); ++c) headings << list->headerItem()->text(c);

@@ -17,6 +17,7 @@
 #include "core/base/commands.h"
 #include "core/base/conversions.h"
 #include "core/planning/flight_plan.h"
+#include "core/planning/fuel_plan.h"
 #include "core/planning/plan_fields.h"
 #include "ui/app/main_frame.h"
 #include "ui/planning/planning_view.h"
@@ -56,8 +57,11 @@ PlanDisplay Expected(CNimbrelApp& app, CPlanningView* v) {
 void ComparesToCore(CNimbrelApp& app, CPlanningView* v) {
   const PlanDisplay expected = Expected(app, v);
   QTreeWidget* list = v->leg_list();
-  QCOMPARE(list->topLevelItemCount(), int(expected.rows.size()));
-  for (int r = 0; r < list->topLevelItemCount(); ++r) {
+  // The legs, then the fuel plan's rows (a route of two waypoints or more).
+  const int fuel_rows = int(FuelPlanRows(v->fuel_plan()).size());
+  QCOMPARE(list->topLevelItemCount(), int(expected.rows.size()) + fuel_rows);
+  QCOMPARE(fuel_rows > 0, expected.rows.size() >= 2 && v->fuel_plan().ok);
+  for (int r = 0; r < int(expected.rows.size()); ++r) {
     QStringList want;
     for (const std::string& s : expected.rows[r]) want << QString::fromStdString(s);
     QCOMPARE(RowTexts(list, r), want);
@@ -141,7 +145,7 @@ class PlanningViewTest : public QObject {
       QCOMPARE(c.field->text(), QString::fromLatin1(c.shown));
     }
     WhileModal([&] { v->calc_button()->click(); }, [](QWidget* m) { PressMessageButton(m, "OK"); });
-    QCOMPARE(v->leg_list()->topLevelItemCount(), 2);
+    QCOMPARE(v->leg_row_count(), 2);
     // Leaving the view saves its fields.
     t.app().frame()->SwitchView(ID_VIEW_TIMES);
     QSettings s(t.settings_file(), QSettings::IniFormat);
@@ -169,7 +173,7 @@ class PlanningViewTest : public QObject {
     QCOMPARE(v->route_field()->text(), QStringLiteral("KSEA  BTG KPDX"));  // ends trimmed
     QCOMPARE(v->legs().size(), size_t(3));
     QTreeWidget* list = v->leg_list();
-    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(v->leg_row_count(), 3);
     QCOMPARE(list->headerItem()->text(7), QStringLiteral("ETE"));
     QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("KSEA"));
     QCOMPARE(list->topLevelItem(1)->text(0), QStringLiteral("BTG"));
@@ -209,7 +213,7 @@ class PlanningViewTest : public QObject {
     QVERIFY(v);
     Enter(v, "KSEA KPDX", "100", "0", "0", false);
     v->Calc();
-    QCOMPARE(v->leg_list()->topLevelItemCount(), 2);
+    QCOMPARE(v->leg_row_count(), 2);
     struct Case {
       const char* route;
       const char* dir;
@@ -226,12 +230,12 @@ class PlanningViewTest : public QObject {
       const QStringList seen =
           WhileModal([&] { v->Calc(); }, [](QWidget* m) { PressMessageButton(m, "OK"); });
       QCOMPARE(seen, QStringList{QString::fromLatin1(c.message)});
-      QCOMPARE(v->leg_list()->topLevelItemCount(), c.rows_after);
+      QCOMPARE(v->leg_row_count(), c.rows_after);
     }
     // A lone waypoint: one row, no summary.
     Enter(v, "KSEA", "100", "0", "0", false);
     v->Calc();
-    QCOMPARE(v->leg_list()->topLevelItemCount(), 1);
+    QCOMPARE(v->leg_row_count(), 1);
     QVERIFY(v->summary_label()->text().isEmpty());
   }
 
@@ -256,7 +260,7 @@ class PlanningViewTest : public QObject {
       QCOMPARE(v->aircraft_list()->currentText(), QStringLiteral("R22"));
       QVERIFY(v->mag_check()->isChecked());
       QCOMPARE(v->wind_direction_field()->text(), QStringLiteral("270"));
-      QCOMPARE(v->leg_list()->topLevelItemCount(), 3);
+      QCOMPARE(v->leg_row_count(), 3);
       QCOMPARE(t.app().doc().current_type_id(), v->plan_type().id);
     }
     // A later run with those settings ("r2" matches R22 ignoring case).
@@ -273,7 +277,7 @@ class PlanningViewTest : public QObject {
     QCOMPARE(v->tas_field()->text(), QStringLiteral("95"));
     QVERIFY(v->mag_check()->isChecked());
     QCOMPARE(v->wind_speed_field()->text(), QStringLiteral("15"));
-    QCOMPARE(v->leg_list()->topLevelItemCount(), 3);
+    QCOMPARE(v->leg_row_count(), 3);
     ComparesToCore(t.app(), v);
   }
 
@@ -300,7 +304,7 @@ class PlanningViewTest : public QObject {
     QCOMPARE(v->tas_field()->text(), QStringLiteral("110"));
     QCOMPARE(v->wind_direction_field()->text(), QStringLiteral("270"));
     QVERIFY(v->mag_check()->isChecked());
-    QCOMPARE(v->leg_list()->topLevelItemCount(), 3);
+    QCOMPARE(v->leg_row_count(), 3);
 
     // An unknown type: the message, the fields keep their values, the plan is computed.
     QFile unknown(QDir(t.data_dir()).filePath("unknown.fp"));
@@ -400,7 +404,7 @@ class PlanningViewTest : public QObject {
     QCOMPARE(v->route_field()->text(), QStringLiteral("KPDX SEA SEA"));
     Item(route.get(), "Clear")->trigger();
     QVERIFY(v->route_field()->text().isEmpty());
-    QCOMPARE(v->leg_list()->topLevelItemCount(), 0);
+    QCOMPARE(v->leg_row_count(), 0);
     QVERIFY(v->summary_label()->text().isEmpty());
   }
 
@@ -414,7 +418,7 @@ class PlanningViewTest : public QObject {
                                         SearchAndSelect(0, "Portland", "KPDX"));
     QVERIFY2(seen.isEmpty(), qPrintable(seen.join('|')));
     QCOMPARE(v->route_field()->text(), QStringLiteral("KSEA KPDX"));
-    QCOMPARE(v->leg_list()->topLevelItemCount(), 2);
+    QCOMPARE(v->leg_row_count(), 2);
   }
 
   void typeWithoutAirspeedKeepsTas() {

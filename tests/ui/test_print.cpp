@@ -122,7 +122,7 @@ class PrintTest : public QObject {
     ClickAndType(view->route_field(), "KSEA KPDX");
     ClickAndType(view->tas_field(), "110");
     QTest::mouseClick(view->calc_button(), Qt::LeftButton);
-    QCOMPARE(view->leg_list()->topLevelItemCount(), 2);
+    QCOMPARE(view->leg_row_count(), 2);
 
     const QString pdf = QDir(t.data_dir()).filePath("log.pdf");
     QString asked;
@@ -189,7 +189,7 @@ class PrintTest : public QObject {
       ClickAndType(planning->route_field(), QStringLiteral("KSEA KPDX"));
       ClickAndType(planning->tas_field(), QStringLiteral("110"));
       QTest::mouseClick(planning->calc_button(), Qt::LeftButton);
-      QCOMPARE(planning->leg_list()->topLevelItemCount(), 2);
+      QCOMPARE(planning->leg_row_count(), 2);
     }
     QDir documents(t.data_dir());
     documents.cdUp();

@@ -217,10 +217,10 @@ class TrackCalculatorsTest : public QObject {
     };
     press("create_plan", LocationKind::Airport, "KPDX");
     QCOMPARE(view->route_field()->text(), QStringLiteral("KSEA KPDX"));
-    QCOMPARE(view->leg_list()->topLevelItemCount(), 2);
+    QCOMPARE(view->leg_row_count(), 2);
     press("add_to_plan", LocationKind::NavAid, "BTG");
     QCOMPARE(view->route_field()->text(), QStringLiteral("KSEA KPDX BTG"));
-    QCOMPARE(view->leg_list()->topLevelItemCount(), 3);
+    QCOMPARE(view->leg_row_count(), 3);
     press("shot", LocationKind::NavAid, "SEA");  // closed otherwise: the route stays
     QCOMPARE(view->route_field()->text(), QStringLiteral("KSEA KPDX BTG"));
   }

@@ -222,7 +222,7 @@ class WbDetailsAndReloadTest : public QObject {
     QVERIFY(view);
     ClickAndType(view->route_field(), "KSEA KPDX");
     QTest::mouseClick(view->calc_button(), Qt::LeftButton);
-    QCOMPARE(view->leg_list()->topLevelItemCount(), 2);
+    QCOMPARE(view->leg_row_count(), 2);
     const double fuel_before = view->leg_list()->topLevelItem(0)->text(6).toDouble();
     QVERIFY(fuel_before > 0);
     QCOMPARE(view->plan_type().fuel_burn, 9.0);

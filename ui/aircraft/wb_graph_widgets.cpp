@@ -20,6 +20,7 @@ GraphLook ScreenGraphLook() {
   look.zero_fuel = ShadeOf(Shade::Ink);
   look.out_of_limits = ShadeOf(Shade::Warning);
   look.missing_text = ShadeOf(Shade::Warning);
+  look.route = ShadeOf(Shade::Purple);
   return look;
 }
 

@@ -19,6 +19,7 @@
 #include "core/aircraft/load_sheet_page.h"
 #include "core/aircraft/loading_sheet.h"
 #include "core/aircraft/loading_text.h"
+#include "core/aircraft/most_within_limits.h"
 #include "core/aircraft/settings_densities.h"
 #include "core/aircraft/weight_balance.h"
 #include "core/base/clock_text.h"
@@ -255,8 +256,9 @@ QLayout* CWeightBalanceView::CreateFormLayout(ScreenShape shape) {
   if (!square) combos->addWidget(aircraft_button_);
 
   // The status text: one line, two on square screens.
-  status_->setWordWrap(square);
-  status_->setFixedHeight(status_->fontMetrics().lineSpacing() * (square ? 2 : 1) + 2);
+  const bool two_lines = square || route_check_.has_path;
+  status_->setWordWrap(two_lines);
+  status_->setFixedHeight(status_->fontMetrics().lineSpacing() * (two_lines ? 2 : 1) + 2);
 
   // The units label beside the fuel combo, or under it where the lists are narrow.
   QBoxLayout* fuel_row = nullptr;
@@ -554,10 +556,20 @@ void CWeightBalanceView::ApplyFuelSelection(int item) {
 
 void CWeightBalanceView::Recompute() {
   if (aircraft_.id == 0) return;
+  type_.burn_order = host_.aircraft().fuel_policies().For(type_.id).burn_order;
   ComputeLoading(type_, aircraft_, DensitiesOf(app().settings()));
   summary_box_->SetEntries(SummaryEntries(type_));
   const LimitCheck check = CheckLimits(type_);
-  UpdateStatus(check.message, check.ok);
+  route_check_ = CheckRoutePath(type_);
+  // With a route the status names where the path leaves the envelope (or that it stays in),
+  // after the message of a failing condition.
+  if (!route_check_.has_path) {
+    UpdateStatus(check.message, check.ok);
+  } else if (check.ok) {
+    UpdateStatus(route_check_.message, route_check_.ok);
+  } else {
+    UpdateStatus(check.message + "\n" + route_check_.message, false);
+  }
   UpdateGraphArea();
 }
 
@@ -567,6 +579,10 @@ void CWeightBalanceView::UpdateGraphArea() {
 
 void CWeightBalanceView::UpdateStatus(const std::string& message, bool ok) {
   verdict_ = ok;
+  // Two lines, wrapped, while a route's message is shown; one on narrow screens otherwise.
+  const bool two_lines = shape() == ScreenShape::Square || route_check_.has_path;
+  status_->setWordWrap(two_lines);
+  status_->setFixedHeight(status_->fontMetrics().lineSpacing() * (two_lines ? 2 : 1) + 2);
   status_->setText(QText(message));
   status_->setToolTip(QText(message));  // the whole text where one line cuts it short
   ColourStatus(status_, ok);
@@ -776,6 +792,37 @@ std::string CWeightBalanceView::WeightTextPath() {
 
 void CWeightBalanceView::OnCloseView() {
   SaveTextFile(this, WeightTextPath(), BuildLoadingText(type_, aircraft_));
+}
+
+void CWeightBalanceView::AddEditMenuItems(QMenu* edit_menu) {
+  edit_menu->addSeparator();
+  QAction* fuel = edit_menu->addAction(QStringLiteral("Most fuel within limits"), this,
+                                       &CWeightBalanceView::ShowMostFuel);
+  fuel->setObjectName(QStringLiteral("mostFuel"));
+  QMenu* payload = edit_menu->addMenu(QStringLiteral("Most payload in"));
+  payload->setObjectName(QStringLiteral("mostPayload"));
+  for (int i = 0; i < StationCount(type_); ++i) {
+    if (type_.stations[i].name.empty()) break;
+    payload->addAction(QText(type_.stations[i].name), this, [this, i] { ShowMostPayload(i); });
+  }
+  payload->setEnabled(aircraft_.id != 0 && !payload->actions().isEmpty());
+  fuel->setEnabled(aircraft_.id != 0);
+}
+
+void CWeightBalanceView::ShowMostFuel() {
+  if (aircraft_.id == 0) {
+    ShowMessage(QStringLiteral("No aircraft selected."));
+    return;
+  }
+  const MostFuel most = FindMostFuel(type_, aircraft_, DensitiesOf(app().settings()));
+  ShowMessage(QText(most.message), most.ok ? MessageStyle::Information : MessageStyle::Error);
+}
+
+void CWeightBalanceView::ShowMostPayload(int station) {
+  if (aircraft_.id == 0 || station >= StationCount(type_)) return;
+  const MostPayload most =
+      FindMostPayload(type_, aircraft_, DensitiesOf(app().settings()), station);
+  ShowMessage(QText(most.message), most.ok ? MessageStyle::Information : MessageStyle::Error);
 }
 
 // ---- Graph menu ----

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/aircraft/aircraft_records.h"
+#include "core/aircraft/route_cg.h"
 #include "ui/aircraft/aircraft_host.h"
 #include "ui/base/custom_form_view.h"
 
@@ -35,6 +36,8 @@ class CWeightBalanceView : public CCustomFormView {
 
   QString title() const override { return QStringLiteral("Weight && Balance"); }
   void AddFileMenuItems(QMenu* file_menu) override;
+  // "Most fuel within limits" and the "Most payload in" sub-menu of the stations.
+  void AddEditMenuItems(QMenu* edit_menu) override;
   QMenu* CreateViewMenu(QWidget* parent) override;
   // Writes the loading to "weight.txt".
   void OnCloseView() override;
@@ -54,6 +57,10 @@ class CWeightBalanceView : public CCustomFormView {
   void ShowDetails();     // "Details" and a tap on the summary box
   void ShowGraph();       // "Graph"
   void ChooseAircraft();  // "Aircraft"
+  // The most fuel (every tank at one fraction of its capacity) or the most weight in a station
+  // that keeps every point of the loading and its route within limits, in a message.
+  void ShowMostFuel();
+  void ShowMostPayload(int station);
   // Takes new copies of the type and aircraft after the database changed: the same aircraft,
   // else the first of its type, else the first of all; the loading carries over by name. With
   // `report` the messages of the "Aircraft" button are shown on the way.
@@ -63,6 +70,8 @@ class CWeightBalanceView : public CCustomFormView {
   const AircraftType& type_copy() const { return type_; }
   const Aircraft& aircraft_copy() const { return aircraft_; }
   bool limit_verdict() const { return verdict_; }
+  // The route's check of the last computation (has_path false without a route).
+  const RouteCheck& route_check() const { return route_check_; }
   QComboBox* type_combo() const { return type_combo_; }
   QComboBox* aircraft_combo() const { return aircraft_combo_; }
   QComboBox* fuel_combo() const { return fuel_combo_; }
@@ -123,6 +132,7 @@ class CWeightBalanceView : public CCustomFormView {
   AircraftType type_;
   Aircraft aircraft_;
   bool verdict_ = true;
+  RouteCheck route_check_;
   std::string pending_message_;  // a start-up message shown once the window is up
 
   QComboBox* type_combo_ = nullptr;

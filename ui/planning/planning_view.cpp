@@ -22,6 +22,7 @@
 #include "core/base/conversions.h"
 #include "core/base/file_io.h"
 #include "core/base/format.h"
+#include "core/base/text_codec.h"
 #include "core/planning/distance_track.h"
 #include "core/planning/location_lookup.h"
 #include "core/planning/nav_log_page.h"
@@ -38,6 +39,7 @@
 #include "ui/base/text_file.h"
 #include "ui/base/whole_text.h"
 #include "ui/planning/distance_track_dialog.h"
+#include "ui/planning/fuel_plan_dialog.h"
 #include "ui/planning/location_search.h"
 #include "ui/planning/quick_pick.h"
 #include "ui/print/nav_log_printer.h"
@@ -57,6 +59,17 @@ void KeepUpperCase(QLineEdit* field) {
     field->setText(upper);
     field->setCursorPosition(cursor);
   });
+}
+
+// What a fuel plan row's short name stands for.
+std::string FuelRowName(const std::string& id) {
+  if (id == "Trip") return "Trip fuel and time";
+  if (id == "Cont") return "Contingency";
+  if (id == "Resv") return "Reserve";
+  if (id == "Taxi") return "Taxi fuel";
+  if (id == "Min") return "Minimum fuel at ramp";
+  if (id == "Land") return "Fuel expected on landing";
+  return id;
 }
 
 // A path with the extension added when the name has none.
@@ -126,6 +139,10 @@ CPlanningView::CPlanningView(PlanningHost& app, QWidget* parent)
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("summary"));
   summary_->setWordWrap(true);  // a long summary wraps: it never widens the window
+  fuel_plan_label_ = new QLabel(this);
+  fuel_plan_label_->setObjectName(QStringLiteral("fuelPlan"));
+  fuel_plan_label_->setWordWrap(true);
+  fuel_plan_label_->setTextFormat(Qt::PlainText);
 
   for (QWidget* w : std::initializer_list<QWidget*>{route_, tas_, wind_dir_, wind_speed_}) {
     w->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -248,6 +265,7 @@ QLayout* CPlanningView::CreateFormLayout(ScreenShape shape) {
   outer->addLayout(grid);
   outer->addWidget(list_, 1);
   outer->addWidget(summary_);
+  outer->addWidget(fuel_plan_label_);
   return outer;
 }
 
@@ -288,8 +306,79 @@ void CPlanningView::Compute(bool report) {
   if (result.table_changed) {
     legs_ = result.legs;
     ShowDisplay(result.display);
+    fuel_plan_ = ComputeFuelPlanNow(lookup);
+    ShowFuelPlan();
   }
   if (report && result.message) ShowUserMessage(*result.message);
+}
+
+FuelPlan CPlanningView::ComputeFuelPlanNow(LocationLookup& lookup) {
+  if (legs_.size() < 2) return {};
+  // The fuel of the weight and balance loading, read without messages.
+  std::optional<double> ramp;
+  const FileBytes file = ReadWholeFile(host_.paths().DataOrProgramFile(kWeightTextFileName));
+  if (file.ok) {
+    const std::string text = Cp1252ToUtf8(
+        std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+    AircraftType type;
+    Aircraft aircraft;
+    if (ApplyLoadingText(text, host_.aircraft().aircraft_db(), type, aircraft).ok &&
+        type.id == plan_type_.id) {
+      double fuel = 0;
+      for (int t = 0; t < TankCount(type); ++t) fuel += type.tanks[t].loaded_quantity;
+      ramp = fuel;
+    }
+  }
+  return ComputeFuelPlan(MakePlanInputs(CurrentFields(), plan_type_.fuel_burn), legs_, plan_type_,
+                         host_.aircraft().fuel_policies().For(plan_type_.id), lookup, ramp);
+}
+
+int CPlanningView::leg_row_count() const {
+  int n = 0;
+  for (int i = 0; i < list_->topLevelItemCount(); ++i) {
+    n += !list_->topLevelItem(i)->data(0, Qt::UserRole).toBool();
+  }
+  return n;
+}
+
+void CPlanningView::ShowFuelPlan() {
+  // The fuel plan's rows follow the legs in the list, set apart; its refusal (other than a leg
+  // without time, which the summary names) shows under the summary.
+  for (int i = list_->topLevelItemCount() - 1; i >= 0; --i) {
+    if (list_->topLevelItem(i)->data(0, Qt::UserRole).toBool()) delete list_->takeTopLevelItem(i);
+  }
+  bool leg_problem = false;
+  for (size_t i = 0; i + 1 < legs_.size(); ++i) leg_problem |= legs_[i].problem != LegProblem::None;
+  const bool refused = legs_.size() >= 2 && !fuel_plan_.ok && !leg_problem;
+  fuel_plan_label_->setText(refused ? QText(fuel_plan_.message) : QString());
+  fuel_plan_label_->setVisible(refused);
+  if (legs_.size() < 2) return;
+  QList<QTreeWidgetItem*> items;
+  const std::vector<PlanRowTexts> rows = FuelPlanRows(fuel_plan_);
+  for (const PlanRowTexts& row : rows) {
+    auto* item = new QTreeWidgetItem;
+    item->setData(0, Qt::UserRole, true);
+    for (size_t c = 0; c < kPlanColumnCount; ++c) {
+      item->setText(int(c), QText(row[c]));
+      if (c > 0) item->setTextAlignment(int(c), Qt::AlignRight | Qt::AlignVCenter);
+    }
+    item->setToolTip(0, QText(row[0] == fuel_plan_.alternate ? "Alternate" : FuelRowName(row[0])));
+    items << item;
+  }
+  list_->addTopLevelItems(items);
+}
+
+void CPlanningView::EditFuelPlanSettings() {
+  if (plan_type_.id == 0) {
+    ShowMessage(QStringLiteral("Choose the plan's aircraft type first."));
+    return;
+  }
+  CFuelPlanDialog dialog(host_, plan_type_, host_.aircraft().fuel_policies().For(plan_type_.id),
+                         this);
+  if (dialog.exec() != QDialog::Accepted) return;
+  const Status saved = host_.aircraft().SetFuelPolicy(dialog.policy());
+  if (!saved) ShowMessage(QText(saved.message), MessageStyle::Error);
+  Compute(false);
 }
 
 void CPlanningView::ShowDisplay(const PlanDisplay& display) {
@@ -399,6 +488,9 @@ void CPlanningView::AddEditMenuItems(QMenu* edit_menu) {
   edit_menu->addSeparator();
   edit_menu->addAction(QStringLiteral("Use fuel in Weight && Balance"), this,
                        &CPlanningView::UseFuelInWeightBalance);
+  QAction* settings = edit_menu->addAction(QStringLiteral("Fuel plan settings..."), this,
+                                           &CPlanningView::EditFuelPlanSettings);
+  settings->setObjectName(QStringLiteral("fuelPlanSettings"));
 }
 
 void CPlanningView::UseFuelInWeightBalance() {
@@ -410,8 +502,12 @@ void CPlanningView::UseFuelInWeightBalance() {
     if (!text) return;
     loading = *text;
   }
-  const PlanFuelResult result =
-      UsePlanFuelInLoading(loading, host_.aircraft().aircraft_db(), plan_type_.id, legs_);
+  LocationLookup lookup(host_.nav_data(), host_.waypoints().waypoints());
+  fuel_plan_ = ComputeFuelPlanNow(lookup);
+  ShowFuelPlan();
+  const PlanFuelResult result = UsePlanFuelInLoading(
+      loading, host_.aircraft().aircraft_db(), plan_type_.id, legs_, &fuel_plan_,
+      host_.aircraft().fuel_policies().For(plan_type_.id).burn_order);
   if (!result.ok) {
     ShowMessage(QText(result.message), MessageStyle::Error);
     return;
@@ -431,9 +527,9 @@ void CPlanningView::PrintNavLog() {
   const AirportFile& airports = host_.nav_data().file();
   PlanFields fields = CurrentFields();
   fields.route = route_->text().toStdString();
-  const NavLogPage page =
-      BuildNavLogPage(fields, plan_type_, legs_, RouteAirport(legs_.front(), airports),
-                      RouteAirport(legs_.back(), airports), LocalDateText(UtcSecondsNow()));
+  const NavLogPage page = BuildNavLogPage(
+      fields, plan_type_, legs_, RouteAirport(legs_.front(), airports),
+      RouteAirport(legs_.back(), airports), LocalDateText(UtcSecondsNow()), &fuel_plan_);
   PrintJob job;
   job.caption = QStringLiteral("Flight Planning");
   job.dialog_title = QStringLiteral("Print navigation log");

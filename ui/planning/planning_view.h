@@ -7,6 +7,7 @@
 
 #include "core/aircraft/aircraft_records.h"
 #include "core/planning/flight_plan.h"
+#include "core/planning/fuel_plan.h"
 #include "core/planning/plan_fields.h"
 #include "ui/base/custom_form_view.h"
 #include "ui/planning/planning_host.h"
@@ -54,8 +55,12 @@ class CPlanningView : public CCustomFormView {
   void SavePlan();
   void OpenPlan();
   void ExportGpx();
-  // The route's fuel as the weight and balance burn; then shows that view.
+  // The route's fuel as the weight and balance burn, with the route's waypoints; refused when
+  // the loading holds less than the fuel plan's minimum at ramp. Then shows that view.
   void UseFuelInWeightBalance();
+  // "Fuel plan settings...": the plan's type's taxi fuel, reserve, contingency, alternate and
+  // tank burn order; the fuel plan is computed again.
+  void EditFuelPlanSettings();
   // "Print navigation log...": to a printer, or to a PDF file when the system has no printer.
   void PrintNavLog();
 
@@ -79,6 +84,10 @@ class CPlanningView : public CCustomFormView {
   QPushButton* calc_button() const { return calc_; }
   QTreeWidget* leg_list() const { return list_; }
   QLabel* summary_label() const { return summary_; }
+  QLabel* fuel_plan_label() const { return fuel_plan_label_; }
+  // Rows of the leg list that are legs (the fuel plan's rows follow them).
+  int leg_row_count() const;
+  const FuelPlan& fuel_plan() const { return fuel_plan_; }
 
  protected:
   QLayout* CreateFormLayout(ScreenShape shape) override;
@@ -91,6 +100,10 @@ class CPlanningView : public CCustomFormView {
   void FillAircraftList();
   void ApplyFields(const PlanFields& fields);
   void ShowDisplay(const PlanDisplay& display);
+  // The fuel plan of the legs with the plan type's settings and the weight and balance
+  // loading's fuel when it is of the plan's type; shown as rows after the legs.
+  FuelPlan ComputeFuelPlanNow(LocationLookup& lookup);
+  void ShowFuelPlan();
   void ShowContextMenu(QWidget* field, const QPoint& pos);
   void ShowUserMessage(const UserMessage& message);
 
@@ -110,9 +123,11 @@ class CPlanningView : public CCustomFormView {
   QPushButton* calc_;
   QTreeWidget* list_;
   QLabel* summary_;
+  QLabel* fuel_plan_label_;
 
   AircraftType plan_type_;
   std::vector<PlanLeg> legs_;
+  FuelPlan fuel_plan_;
   bool fields_exist_ = false;
   FileChooser choose_file_;
   // Set last: refills the type list and the plan's type after a change of the database.

@@ -106,6 +106,11 @@ bool PrintLoadSheet(QPagedPaintDevice& device, const LoadSheetPage& page, const 
   y += PaintTable(canvas, area.left(), y, conditions, page.conditions, 0,
                   page.conditions.rows.size()) +
        gap;
+  if (!page.route.rows.empty()) {
+    y += Caption(canvas, area.left(), y, area.width(), QStringLiteral("ALONG THE ROUTE"));
+    const TableLayout route = FitTable(canvas, page.route, area.width(), kRowPoints);
+    y += PaintTable(canvas, area.left(), y, route, page.route, 0, page.route.rows.size()) + gap;
+  }
   y += Verdict(canvas, y, page) + gap;
 
   // The graphs fill the rest of the page, under a caption and over a legend.
@@ -124,8 +129,11 @@ bool PrintLoadSheet(QPagedPaintDevice& device, const LoadSheetPage& page, const 
     }
     canvas.Text(
         QRectF(area.left(), y + graph_h + canvas.Pt(3), area.width(), legend_h), Qt::AlignLeft,
-        QStringLiteral("R ramp, T takeoff, L landing, Z zero fuel; a point in red is out of "
-                       "limits."),
+        page.route.rows.empty()
+            ? QStringLiteral("R ramp, T takeoff, L landing, Z zero fuel; a point in red is out of "
+                             "limits.")
+            : QStringLiteral("R ramp, T takeoff, L landing, Z zero fuel; the line is the path "
+                             "along the route, its first point out of limits ringed in red."),
         legend_font, look.muted);
   }
   return painter.end();

@@ -22,6 +22,7 @@ double Header(PageCanvas& canvas, const NavLogPage& page) {
   y += canvas.FieldGrid(y, page.fields, 3) + gap;
   for (const PageField& airport : page.airports) y += canvas.FieldGrid(y, {airport}, 1);
   if (!page.airports.empty()) y += gap;
+  if (!page.fuel.empty()) y += canvas.FieldGrid(y, page.fuel, 4) + gap;
   return y - canvas.area().top();
 }
 

@@ -142,6 +142,27 @@ LabelMetrics GraphLabelMetrics(const GraphLook& look, const QPaintDevice* device
   return metrics;
 }
 
+// The route's path: a line through its points, a dot at each waypoint, and the first point
+// outside the envelope ringed in the out-of-limits colour with its waypoint's identifier.
+void DrawRoutePath(QPainter& p, const RoutePathGeometry& path, const GraphLook& look, int u) {
+  if (path.points.size() < 2) return;
+  QPolygon line;
+  for (const PixelPoint& pt : path.points) line << QPoint(pt.x, pt.y);
+  p.setPen(SolidPen(look.route, u));
+  p.setBrush(Qt::NoBrush);
+  p.drawPolyline(line);
+  p.setBrush(look.route);
+  for (const PixelPoint& pt : path.points) p.drawEllipse(QPoint(pt.x, pt.y), u + 1, u + 1);
+  if (path.first_out < 0 || path.first_out >= static_cast<int>(path.points.size())) return;
+  const PixelPoint out = path.points[path.first_out];
+  p.setPen(SolidPen(look.out_of_limits, std::max(1, u)));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPoint(out.x, out.y), 4 * u + 1, 4 * u + 1);
+  p.drawText(QPoint(path.out_label_pos.x, path.out_label_pos.y + p.fontMetrics().ascent()),
+             Text(path.out_label));
+  p.setPen(SolidPen(look.ink, 1));
+}
+
 void DrawCgGraph(QPainter& p, const QRect& rect, const GraphLook& look, const AircraftType* type,
                  int32_t options) {
   if (!type) return;
@@ -174,6 +195,7 @@ void DrawCgGraph(QPainter& p, const QRect& rect, const GraphLook& look, const Ai
                   Text(line.label));
   }
 
+  DrawRoutePath(p, g.path, look, u);
   const bool lines = HasGraphOption(options, kGraphLines);
   for (const GraphPoint& point : g.points) DrawMarker(p, point, look, u, axis_x, axis_y, lines);
   p.restore();
@@ -208,6 +230,7 @@ void DrawLateralGraph(QPainter& p, const QRect& rect, const GraphLook& look,
   }
   DrawArmTicks(p, rect, g.arm_ticks, g.axis_y, u);
 
+  DrawRoutePath(p, g.path, look, u);
   const bool lines = HasGraphOption(options, kGraphLines);
   for (const GraphPoint& point : g.points) DrawMarker(p, point, look, u, axis_x, g.axis_y, lines);
   p.restore();

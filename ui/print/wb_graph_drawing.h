@@ -22,6 +22,7 @@ struct GraphLook {
   QColor landing{0, 0, 128};
   QColor zero_fuel{0, 0, 0};
   QColor out_of_limits{255, 0, 0};
+  QColor route{200, 110, 0};  // the path along the planned route
   QColor missing_text{255, 0, 0};
   QString font_family = QStringLiteral("Tahoma");
   int label_points = 8;
