@@ -1,7 +1,9 @@
 #include "core/inflight/active_leg.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/base/format.h"
 #include "core/inflight/route_geometry.h"
 
 void ActiveLeg::Reset(size_t waypoints) {
@@ -58,4 +60,45 @@ ActiveLegStatus DescribeActiveLeg(const std::vector<PlanLeg>& legs, size_t leg,
     }
   }
   return s;
+}
+
+namespace {
+
+std::string DistanceText(double nm) {
+  return nm < 9.95 ? Format("%.1f nm", nm) : Format("%.0f nm", nm);
+}
+
+// "0:07 1432Z": the time to go and the UTC clock time of arrival.
+std::string ArrivalText(std::optional<double> minutes, int64_t utc_now) {
+  if (!minutes || !std::isfinite(*minutes) || *minutes < 0 || *minutes > 99 * 60) {
+    return kNoNumberText;
+  }
+  const long whole = std::lround(*minutes);
+  const int64_t at = utc_now + static_cast<int64_t>(std::lround(*minutes * 60));
+  const int64_t of_day = ((at % 86400) + 86400) % 86400;
+  return Format("%ld:%02ld %02d%02dZ", whole / 60, whole % 60, static_cast<int>(of_day / 3600),
+                static_cast<int>(of_day / 60 % 60));
+}
+
+}  // namespace
+
+std::array<std::string, 2> ActiveLegTexts(const ActiveLegStatus& s, int64_t utc_now,
+                                          const std::string& fuel_unit) {
+  std::array<std::string, 2> lines;
+  const long bearing = std::lround(s.bearing) == 0 ? 360 : std::lround(s.bearing);
+  std::string off = "on track";
+  if (std::abs(s.cross_track_nm) >= 0.05) {
+    off = FormatNumber("%.1f nm", std::abs(s.cross_track_nm)) +
+          (s.cross_track_nm > 0 ? " R" : " L");
+  }
+  lines[0] = Format("%s %03ld° ", s.next.c_str(), bearing) + DistanceText(s.distance_nm) + " " +
+             ArrivalText(s.minutes, utc_now) + " · " + off;
+  lines[1] = s.destination + " " + DistanceText(s.destination_nm) + " " +
+             ArrivalText(s.destination_minutes, utc_now);
+  if (s.fuel_on_arrival) {
+    const double left = *s.fuel_on_arrival;
+    lines[1] += " · " + FormatNumber("%.1f", std::abs(left)) + " " + fuel_unit +
+                (left >= 0 ? " left" : " short");
+  }
+  return lines;
 }

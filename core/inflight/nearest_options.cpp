@@ -88,7 +88,11 @@ std::optional<LatLon> ResolvePlace(std::string_view text, LocationLookup& lookup
       if (lat && lon) return ToLatLon(*lat, *lon);
     }
   }
-  const std::vector<Location> found = lookup.ResolveAll(place);
+  std::string ident = place;
+  for (char& c : ident) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  const std::vector<Location> found = lookup.ResolveAll(ident);
   if (found.empty()) return std::nullopt;
   return ToLatLon(found.front().latitude, found.front().longitude);
 }

@@ -250,8 +250,8 @@ class NightModeTest : public QObject {
         const QString what =
             QStringLiteral("view %1 at %2x%3").arg(id).arg(size.width()).arg(size.height());
         const QString problems = OutlineContrastProblems(frame, picture, what);
-        // The times and time zones views have no such controls.
-        if (id == ID_VIEW_TIMES || id == ID_VIEW_TIME_ZONES) {
+        // The times, time zones and nearest views have no such controls.
+        if (id == ID_VIEW_TIMES || id == ID_VIEW_TIME_ZONES || id == ID_VIEW_NEAREST) {
           QVERIFY2(problems.isEmpty() || problems.endsWith(QStringLiteral("no control found")),
                    qPrintable(problems));
         } else {

@@ -363,6 +363,10 @@ void CMainFrame::keyPressEvent(QKeyEvent* event) {
     ShowHelpForView();
     return;
   }
+  if (event->key() == Qt::Key_F6) {  // also the View menu item's shortcut
+    SwitchView(ID_VIEW_NEAREST);
+    return;
+  }
   QMainWindow::keyPressEvent(event);
 }
 

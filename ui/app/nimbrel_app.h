@@ -79,6 +79,7 @@ class CNimbrelApp final : public TimesHost,
   bool airport_is_sample() const override { return doc_->airport_is_sample(); }
   // GpsHost: the receiver link fills gps_fix() while running and stops with the program.
   GpsFix& gps_fix() override { return doc_->gps_fix(); }
+  std::optional<int64_t> recorded_takeoff() const override { return doc_->flight_times().takeoff; }
   CGpsLink& gps_link() override { return *gps_link_; }
   QString SetSystemUtc(int64_t utc_seconds) override;
   void AcknowledgeGpsNotice() override;

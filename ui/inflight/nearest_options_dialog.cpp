@@ -37,6 +37,7 @@ CNearestOptionsDialog::CNearestOptionsDialog(AppHost& app, const NearestOptions&
   from_ = new QLineEdit(this);
   from_->setObjectName(QStringLiteral("from"));
   from_->setMaxLength(40);
+  TypeUpperCase(from_);
   from_note_ = new QLabel(QStringLiteral("Without a fix: an identifier, or a latitude and a "
                                          "longitude."),
                           this);

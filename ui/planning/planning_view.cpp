@@ -23,6 +23,7 @@
 #include "core/base/file_io.h"
 #include "core/base/format.h"
 #include "core/base/text_codec.h"
+#include "core/gps/fix_age.h"
 #include "core/planning/distance_track.h"
 #include "core/planning/location_lookup.h"
 #include "core/planning/nav_log_page.h"
@@ -139,6 +140,12 @@ CPlanningView::CPlanningView(PlanningHost& app, QWidget* parent)
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("summary"));
   summary_->setWordWrap(true);  // a long summary wraps: it never widens the window
+  band_ = new QLabel(this);
+  band_->setObjectName(QStringLiteral("activeLeg"));
+  band_->setWordWrap(true);  // two lines that wrap on a narrow screen, never cut
+  band_->setTextFormat(Qt::PlainText);
+  band_->setFrameShape(QFrame::StyledPanel);
+  band_->hide();
   fuel_plan_label_ = new QLabel(this);
   fuel_plan_label_->setObjectName(QStringLiteral("fuelPlan"));
   fuel_plan_label_->setWordWrap(true);
@@ -263,6 +270,7 @@ QLayout* CPlanningView::CreateFormLayout(ScreenShape shape) {
   }
   grid->setColumnStretch(1, 1);
   outer->addLayout(grid);
+  outer->addWidget(band_);
   outer->addWidget(list_, 1);
   outer->addWidget(summary_);
   outer->addWidget(fuel_plan_label_);
@@ -308,8 +316,38 @@ void CPlanningView::Compute(bool report) {
     ShowDisplay(result.display);
     fuel_plan_ = ComputeFuelPlanNow(lookup);
     ShowFuelPlan();
+    active_.Reset(legs_.size());
+    UpdateActiveLeg();
   }
   if (report && result.message) ShowUserMessage(*result.message);
+}
+
+void CPlanningView::OnTick() { UpdateActiveLeg(); }
+
+void CPlanningView::UpdateActiveLeg() {
+  const std::optional<GpsFreshFix> fix = FreshFix(host_.gps_fix(), host_.MonotonicNow());
+  if (!fix || legs_.size() < 2) {
+    band_->hide();
+    return;
+  }
+  const LatLon here{fix->latitude, fix->longitude};
+  active_.Update(RoutePositions(legs_), here);
+  // The fuel on board: the loading's at takeoff, less the burn since the recorded takeoff.
+  std::optional<double> fuel_now;
+  const int64_t now = host_.UtcNow();
+  if (fuel_plan_.ok && fuel_plan_.ramp_from_loading) {
+    double hours = 0;
+    if (const std::optional<int64_t> takeoff = host_.recorded_takeoff()) {
+      hours = std::max<int64_t>(0, now - *takeoff) / 3600.0;
+    }
+    fuel_now = fuel_plan_.ramp_fuel - fuel_plan_.taxi - plan_type_.fuel_burn * hours;
+  }
+  const ActiveLegStatus status = DescribeActiveLeg(legs_, active_.leg(), here, fix->ground_speed,
+                                                   fuel_now, plan_type_.fuel_burn);
+  const auto lines = ActiveLegTexts(status, now, fuel_plan_.unit);
+  const QString text = QText(lines[0]) + QLatin1Char('\n') + QText(lines[1]);
+  if (band_->text() != text) band_->setText(text);
+  band_->show();
 }
 
 FuelPlan CPlanningView::ComputeFuelPlanNow(LocationLookup& lookup) {

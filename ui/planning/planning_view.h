@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/aircraft/aircraft_records.h"
+#include "core/inflight/active_leg.h"
 #include "core/planning/flight_plan.h"
 #include "core/planning/fuel_plan.h"
 #include "core/planning/plan_fields.h"
@@ -88,6 +89,10 @@ class CPlanningView : public CCustomFormView {
   // Rows of the leg list that are legs (the fuel plan's rows follow them).
   int leg_row_count() const;
   const FuelPlan& fuel_plan() const { return fuel_plan_; }
+  // The active leg's band over the list (hidden without a computed plan and a fresh fix).
+  QLabel* active_leg_band() const { return band_; }
+  size_t active_leg() const { return active_.leg(); }
+  void OnTick() override;
 
  protected:
   QLayout* CreateFormLayout(ScreenShape shape) override;
@@ -106,6 +111,8 @@ class CPlanningView : public CCustomFormView {
   void ShowFuelPlan();
   void ShowContextMenu(QWidget* field, const QPoint& pos);
   void ShowUserMessage(const UserMessage& message);
+  // The band from the fix now: shown with a computed plan and a fresh fix, else hidden.
+  void UpdateActiveLeg();
 
   PlanningHost& host_;
   QLabel* aircraft_label_;
@@ -124,6 +131,8 @@ class CPlanningView : public CCustomFormView {
   QTreeWidget* list_;
   QLabel* summary_;
   QLabel* fuel_plan_label_;
+  QLabel* band_;
+  ActiveLeg active_;
 
   AircraftType plan_type_;
   std::vector<PlanLeg> legs_;
