@@ -88,8 +88,7 @@ std::array<std::string, 2> ActiveLegTexts(const ActiveLegStatus& s, int64_t utc_
   const long bearing = std::lround(s.bearing) == 0 ? 360 : std::lround(s.bearing);
   std::string off = "on track";
   if (std::abs(s.cross_track_nm) >= 0.05) {
-    off = FormatNumber("%.1f nm", std::abs(s.cross_track_nm)) +
-          (s.cross_track_nm > 0 ? " R" : " L");
+    off = FormatNumber("%.1f", std::abs(s.cross_track_nm)) + (s.cross_track_nm > 0 ? "R" : "L");
   }
   lines[0] = Format("%s %03ld° ", s.next.c_str(), bearing) + DistanceText(s.distance_nm) + " " +
              ArrivalText(s.minutes, utc_now) + " · " + off;

@@ -52,7 +52,8 @@ ActiveLegStatus DescribeActiveLeg(const std::vector<PlanLeg>& legs, size_t leg,
                                   const LatLon& position, double ground_speed,
                                   std::optional<double> fuel_now, double burn);
 
-// The band's two lines: the next waypoint ("BTG 123° 12.3 nm 0:07 1432Z · 0.4 nm R") and the
+// The band's two lines: the next waypoint and the distance off the leg, right or left ("BTG 123°
+// 12.3 nm 0:07 1432Z · 0.4R", or "· on track" under 0.05 nm) and the
 // destination ("KTIW 45 nm 0:25 1450Z · 12.3 Gallons left", or "... short" when the fuel does not
 // last). Clock times are UTC arrival times from `utc_now`; "---" where there is no time.
 std::array<std::string, 2> ActiveLegTexts(const ActiveLegStatus& status, int64_t utc_now,

@@ -265,3 +265,28 @@ TEST(RunwayEnd, DirectionFromPositionsOrDesignator) {
   EXPECT_NEAR(*RunwayEndDirection(r, false, 10), 10, 0.01);
   EXPECT_NEAR(*RunwayEndDirection(r, true, 10), 190, 0.01);
 }
+
+TEST(ActiveLeg, BandTexts) {
+  ActiveLegStatus s;
+  s.next = "BTG";
+  s.bearing = 359.6;  // rounds to 360
+  s.distance_nm = 12.34;
+  s.minutes = 7.4;
+  s.cross_track_nm = -0.44;
+  s.destination = "KTIW";
+  s.destination_nm = 45.2;
+  s.destination_minutes = 25;
+  s.fuel_on_arrival = -3.25;
+  // 14:25:00 UTC now: 7.4 minutes on is 14:32:24, 25 minutes 14:50.
+  const int64_t now = 1781000000 - 1781000000 % 86400 + 14 * 3600 + 25 * 60;
+  auto lines = ActiveLegTexts(s, now, "gal");
+  EXPECT_EQ(lines[0], "BTG 360° 12 nm 0:07 1432Z · 0.4L");
+  EXPECT_EQ(lines[1], "KTIW 45 nm 0:25 1450Z · 3.2 gal short");
+  s.distance_nm = 3.04;
+  s.cross_track_nm = 0.04;
+  s.minutes.reset();
+  s.fuel_on_arrival = 10;
+  lines = ActiveLegTexts(s, now, "L");
+  EXPECT_EQ(lines[0], "BTG 360° 3.0 nm --- · on track");
+  EXPECT_EQ(lines[1], "KTIW 45 nm 0:25 1450Z · 10.0 L left");
+}
