@@ -253,6 +253,13 @@ int main(int argc, char** argv) {
          "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><wpt lat=\"1\" lon=\"2\">"
          "<name>A</name><cmt>c</cmt></wpt></gpx>");
   }
+  Seed("checklist_text", "outline.txt",
+       "C172\n  Normal\n    Before takeoff\n      Run-up\n        Mags:Check\n");
+  Seed("checklist_text", "checklist.md",
+       "# C172\n## Normal\n### Before takeoff\n#### Run-up\n- [ ] Mags: Check\n");
+  Seed("logbook_csv", "logbook.csv",
+       "Date,Aircraft,From,To,Off-block,Takeoff,Landing,On-block,Flight time,Air time\r\n"
+       "2026-06-14,\"'=1\",KRNT,KTIW,10:00,10:12,11:02,11:12,1:12,0:50\r\n");
   Seed("settings_text", "recent", "Airports=KBOS,EHAM,KPVD,\nNav=BOS,PVD,\n");
   Seed("settings_text", "loading", "Aircraft=N123A\r\nPilot=170.0\r\nFuel=Full\r\n");
   Seed("settings_text", "prefs",
