@@ -358,6 +358,8 @@ class FormatsTest : public QObject {
     QCOMPARE(ChooseFromMenu(frame, "Times", "Add to Logbook at Shutdown"), QStringList{});
     OpenMenu(menu);
     QVERIFY(MenuItem(menu, "Add to Logbook at Shutdown")->isChecked());
+    SaveShot(menu, QStringLiteral("times_menu_logbook"));
+    QVERIFY(menu->geometry().bottom() <= frame->geometry().bottom() + 1);
     menu->close();
     QCOMPARE(ChooseFromMenu(frame, "Times", "Reset All"), QStringList{});
     now = At(23, 50);
