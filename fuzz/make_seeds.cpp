@@ -18,6 +18,7 @@
 #include "core/navdata/ourairports_import.h"
 #include "core/navdata/user_waypoint.h"
 #include "core/planning/plan_file.h"
+#include "core/planning/route_file.h"
 #include "core/times/flight_file.h"
 
 namespace fs = std::filesystem;
@@ -241,6 +242,24 @@ int main(int argc, char** argv) {
     Seed("gpx_track", "cut.gpx", track);
     Seed("gpx_track", "closed.gpx", track + std::string(kGpxTrackTail));
   }
+  {
+    std::vector<PlanLeg> legs(3);
+    legs[0] = {"KRNT", LocationKind::Airport, "Renton Muni", 171300, 440500, 16};
+    legs[1] = {"SEA", LocationKind::NavAid, "Seattle", 170600, 440900, 16};
+    legs[2] = {"LAKEH", LocationKind::User, "Lake house", 170000, 441000, 16};
+    Seed("route_file", "route.gpx", FlightPlanExport(legs, RouteFileFormat::Gpx));
+    Seed("route_file", "route.fpl", FlightPlanExport(legs, RouteFileFormat::Fpl));
+    Seed("route_file", "waypoints.gpx",
+         "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><wpt lat=\"1\" lon=\"2\">"
+         "<name>A</name><cmt>c</cmt></wpt></gpx>");
+  }
+  Seed("checklist_text", "outline.txt",
+       "C172\n  Normal\n    Before takeoff\n      Run-up\n        Mags:Check\n");
+  Seed("checklist_text", "checklist.md",
+       "# C172\n## Normal\n### Before takeoff\n#### Run-up\n- [ ] Mags: Check\n");
+  Seed("logbook_csv", "logbook.csv",
+       "Date,Aircraft,From,To,Off-block,Takeoff,Landing,On-block,Flight time,Air time\r\n"
+       "2026-06-14,\"'=1\",KRNT,KTIW,10:00,10:12,11:02,11:12,1:12,0:50\r\n");
   Seed("settings_text", "recent", "Airports=KBOS,EHAM,KPVD,\nNav=BOS,PVD,\n");
   Seed("settings_text", "loading", "Aircraft=N123A\r\nPilot=170.0\r\nFuel=Full\r\n");
   Seed("settings_text", "prefs",

@@ -19,6 +19,8 @@
 #include "core/planning/nav_log_page.h"
 #include "core/planning/plan_file.h"
 #include "core/planning/plan_gpx.h"
+#include "core/planning/route_file.h"
+#include "core/planning/route_import.h"
 #include "tools/print/tool_pdf.h"
 #include "tools/tool_command.h"
 #include "tools/tool_files.h"
@@ -132,11 +134,83 @@ ordered_json PlanJson(const PlanFields& fields, double fuel_burn, const FlightPl
   return j;
 }
 
+int RunPlanFile(const ToolArgs& args, const std::string& plan_path,
+                const RouteFileFormat* export_format);
+
+// plan import FILE: the route words of a GPX or flight plan file and the user waypoints it needs;
+// --add adds them to the --waypoints file.
+int RunImport(const ToolArgs& args, const std::string& path) {
+  std::vector<UserWaypoint> waypoints;
+  std::string error;
+  const std::string waypoints_path = OptionValue(args, "--waypoints");
+  if (!LoadWaypoints(waypoints_path, &waypoints, &error)) return Fail(error);
+  MemorySettingsStore settings;
+  NavData nav(settings);
+  const std::string nav_path = OptionValue(args, "--nav");
+  if (!nav_path.empty()) {
+    const Status opened = nav.OpenAirportFile(nav_path);
+    if (!opened) return Fail(opened.message);
+  }
+  const RouteFileRead read = ReadRouteFile(path);
+  if (!read.ok) return Fail(path + ": " + read.error);
+  LocationLookup lookup(nav, waypoints);
+  const RouteImport route = ImportRoute(read.points, lookup, nav.file());
+  if (!route.ok) return Fail(path + ": " + route.message);
+  const bool add = HasFlag(args, "--add");
+  if (add && !route.new_waypoints.empty()) {
+    if (waypoints_path.empty()) return UsageError("--add needs --waypoints waypoints.db");
+    std::vector<UserWaypoint> all = waypoints;
+    for (const UserWaypoint& w : route.new_waypoints) all.push_back(NormalizeWaypoint(w));
+    SortWaypoints(all);
+    const Status saved = WriteFileAtomic(waypoints_path, EncodeWaypointsFile(all));
+    if (!saved) return Fail(waypoints_path + ": " + saved.message);
+  }
+  if (HasFlag(args, "--json")) {
+    ordered_json j = {{"format", read.format == RouteFileFormat::Fpl ? "fpl" : "gpx"},
+                      {"name", read.name},
+                      {"route", route.route}};
+    j["new_waypoints"] = ordered_json::array();
+    for (const UserWaypoint& w : route.new_waypoints) {
+      j["new_waypoints"].push_back({{"identifier", w.identifier},
+                                    {"name", w.name},
+                                    {"latitude", w.latitude * kDegreesPerArcSecond},
+                                    {"longitude_west", w.longitude * kDegreesPerArcSecond},
+                                    {"variation", w.variation}});
+    }
+    j["added"] = add && !route.new_waypoints.empty();
+    std::printf("%s\n", j.dump(2).c_str());
+    return 0;
+  }
+  std::printf("Route: %s\n", route.route.c_str());
+  for (const UserWaypoint& w : route.new_waypoints) {
+    std::printf("%s user waypoint: %s (%s) %s %s, variation %d\n", add ? "Added" : "New",
+                w.identifier.c_str(), w.name.c_str(), FormatLatitude(w.latitude, true).c_str(),
+                FormatLongitude(w.longitude, true).c_str(), static_cast<int>(w.variation));
+  }
+  return 0;
+}
+
 int RunPlan(const ToolArgs& args) {
   const ToolArgs pos =
-      Positionals(args, {"--nav", "--waypoints", "--db", "--gpx", "--pdf", "--fuel-plan"});
+      Positionals(args, {"--nav", "--waypoints", "--db", "--gpx", "--pdf", "--fuel-plan",
+                          "--format", "--out"});
+  if (pos.size() == 2 && pos[0] == "import") return RunImport(args, pos[1]);
+  const bool exporting = pos.size() == 2 && pos[0] == "export";
+  RouteFileFormat format = RouteFileFormat::Gpx;
+  if (exporting && !ParseRouteFileFormat(OptionValue(args, "--format"), &format)) {
+    return UsageError("plan export needs --format gpx, fpl or text");
+  }
+  if (exporting) return RunPlanFile(args, pos[1], &format);
+  if (pos.size() != 1) return UsageError("plan needs FILE.fp and --nav FILE");
+  return RunPlanFile(args, pos[0], nullptr);
+}
+
+// Computes the .fp file; with `export_format` writes the route in that format (to --out, else
+// standard output) instead of the leg list.
+int RunPlanFile(const ToolArgs& args, const std::string& plan_path,
+                const RouteFileFormat* export_format) {
   const std::string nav_path = OptionValue(args, "--nav");
-  if (pos.size() != 1 || nav_path.empty()) return UsageError("plan needs FILE.fp and --nav FILE");
+  if (nav_path.empty()) return UsageError("plan needs FILE.fp and --nav FILE");
 
   AircraftDatabase db;
   std::vector<UserWaypoint> waypoints;
@@ -148,7 +222,7 @@ int RunPlan(const ToolArgs& args) {
   const Status opened = nav.OpenAirportFile(nav_path);
   if (!opened) return Fail(opened.message);
 
-  const FlightPlanOpen file = OpenFlightPlanFile(pos[0], db);
+  const FlightPlanOpen file = OpenFlightPlanFile(plan_path, db);
   if (!file.read || !file.apply) {
     PrintMessage(*file.message);
     return 1;
@@ -159,6 +233,16 @@ int RunPlan(const ToolArgs& args) {
   const FlightPlanResult r = ComputeFlightPlan(MakePlanInputs(file.fields, fuel_burn), lookup);
   if (r.message) PrintMessage(*r.message);
   if (!r.table_changed || r.legs.empty()) return r.message ? 1 : 0;
+  if (export_format) {
+    const std::string text = FlightPlanExport(r.legs, *export_format);
+    const std::string out_path = OptionValue(args, "--out");
+    if (out_path.empty()) {
+      std::fputs(text.c_str(), stdout);
+      return 0;
+    }
+    const Status saved = WriteFileAtomic(out_path, text);
+    return saved ? 0 : Fail(saved.message);
+  }
 
   FuelPolicyTable policies;
   const std::string policy_path = OptionValue(args, "--fuel-plan");
@@ -205,7 +289,12 @@ const ToolCommandRegistrar kRegister({
     "     [--gpx OUT.gpx] [--pdf OUT.pdf] [--fuel-plan fuelplan.txt]\n"
     "    Computes a flight plan file as the planning view does and prints the legs and the\n"
     "    summary line and the fuel plan (the type's settings of --fuel-plan); --gpx also writes\n"
-    "    the route as GPX 1.1, --pdf the printed navigation log",
+    "    the route as GPX 1.1, --pdf the printed navigation log\n"
+    "plan export FILE.fp --nav FILE.nav --format gpx|fpl|text [--out FILE] [--waypoints ...]\n"
+    "    Writes the computed route as GPX 1.1, a Garmin flight plan (.fpl) or a text line\n"
+    "plan import FILE.gpx|FILE.fpl [--nav FILE.nav] [--waypoints waypoints.db [--add]] [--json]\n"
+    "    Reads a route from a GPX or flight plan file and prints it as route words with the\n"
+    "    user waypoints it needs; --add adds those to the waypoints file",
     RunPlan,
 });
 

@@ -1,22 +1,17 @@
 #include "core/gps/gpx_track_reader.h"
 
-#include <expat.h>
-
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <optional>
 
 #include "core/base/file_io.h"
 #include "core/base/format.h"
 #include "core/base/number_text.h"
+#include "core/base/safe_xml.h"
 
 namespace {
 
-constexpr char kSeparator = '|';
 constexpr std::string_view kGpx11 = "http://www.topografix.com/GPX/1/1";
 constexpr std::string_view kGpx10 = "http://www.topografix.com/GPX/1/0";
-constexpr size_t kMaxDepth = 64;
 constexpr size_t kMaxValueLength = 256;
 constexpr double kMaxSpeedMetresPerSecond = 10000 * 1852.0 / 3600.0;  // 10000 kt
 constexpr double kMaxElevationMetres = 100000;
@@ -41,102 +36,30 @@ unsigned DaysInMonth(int year, int month) {
   return month == 2 && leap ? 29 : kDays[month - 1];
 }
 
-// The element's namespace and local name from expat's "uri|local".
-struct Name {
-  std::string_view uri;
-  std::string_view local;
-};
-
-Name Split(const XML_Char* name) {
-  const std::string_view s(name);
-  const size_t bar = s.find(kSeparator);
-  if (bar == std::string_view::npos) return {{}, s};
-  return {s.substr(0, bar), s.substr(bar + 1)};
-}
-
-class Reader {
+class Reader : public XmlHandler {
  public:
-  explicit Reader(GpxTrackRead* out) : out_(out) {
-    parser_ = XML_ParserCreateNS("UTF-8", kSeparator);
-  }
-  ~Reader() {
-    if (parser_) XML_ParserFree(parser_);
-  }
+  explicit Reader(GpxTrackRead* out) : out_(out) {}
 
   void Run(std::string_view text) {
-    if (!parser_) {
-      out_->error = "out of memory";
+    const XmlParse parse = ParseXml(text, *this, kGpxMaxBytes);
+    out_->ok = parse.ok;
+    out_->cut_short = parse.cut_short;
+    out_->error = parse.error;
+  }
+
+  void Text(std::string_view text) override {
+    if (!collecting_) return;
+    if (text_.size() + text.size() > kMaxValueLength) {
+      Fail("a value longer than 256 characters");
       return;
     }
-    XML_SetUserData(parser_, this);
-    XML_SetElementHandler(parser_, &Reader::OnStart, &Reader::OnEnd);
-    XML_SetCharacterDataHandler(parser_, &Reader::OnText);
-    XML_SetStartDoctypeDeclHandler(parser_, &Reader::OnDoctype);
-    XML_SetEntityDeclHandler(parser_, &Reader::OnEntity);
-    XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
-    const XML_Status status =
-        XML_Parse(parser_, text.data(), static_cast<int>(text.size()), XML_TRUE);
-    if (!error_.empty()) {
-      out_->error = error_;
-      return;
-    }
-    if (status != XML_STATUS_OK) {
-      const XML_Error code = XML_GetErrorCode(parser_);
-      out_->error = Where() + XML_ErrorString(code);
-      out_->cut_short =
-          root_started_ &&
-          (code == XML_ERROR_NO_ELEMENTS || code == XML_ERROR_UNCLOSED_TOKEN ||
-           code == XML_ERROR_PARTIAL_CHAR || code == XML_ERROR_UNCLOSED_CDATA_SECTION);
-      if (out_->cut_short) out_->error += " (the file is cut short)";
-      return;
-    }
-    out_->ok = true;
+    text_.append(text);
   }
 
  private:
-  std::string Where() const {
-    return Format(
-        "line %lu, column %lu: ", static_cast<unsigned long>(XML_GetCurrentLineNumber(parser_)),
-        static_cast<unsigned long>(XML_GetCurrentColumnNumber(parser_) + 1));
-  }
+  bool InGpx(const XmlName& n) const { return n.uri == gpx_uri_; }
 
-  void Fail(const std::string& what) {
-    if (error_.empty()) error_ = Where() + what;
-    XML_StopParser(parser_, XML_FALSE);
-  }
-
-  bool InGpx(const Name& n) const { return n.uri == gpx_uri_; }
-
-  static void XMLCALL OnDoctype(void* data, const XML_Char*, const XML_Char*, const XML_Char*,
-                                int) {
-    static_cast<Reader*>(data)->Fail("a document type declaration (DTD) is not accepted");
-  }
-  static void XMLCALL OnEntity(void* data, const XML_Char*, int, const XML_Char*, int,
-                               const XML_Char*, const XML_Char*, const XML_Char*, const XML_Char*) {
-    static_cast<Reader*>(data)->Fail("an entity declaration is not accepted");
-  }
-  static void XMLCALL OnStart(void* data, const XML_Char* name, const XML_Char** attributes) {
-    static_cast<Reader*>(data)->Start(Split(name), attributes);
-  }
-  static void XMLCALL OnEnd(void* data, const XML_Char* name) {
-    static_cast<Reader*>(data)->End(Split(name));
-  }
-  static void XMLCALL OnText(void* data, const XML_Char* text, int length) {
-    Reader* r = static_cast<Reader*>(data);
-    if (!r->collecting_) return;
-    if (r->text_.size() + static_cast<size_t>(length) > kMaxValueLength) {
-      r->Fail("a value longer than 256 characters");
-      return;
-    }
-    r->text_.append(text, static_cast<size_t>(length));
-  }
-
-  void Start(const Name& n, const XML_Char** attributes) {
-    if (!error_.empty()) return;
-    if (++depth_ > kMaxDepth) {
-      Fail("elements nested more than 64 deep");
-      return;
-    }
+  void Start(const XmlName& n, const XmlAttributes& attributes) override {
     if (!root_started_) {
       root_started_ = true;
       if (n.local != "gpx" || (n.uri != kGpx11 && n.uri != kGpx10)) {
@@ -149,9 +72,9 @@ class Reader {
     collecting_ = false;
     text_.clear();
     if (in_point_) {
-      if (InGpx(n) && depth_ == point_depth_ + 1 && (n.local == "ele" || n.local == "time")) {
+      if (InGpx(n) && depth() == point_depth_ + 1 && (n.local == "ele" || n.local == "time")) {
         collecting_ = true;
-      } else if (n.local == "extensions" && InGpx(n) && depth_ == point_depth_ + 1) {
+      } else if (n.local == "extensions" && InGpx(n) && depth() == point_depth_ + 1) {
         in_extensions_ = true;
       } else if (in_extensions_ && !InGpx(n) && (n.local == "speed" || n.local == "course")) {
         collecting_ = true;
@@ -162,7 +85,7 @@ class Reader {
     if (n.local == "trk") {
       in_track_ = true;
       ++tracks_;
-    } else if (n.local == "name" && in_track_ && tracks_ == 1 && depth_ == 3) {
+    } else if (n.local == "name" && in_track_ && tracks_ == 1 && depth() == 3) {
       collecting_ = true;
     } else if (n.local == "trkseg" && in_track_) {
       in_segment_ = true;
@@ -171,11 +94,12 @@ class Reader {
     }
   }
 
-  void StartPoint(const XML_Char** attributes) {
+  void StartPoint(const XmlAttributes& attributes) {
     std::optional<double> lat, lon;
-    for (size_t i = 0; attributes[i]; i += 2) {
-      const std::string_view key(attributes[i]), value(attributes[i + 1]);
-      if (key != "lat" && key != "lon") continue;
+    for (const std::string_view key : {"lat", "lon"}) {
+      const std::optional<std::string_view> found = attributes.Find(key);
+      if (!found) continue;
+      const std::string_view value = *found;
       double v = 0;
       const double limit = key == "lat" ? 90 : 180;
       if (!ParseWholeNumber(value, &v) || !std::isfinite(v) || v < -limit || v > limit) {
@@ -191,19 +115,18 @@ class Reader {
       return;
     }
     in_point_ = true;
-    point_depth_ = depth_;
+    point_depth_ = depth();
     point_ = TrackPoint{};
     point_.latitude = *lat;
     point_.longitude = *lon;
   }
 
-  void End(const Name& n) {
-    if (!error_.empty()) return;
-    const size_t depth = depth_--;
+  void End(const XmlName& n) override {
+    const size_t depth = this->depth();
     if (collecting_) {
       collecting_ = false;
       TakeValue(n);
-      if (!error_.empty()) return;
+      if (failed()) return;
     }
     if (in_point_) {
       if (depth == point_depth_) {
@@ -220,7 +143,7 @@ class Reader {
     if (n.local == "trk") in_track_ = false;
   }
 
-  void TakeValue(const Name& n) {
+  void TakeValue(const XmlName& n) {
     const std::string value = text_;
     text_.clear();
     if (!in_point_) {
@@ -255,12 +178,9 @@ class Reader {
     }
   }
 
-  XML_Parser parser_ = nullptr;
   GpxTrackRead* out_;
-  std::string error_;
   std::string gpx_uri_;
   bool root_started_ = false;
-  size_t depth_ = 0;
   int tracks_ = 0;
   bool in_track_ = false, in_segment_ = false, in_point_ = false, in_extensions_ = false;
   size_t point_depth_ = 0;
@@ -306,31 +226,13 @@ std::optional<int64_t> ReadGpxTime(std::string_view s) {
 
 GpxTrackRead ReadGpxTrack(std::string_view text) {
   GpxTrackRead out;
-  if (text.size() > kGpxMaxBytes) {
-    out.error = "larger than 10 MB: not read";
-    return out;
-  }
   Reader(&out).Run(text);
   return out;
 }
 
 GpxTrackRead ReadGpxTrackFile(const std::string& path) {
   GpxTrackRead out;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-    out.error = "not a file";
-    return out;
-  }
-  const auto size = std::filesystem::file_size(path, ec);
-  if (!ec && size > kGpxMaxBytes) {
-    out.error = "larger than 10 MB: not read";
-    return out;
-  }
-  const FileBytes file = ReadWholeFile(path);
-  if (!file.ok) {
-    out.error = file.error;
-    return out;
-  }
-  return ReadGpxTrack(
-      std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
+  const std::optional<std::string> text = ReadXmlFile(path, kGpxMaxBytes, &out.error);
+  if (!text) return out;
+  return ReadGpxTrack(*text);
 }

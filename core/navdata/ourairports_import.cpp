@@ -11,7 +11,7 @@
 #include "core/base/file_io.h"
 #include "core/base/format.h"
 #include "core/base/number_text.h"
-#include "core/navdata/csv_reader.h"
+#include "core/base/csv_reader.h"
 #include "core/navdata/lat_lon.h"
 #include "core/navdata/mapped_file.h"
 

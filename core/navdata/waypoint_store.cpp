@@ -35,6 +35,12 @@ Status WaypointStore::AddWaypoint(const UserWaypoint& waypoint) {
   return SaveWaypoints();
 }
 
+Status WaypointStore::AddWaypoints(const std::vector<UserWaypoint>& waypoints) {
+  for (const UserWaypoint& w : waypoints) waypoints_.push_back(NormalizeWaypoint(w));
+  SortWaypoints(waypoints_);
+  return SaveWaypoints();
+}
+
 Status WaypointStore::DeleteWaypoint(size_t index) {
   if (index >= waypoints_.size()) return Status::Ok();
   waypoints_.erase(waypoints_.begin() + static_cast<std::ptrdiff_t>(index));

@@ -30,6 +30,8 @@ class WaypointStore {
 
   // Appends (texts cut to their fields), sorts and saves.
   Status AddWaypoint(const UserWaypoint& waypoint);
+  // Appends several, sorts and saves once.
+  Status AddWaypoints(const std::vector<UserWaypoint>& waypoints);
   // Removes the waypoint at `index` keeping the others' order, and saves.
   Status DeleteWaypoint(size_t index);
   // Replaces the waypoint at `index` in place (no sorting) and saves.

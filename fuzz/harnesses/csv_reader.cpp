@@ -1,5 +1,5 @@
 // The CSV reader over any bytes.
-#include "core/navdata/csv_reader.h"
+#include "core/base/csv_reader.h"
 
 #include "fuzz/fuzz_target.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/navdata/csv_reader.h"
+#include "core/base/csv_reader.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/base/format.h"
 #include "core/base/settings_store.h"
 #include "core/navdata/airport_file.h"
-#include "core/navdata/csv_reader.h"
+#include "core/base/csv_reader.h"
 #include "core/navdata/nav_data.h"
 #include "core/navdata/ourairports_import.h"
 #include "core/planning/flight_plan.h"

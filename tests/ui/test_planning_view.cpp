@@ -330,7 +330,7 @@ class PlanningViewTest : public QObject {
     v->Calc();
     const QString path = QDir(t.data_dir()).filePath("route.gpx");
     ChooseFile(v, path);
-    TriggerFileItem(t.app().frame(), "Export route as GPX...");
+    TriggerFileItem(t.app().frame(), "Export route...");
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
@@ -362,7 +362,7 @@ class PlanningViewTest : public QObject {
     const QString none = QDir(t.data_dir()).filePath("none.gpx");
     ChooseFile(v, none);
     const QStringList seen =
-        WhileModal([&] { v->ExportGpx(); }, [](QWidget* m) { PressMessageButton(m, "OK"); });
+        WhileModal([&] { v->ExportRoute(); }, [](QWidget* m) { PressMessageButton(m, "OK"); });
     QCOMPARE(seen, QStringList{"There is no computed route to export."});
     QVERIFY(!QFile::exists(none));
   }

@@ -153,10 +153,10 @@ class TimesViewTest : public QObject {
     for (QAction* a : menu->actions()) {
       if (!a->isSeparator()) items << a->text();
     }
-    QCOMPARE(items,
-             (QStringList{"Reset All", "Reset Startup Time", "Reset Takeoff Time",
-                          "Reset Landing Time", "Reset Shutdown Time", "Local Time", "Show HH:MM",
-                          "Copy", "Timers...", "Copy to Wexlow Flight Log..."}));
+    QCOMPARE(items, (QStringList{"Reset All", "Reset Startup Time", "Reset Takeoff Time",
+                                 "Reset Landing Time", "Reset Shutdown Time", "Local Time",
+                                 "Show HH:MM", "Copy", "Timers...", "Copy to Wexlow Flight Log...",
+                                 "Add Flight to Logbook", "Add to Logbook at Shutdown"}));
     OpenMenu(menu);
     for (const char* item : {"Reset All", "Reset Startup Time", "Reset Takeoff Time",
                              "Reset Landing Time", "Reset Shutdown Time"}) {

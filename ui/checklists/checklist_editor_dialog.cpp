@@ -1,17 +1,26 @@
 #include "ui/checklists/checklist_editor_dialog.h"
 
 #include <QBoxLayout>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTreeWidget>
 
+#include "core/base/file_io.h"
+#include "core/checklists/checklist_import.h"
+#include "core/checklists/checklist_outline.h"
 #include "core/checklists/checklist_store.h"
 #include "ui/base/field_style.h"
 
 namespace {
 
 constexpr int kLevelRole = Qt::UserRole;
+constexpr size_t kImportMaxBytes = 10 * 1024 * 1024;
+const QString kExportFilter = QStringLiteral("Checklist Outlines (*.txt)");
+const QString kImportFilter = QStringLiteral(
+    "Checklists (*.txt *.md *.markdown);;Checklist Outlines (*.txt);;Markdown (*.md *.markdown)");
 constexpr int kAcceptedRole = Qt::UserRole + 1;   // the label before an edit that is refused
 constexpr int kReadLabelRole = Qt::UserRole + 2;  // the label as read, when its bytes differ
 constexpr int kReadBytesRole = Qt::UserRole + 3;  // and those bytes
@@ -85,6 +94,17 @@ CChecklistEditorDialog::CChecklistEditorDialog(ChecklistsHost& app, QWidget* par
   for (QPushButton* b : {add_sibling_, add_child_, delete_}) {
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("Delete Aircraft")) + 16);
   }
+  import_ = new QPushButton(QStringLiteral("Import..."), this);
+  import_->setObjectName(QStringLiteral("importChecklists"));
+  export_ = new QPushButton(QStringLiteral("Export..."), this);
+  export_->setObjectName(QStringLiteral("exportChecklists"));
+  choose_file_ = [this](bool save, const QString& caption, const QString& initial,
+                        const QString& filter) {
+    return save ? QFileDialog::getSaveFileName(this, caption, initial, filter)
+                : QFileDialog::getOpenFileName(this, caption, initial, filter);
+  };
+  connect(import_, &QPushButton::clicked, this, &CChecklistEditorDialog::Import);
+  connect(export_, &QPushButton::clicked, this, &CChecklistEditorDialog::Export);
   connect(add_sibling_, &QPushButton::clicked, this, &CChecklistEditorDialog::AddSibling);
   connect(add_child_, &QPushButton::clicked, this, &CChecklistEditorDialog::AddChild);
   connect(delete_, &QPushButton::clicked, this, &CChecklistEditorDialog::DeleteSelected);
@@ -109,6 +129,8 @@ QLayout* CChecklistEditorDialog::CreateFieldsLayout(ScreenShape /*shape*/) {
   buttons->addWidget(add_sibling_, 0, 0);
   buttons->addWidget(add_child_, 0, 1);
   buttons->addWidget(delete_, 1, 0);
+  buttons->addWidget(import_, 2, 0);
+  buttons->addWidget(export_, 2, 1);
   layout->addLayout(buttons);
   return layout;
 }
@@ -122,12 +144,14 @@ QTreeWidgetItem* CChecklistEditorDialog::MakeNode(const QString& label, int leve
   return node;
 }
 
-void CChecklistEditorDialog::Fill() {
+void CChecklistEditorDialog::Fill() { FillWith(ChecklistRecords(host_.checklists().image())); }
+
+void CChecklistEditorDialog::FillWith(const std::vector<ChecklistRecord>& records) {
   const QSignalBlocker quiet(tree_);
   tree_->clear();
   // The records in pre-order: each one's parent is the latest node one level up.
   std::vector<QTreeWidgetItem*> latest(kChecklistItem + 1, nullptr);
-  for (const ChecklistRecord& r : ChecklistRecords(host_.checklists().image())) {
+  for (const ChecklistRecord& r : records) {
     QTreeWidgetItem* node = MakeNode(QString::fromStdString(r.text), r.level);
     if (node->text(0).toStdString() != r.text) {
       node->setData(0, kReadLabelRole, node->text(0));
@@ -234,16 +258,71 @@ void CChecklistEditorDialog::OnLabelChanged(QTreeWidgetItem* node) {
                   .arg(kChecklistTextLimit));
 }
 
+bool CChecklistEditorDialog::TreeRecords(std::vector<ChecklistRecord>* records) {
+  label_refused_ = false;
+  static_cast<LabelTree*>(tree_)->CommitOpenEditor();
+  if (label_refused_) return false;
+  records->clear();
+  for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+    AppendRecords(tree_->topLevelItem(i), records);
+  }
+  return true;
+}
+
+void CChecklistEditorDialog::Export() {
+  std::vector<ChecklistRecord> records;
+  if (!TreeRecords(&records)) return;
+  if (records.empty()) {
+    ShowMessage(QStringLiteral("There is no checklist to export."));
+    return;
+  }
+  const QString initial =
+      QString::fromStdString(JoinPath(host_.paths().data_folder, "Checklists.txt"));
+  QString path = choose_file_(true, QStringLiteral("Export checklists"), initial, kExportFilter);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".txt");
+  const Status saved = WriteFileAtomic(path.toStdString(), WriteChecklistOutline(records));
+  if (!saved) ShowMessage(QString::fromStdString(saved.message), MessageStyle::Error);
+}
+
+void CChecklistEditorDialog::Import() {
+  std::vector<ChecklistRecord> current;
+  if (!TreeRecords(&current)) return;
+  const QString path =
+      choose_file_(false, QStringLiteral("Import checklists"),
+                   QString::fromStdString(host_.paths().data_folder), kImportFilter);
+  if (path.isEmpty()) return;
+  const QString name = QFileInfo(path).fileName();
+  const auto refuse = [&](const std::string& why) {
+    ShowMessage(QStringLiteral("Unable to import %1:\n").arg(name) + QString::fromStdString(why),
+                MessageStyle::Error);
+  };
+  const std::string file = path.toStdString();
+  if (QFileInfo(path).size() > static_cast<qint64>(kImportMaxBytes)) {
+    return refuse("larger than 10 MB: not read");
+  }
+  const FileBytes bytes = ReadWholeFile(file);
+  if (!bytes.ok) return refuse(bytes.error);
+  const std::string_view text(reinterpret_cast<const char*>(bytes.bytes.data()),
+                              bytes.bytes.size());
+  const ChecklistOutlineRead read =
+      IsMarkdownChecklistPath(file) ? ReadChecklistMarkdown(text) : ReadChecklistOutline(text);
+  if (!read.status) return refuse(read.status.message);
+  if (read.records.empty()) return refuse("the file holds no checklist.");
+  const ChecklistMerge merge = MergeChecklistAircraft(current, read.records);
+  const QString question =
+      QString::fromStdString(ChecklistImportQuestion(name.toStdString(), merge));
+  if (::ShowMessage(this, title(), question, MessageStyle::Question) != kIdOk) return;
+  FillWith(merge.records);
+  tree_->setFocus();
+  UpdateButtons();
+}
+
 void CChecklistEditorDialog::accept() {
   // Every way out that keeps the changes (OK in the row or the title band, Return) takes the
   // label being typed first; a label refused there keeps the dialog open.
-  label_refused_ = false;
-  static_cast<LabelTree*>(tree_)->CommitOpenEditor();
-  if (label_refused_) return;
   std::vector<ChecklistRecord> records;
-  for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
-    AppendRecords(tree_->topLevelItem(i), &records);
-  }
+  if (!TreeRecords(&records)) return;
   const ChecklistImageBuild built = BuildChecklistImage(records);
   if (!built.status) {
     ShowMessage(QString::fromStdString(built.status.message));

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/base/data_paths.h"
 #include "core/base/status.h"
 #include "core/checklists/checklist_store.h"
 #include "ui/base/app_host.h"
@@ -9,6 +10,8 @@ class ChecklistsHost : public virtual AppHost {
   virtual ChecklistStore& checklists() = 0;
   // Writes checklist.db.
   virtual Status SaveChecklists() = 0;
+  // The data folders (where checklists are imported from and exported to by default).
+  virtual const DataPaths& paths() const = 0;
 
  protected:
   ~ChecklistsHost() = default;

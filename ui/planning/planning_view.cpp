@@ -30,6 +30,8 @@
 #include "core/planning/plan_file.h"
 #include "core/planning/plan_fuel.h"
 #include "core/planning/plan_gpx.h"
+#include "core/planning/route_file.h"
+#include "core/planning/route_import.h"
 #include "ui/base/column_fit.h"
 #include "ui/base/entry_filters.h"
 #include "ui/base/field_style.h"
@@ -49,7 +51,19 @@
 namespace {
 
 const QString kPlanFilter = QStringLiteral("Flight Plan Files (*.fp)");
-const QString kGpxFilter = QStringLiteral("GPX Files (*.gpx)");
+const QString kRouteExportFilter =
+    QStringLiteral("GPX Files (*.gpx);;Garmin Flight Plans (*.fpl);;Route as Text (*.txt)");
+const QString kRouteImportFilter =
+    QStringLiteral("Routes (*.gpx *.fpl);;GPX Files (*.gpx);;Garmin Flight Plans (*.fpl)");
+
+// The extension of a filter's first pattern: ".fpl" of "Garmin Flight Plans (*.fpl)".
+QString FilterExtension(const QString& filter) {
+  const int star = filter.indexOf(QStringLiteral("*."));
+  if (star < 0) return {};
+  int end = star + 2;
+  while (end < filter.size() && filter[end].isLetterOrNumber()) ++end;
+  return filter.mid(star + 1, end - star - 1);
+}
 
 // Keeps a line edit's text in upper case as it is typed.
 void KeepUpperCase(QLineEdit* field) {
@@ -134,8 +148,12 @@ CPlanningView::CPlanningView(PlanningHost& app, QWidget* parent)
   FreezeFirstColumn(list_);
   choose_file_ = [this](bool save, const QString& caption, const QString& initial,
                         const QString& filter) {
-    return save ? QFileDialog::getSaveFileName(this, caption, initial, filter)
-                : QFileDialog::getOpenFileName(this, caption, initial, filter);
+    if (!save) return QFileDialog::getOpenFileName(this, caption, initial, filter);
+    // A name typed without extension takes the chosen filter's.
+    QString selected;
+    QString path = QFileDialog::getSaveFileName(this, caption, initial, filter, &selected);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += FilterExtension(selected);
+    return path;
   };
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("summary"));
@@ -515,7 +533,8 @@ void CPlanningView::ShowContextMenu(QWidget* field, const QPoint& pos) {
 void CPlanningView::AddFileMenuItems(QMenu* file_menu) {
   file_menu->addAction(QStringLiteral("Save flight plan..."), this, &CPlanningView::SavePlan);
   file_menu->addAction(QStringLiteral("Open flight plan..."), this, &CPlanningView::OpenPlan);
-  file_menu->addAction(QStringLiteral("Export route as GPX..."), this, &CPlanningView::ExportGpx);
+  file_menu->addAction(QStringLiteral("Import route..."), this, &CPlanningView::ImportRoute);
+  file_menu->addAction(QStringLiteral("Export route..."), this, &CPlanningView::ExportRoute);
   QAction* print = file_menu->addAction(QStringLiteral("Print navigation log..."), this,
                                         &CPlanningView::PrintNavLog);
   print->setObjectName(QStringLiteral("printNavLog"));
@@ -601,14 +620,40 @@ void CPlanningView::OpenPlanFrom(const QString& path) {
   if (open.read) Calc();
 }
 
-bool CPlanningView::ExportGpxTo(const QString& path) {
+bool CPlanningView::ExportRouteTo(const QString& path) {
   if (legs_.empty()) {
     ShowMessage(QStringLiteral("There is no computed route to export."));
     return false;
   }
-  const Status status = WriteFileAtomic(path.toStdString(), FlightPlanGpx(legs_));
+  const std::string file = path.toStdString();
+  const Status status = WriteFileAtomic(file, FlightPlanExport(legs_, RouteFileFormatOfPath(file)));
   if (!status.ok) ShowMessage(QText(status.message), MessageStyle::Error);
   return status.ok;
+}
+
+bool CPlanningView::ImportRouteFrom(const QString& path) {
+  const std::string name = QFileInfo(path).fileName().toStdString();
+  const RouteFileRead read = ReadRouteFile(path.toStdString());
+  if (!read.ok) {
+    ShowMessage(QText(RouteFileErrorMessage(name, read.error)), MessageStyle::Error);
+    return false;
+  }
+  LocationLookup lookup(host_.nav_data(), host_.waypoints().waypoints());
+  const ::RouteImport route = ::ImportRoute(read.points, lookup, host_.nav_data().file());
+  if (!route.ok) {
+    ShowMessage(QText(RouteFileErrorMessage(name, route.message)), MessageStyle::Error);
+    return false;
+  }
+  if (!route.new_waypoints.empty()) {
+    const std::string question =
+        NewWaypointsQuestion(route.new_waypoints, host_.settings().seconds);
+    if (ShowMessage(QText(question), MessageStyle::Question) != kIdOk) return false;
+    const Status saved = host_.waypoints().AddWaypoints(route.new_waypoints);
+    if (!saved.ok) ShowMessage(QText(saved.message), MessageStyle::Error);
+  }
+  route_->setText(QText(route.route));
+  Calc();
+  return true;
 }
 
 void CPlanningView::SavePlan() {
@@ -624,15 +669,21 @@ void CPlanningView::OpenPlan() {
   if (!path.isEmpty()) OpenPlanFrom(path);
 }
 
-void CPlanningView::ExportGpx() {
+void CPlanningView::ExportRoute() {
   if (legs_.empty()) {
     ShowMessage(QStringLiteral("There is no computed route to export."));
     return;
   }
   const QString initial = QText(JoinPath(host_.paths().data_folder, "Route.gpx"));
   const QString path =
-      choose_file_(true, QStringLiteral("Export route as GPX"), initial, kGpxFilter);
-  if (!path.isEmpty()) ExportGpxTo(WithExtension(path, QStringLiteral(".gpx")));
+      choose_file_(true, QStringLiteral("Export route"), initial, kRouteExportFilter);
+  if (!path.isEmpty()) ExportRouteTo(WithExtension(path, QStringLiteral(".gpx")));
+}
+
+void CPlanningView::ImportRoute() {
+  const QString path = choose_file_(false, QStringLiteral("Import route"),
+                                    QText(host_.paths().data_folder), kRouteImportFilter);
+  if (!path.isEmpty()) ImportRouteFrom(path);
 }
 
 void CPlanningView::OnCloseView() {

@@ -52,10 +52,15 @@ class CPlanningView : public CCustomFormView {
   // File operations behind the File menu items (the items ask for the path first).
   bool SavePlanTo(const QString& path);
   void OpenPlanFrom(const QString& path);
-  bool ExportGpxTo(const QString& path);
+  // The route as GPX, a Garmin flight plan (.fpl) or a text line (.txt), by the extension.
+  bool ExportRouteTo(const QString& path);
+  // Reads a GPX or flight plan file into the route, creating the user waypoints it needs after
+  // asking; false when nothing changed.
+  bool ImportRouteFrom(const QString& path);
   void SavePlan();
   void OpenPlan();
-  void ExportGpx();
+  void ExportRoute();
+  void ImportRoute();
   // The route's fuel as the weight and balance burn, with the route's waypoints; refused when
   // the loading holds less than the fuel plan's minimum at ramp. Then shows that view.
   void UseFuelInWeightBalance();

@@ -10,9 +10,11 @@
 
 #include "core/base/clock_text.h"
 #include "core/base/commands.h"
+#include "core/base/settings_keys.h"
 #include "core/gps/fix_age.h"
 #include "core/gps/gps_fix.h"
 #include "core/times/flight_log_export.h"
+#include "core/times/flight_logbook.h"
 #include "ui/base/message_box.h"
 #include "ui/base/screen_shape.h"
 #include "ui/gps/gps_dialog.h"
@@ -217,6 +219,44 @@ void CTimerView::TapEvent(FlightEvent event) {
   if (event == FlightEvent::Landing) StopTakeoffTimers(host_.timers());
   RefreshValues();
   KeepTimes();
+  if (event == FlightEvent::Shutdown && app().store().GetInt(kLogbookAutoKey, 0) == 1) {
+    AddFlightToLogbook(true);
+  }
+}
+
+bool CTimerView::AddFlightToLogbook(bool quiet) {
+  SettingsStore& store = app().store();
+  const LogbookFlight flight =
+      LogbookFlightFromPlan(host_.flight_times(), store.GetString(keys::kPlanAircraft, ""),
+                            store.GetString(keys::kPlanRoute, ""));
+  std::string why;
+  const std::optional<std::string> row = LogbookRow(flight, &why);
+  if (!row) {
+    if (!quiet) ShowMessage(this, kProgramTitle, QString::fromStdString(why));
+    return false;
+  }
+  const std::string path = host_.paths().DataFile(kLogbookFileName);
+  const Status added = AppendLogbookRow(path, *row);
+  if (!added) {
+    // A flight already added (by hand before the automatic add) is no failure to report then.
+    if (!quiet || added.message != kLogbookDuplicateMessage) {
+      ShowMessage(this, kProgramTitle, QString::fromStdString(added.message),
+                  added.message == kLogbookDuplicateMessage ? MessageStyle::Information
+                                                            : MessageStyle::Error);
+    }
+    return false;
+  }
+  if (!quiet) {
+    ShowMessage(this, kProgramTitle,
+                QStringLiteral("The flight was added to %1.")
+                    .arg(QString::fromStdString(kLogbookFileName)));
+  }
+  return true;
+}
+
+void CTimerView::ToggleLogbookAuto() {
+  SettingsStore& store = app().store();
+  store.SetInt(kLogbookAutoKey, store.GetInt(kLogbookAutoKey, 0) == 1 ? 0 : 1);
 }
 
 void CTimerView::Reset(FlightEvent event) {
@@ -336,8 +376,16 @@ QMenu* CTimerView::CreateViewMenu(QWidget* parent) {
   connect(timers, &QAction::triggered, this, [this] { OpenTimers(0); });
   menu->addSeparator();
   add("Copy to Wexlow Flight Log...", "copyToFlightLog", &CTimerView::CopyToFlightLog);
-  auto update = [this, reset_all, resets, local, hours_minutes] {
+  QAction* logbook = menu->addAction(QStringLiteral("Add Flight to Logbook"));
+  logbook->setObjectName(QStringLiteral("addToLogbook"));
+  connect(logbook, &QAction::triggered, this, [this] { AddFlightToLogbook(); });
+  QAction* automatic =
+      add("Add to Logbook at Shutdown", "logbookAtShutdown", &CTimerView::ToggleLogbookAuto);
+  automatic->setCheckable(true);
+  auto update = [this, reset_all, resets, local, hours_minutes, logbook, automatic] {
     const FlightTimes& times = host_.flight_times();
+    logbook->setEnabled(times.startup && times.shutdown);
+    automatic->setChecked(app().store().GetInt(kLogbookAutoKey, 0) == 1);
     reset_all->setEnabled(times.AnyRecorded());
     for (int i = 0; i < 4; ++i) resets[i]->setEnabled(EventTime(times, kEvents[i]).has_value());
     local->setChecked(mode_.local);

@@ -43,6 +43,9 @@ class CTimerView : public CView {
   void OpenTimers(int number);
   // Opens the GPS dialog; afterwards the speed shows while the link runs.
   void OpenGps();
+  // "Add Flight to Logbook": the completed flight as a row of logbook.csv in the data folder;
+  // `quiet` tells only failures (the automatic add at shutdown). False when nothing was added.
+  bool AddFlightToLogbook(bool quiet = false);
 
  protected:
   // The record and reset operations.
@@ -69,6 +72,7 @@ class CTimerView : public CView {
   void ToggleHoursMinutes();
   void CopyTimes();
   void CopyToFlightLog();
+  void ToggleLogbookAuto();
   void RefreshValues();
   // The GPS field from the link and the fix: shown while the link runs or after it was lost.
   void RefreshGps();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "core/base/data_paths.h"
 #include "core/base/status.h"
 #include "core/times/count_timer.h"
 #include "core/times/flight_times.h"
@@ -17,6 +18,8 @@ class TimesHost : public virtual GpsHost {
   virtual FlightTimes& flight_times() = 0;
   // Saves the flight times when they differ from what their file holds; a failure is returned.
   virtual Status KeepFlightTimes() = 0;
+  // The data folders (the logbook lives in the data folder).
+  virtual const DataPaths& paths() const = 0;
   // The timers' sounds; nullptr without the main window.
   virtual CTimerAlarm* timer_alarm() = 0;
   // Whether alerting timers show their flash colour at this tick (never without the main window).

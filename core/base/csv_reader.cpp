@@ -1,4 +1,4 @@
-#include "core/navdata/csv_reader.h"
+#include "core/base/csv_reader.h"
 
 #include "core/base/format.h"
 
