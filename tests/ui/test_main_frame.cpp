@@ -93,7 +93,7 @@ class MainFrameTest : public QObject {
     QVERIFY(!StoredView(t).isValid());
   }
 
-  void viewMenuListsTheSixViewsAlphabetically() {
+  void viewMenuListsTheViewsAlphabetically() {
     TestApp t;
     QVERIFY(t.Start());
     QMenu* view = t.app().frame()->menuBar()->actions()[2]->menu();
@@ -101,8 +101,11 @@ class MainFrameTest : public QObject {
     for (QAction* a : view->actions()) {
       if (!a->isSeparator()) items << a->text();
     }
-    QCOMPARE(items, (QStringList{"Airport Directory", "Checklist", "Flight Planning", "Times",
-                                 "Time Zones", "Weight - Balance", "Night mode", "Orientation"}));
+    QCOMPARE(items, (QStringList{"Airport Directory", "Checklist", "Flight Planning", "Nearest",
+                                 "Times", "Time Zones", "Weight - Balance", "Night mode",
+                                 "Orientation"}));
+    // The nearest airports are one key away, and the menu says which.
+    QCOMPARE(MenuItem(view, QStringLiteral("Nearest"))->shortcut(), QKeySequence(Qt::Key_F6));
   }
 
   void unbuiltCommandsAreDisabledAndConvertersEnabled() {
