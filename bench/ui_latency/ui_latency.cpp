@@ -40,6 +40,7 @@
 #include "ui/app/main_frame.h"
 #include "ui/app/nimbrel_app.h"
 #include "ui/base/view_base.h"
+#include "ui/inflight/nearest_view.h"
 #include "ui/navdata/airport_search_dialog.h"
 
 namespace {
@@ -336,6 +337,21 @@ void AirportSearch(CMainFrame* frame, CNimbrelApp& app) {
   Settle();
 }
 
+// The Nearest view's refresh, as each tick with a new fix does: the 20 airports of the world file
+// nearest a place with their runways and the wind, and the rows.
+void Nearest(CMainFrame* frame, CNimbrelApp& app) {
+  const QString name = QStringLiteral("Nearest: refresh (a tick with a new fix)");
+  if (!Wanted(name)) return;
+  app.store().SetString("Nearest.From", "KSEA");
+  app.store().SetString("Nearest.WindDir", "200");
+  app.store().SetString("Nearest.WindSpeed", "15");
+  frame->SwitchView(ID_VIEW_NEAREST);
+  Settle();
+  auto* view = qobject_cast<CNearestView*>(frame->current_view());
+  if (!view) return;
+  Measure(name, 16, frame, nullptr, [view] { view->Refresh(); });
+}
+
 // The menu items of the frame's own menus that open a dialog.
 std::vector<std::pair<QString, int>> DialogItems(CMainFrame* frame) {
   std::vector<std::pair<QString, int>> items;
@@ -466,6 +482,7 @@ int main(int argc, char** argv) {
   WeightAndBalance(frame);
   Plans(frame);
   AirportSearch(frame, app);
+  Nearest(frame, app);
   MenuDialogs(frame);
   Checklist(frame);
   Tick(frame, app);
