@@ -8,7 +8,8 @@ build=${1:-$root/build}
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 
-cmake --build "$build" --target ui_test_screens ui_test_track_log ui_test_wb_route >/dev/null
+cmake --build "$build" --target ui_test_screens ui_test_track_log ui_test_wb_route \
+  ui_test_nearest_view ui_test_active_leg >/dev/null
 mkdir -m 700 "$shots/home"
 (cd "$build" && QT_QPA_PLATFORM=offscreen NIMBREL_SHOTS="$shots" HOME="$shots/home" \
   XDG_CONFIG_HOME="$shots/home/.config" XDG_RUNTIME_DIR="$shots/home" \
@@ -19,6 +20,12 @@ mkdir -m 700 "$shots/home"
 (cd "$build" && QT_QPA_PLATFORM=offscreen NIMBREL_SHOTS="$shots" HOME="$shots/home" \
   XDG_CONFIG_HOME="$shots/home/.config" XDG_RUNTIME_DIR="$shots/home" \
   ./ui_test_wb_route pathMessageNamesTheWaypointInEveryShape >/dev/null)
+(cd "$build" && QT_QPA_PLATFORM=offscreen NIMBREL_SHOTS="$shots" HOME="$shots/home" \
+  XDG_CONFIG_HOME="$shots/home/.config" XDG_RUNTIME_DIR="$shots/home" \
+  ./ui_test_nearest_view nearestToTheReplayedFix >/dev/null)
+(cd "$build" && QT_QPA_PLATFORM=offscreen NIMBREL_SHOTS="$shots" HOME="$shots/home" \
+  XDG_CONFIG_HOME="$shots/home/.config" XDG_RUNTIME_DIR="$shots/home" \
+  ./ui_test_active_leg >/dev/null)
 
 mkdir -p "$root/docs/screens"
 for view in weight_balance times airport_directory flight_planning checklist time_zones; do
@@ -26,6 +33,8 @@ for view in weight_balance times airport_directory flight_planning checklist tim
   cp "$shots/night_view_${view}_portrait.png" "$root/docs/screens/night_$view.png"
 done
 cp "$shots/gps_dialog_replay_portrait.png" "$root/docs/screens/gps_dialog_replay.png"
+cp "$shots/nearest_replay.png" "$root/docs/screens/nearest.png"
+cp "$shots/active_leg_portrait.png" "$root/docs/screens/active_leg.png"
 for shape in portrait landscape square; do
   cp "$shots/wb_route_${shape}.png" "$root/docs/screens/wb_route_${shape}.png"
 done

@@ -3,14 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/navdata/lat_lon.h"
+#include "core/navdata/route_geometry.h"
 
 double TrackDistanceNm(double lat1, double lon1, double lat2, double lon2) {
-  const double p1 = lat1 * kDegreesToRadians, p2 = lat2 * kDegreesToRadians;
-  const double dp = p2 - p1, dl = (lon2 - lon1) * kDegreesToRadians;
-  const double a = std::sin(dp / 2) * std::sin(dp / 2) +
-                   std::cos(p1) * std::cos(p2) * std::sin(dl / 2) * std::sin(dl / 2);
-  return 2 * std::asin(std::sqrt(std::clamp(a, 0.0, 1.0))) * kNauticalMilesPerRadian;
+  return DistanceNm({lat1, lon1}, {lat2, lon2});
 }
 
 TrackSummary SummariseTrack(const std::vector<TrackPoint>& points) {

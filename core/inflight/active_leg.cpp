@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/base/format.h"
-#include "core/inflight/route_geometry.h"
+#include "core/navdata/route_geometry.h"
 
 void ActiveLeg::Reset(size_t waypoints) {
   leg_ = 0;

@@ -5,7 +5,7 @@
 
 #include "core/base/format.h"
 #include "core/calculators/cross_wind.h"
-#include "core/inflight/route_geometry.h"
+#include "core/navdata/route_geometry.h"
 
 namespace {
 

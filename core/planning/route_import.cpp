@@ -6,23 +6,12 @@
 #include "core/base/format.h"
 #include "core/base/text_codec.h"
 #include "core/navdata/lat_lon.h"
+#include "core/navdata/route_geometry.h"
 
 namespace {
 
 constexpr size_t kNewIdentifierChars = 6;  // what the waypoint editor allows
 constexpr size_t kNewNameChars = 15;
-constexpr double kPi = 3.14159265358979323846;
-
-// Great-circle distance in nautical miles (a minute of arc each), not rounded.
-double DistanceNm(double lat1, double lon1, double lat2, double lon2) {
-  const double r = kPi / 180;
-  const double dlat = (lat2 - lat1) * r, dlon = (lon2 - lon1) * r;
-  const double a =
-      std::sin(dlat / 2) * std::sin(dlat / 2) +
-      std::cos(lat1 * r) * std::cos(lat2 * r) * std::sin(dlon / 2) * std::sin(dlon / 2);
-  const double c = 2 * std::asin(std::sqrt(std::fmin(1.0, a)));
-  return c / r * 60;
-}
 
 // The point's position in arc-seconds (north and west positive).
 struct Place {
@@ -31,9 +20,8 @@ struct Place {
 };
 
 bool Near(const Place& p, int32_t latitude, int32_t longitude) {
-  return DistanceNm(ArcSecondsToDegrees(p.latitude), ArcSecondsToDegrees(p.longitude),
-                    ArcSecondsToDegrees(latitude),
-                    ArcSecondsToDegrees(longitude)) <= kRouteImportMatchNm;
+  return DistanceNm(ToLatLon(p.latitude, p.longitude), ToLatLon(latitude, longitude)) <=
+         kRouteImportMatchNm;
 }
 
 std::string UpperAscii(std::string s) {

@@ -8,7 +8,7 @@
 #include "core/base/file_io.h"
 #include "core/inflight/active_leg.h"
 #include "core/inflight/nearest_places.h"
-#include "core/inflight/route_geometry.h"
+#include "core/navdata/route_geometry.h"
 #include "nav_test_util.h"
 
 namespace {

@@ -42,8 +42,15 @@ class ActiveLegTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void bandFollowsTheReplayedFlight_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("portrait") << QSize(240, 320);
+    QTest::newRow("landscape") << QSize(320, 240);
+    QTest::newRow("square") << QSize(240, 240);
+  }
   void bandFollowsTheReplayedFlight() {
-    TestApp t;
+    QFETCH(QSize, size);
+    TestApp t(size);
     MakeReplayApp(t, kDemoLog, 40);
     t.PresetSetting("Plan.TAS", QStringLiteral("110"));
     TestClocks clocks;
@@ -87,7 +94,9 @@ class ActiveLegTest : public QObject {
           std::abs(MilesIn(lines[0]) - miles) > (miles < 9.95 ? 0.051 : 0.51)) {
         failures << QStringLiteral("step %1: %2 (%3 nm)").arg(step).arg(lines.join(" / ")).arg(miles);
       }
-      if (fix->ground_speed > 100 && shown++ == 100) SaveShot(t.app().frame(), QStringLiteral("active_leg"));
+      if (fix->ground_speed > 100 && shown++ == 100) {
+        SaveShot(t.app().frame(), QStringLiteral("active_leg_") + QTest::currentDataTag());
+      }
     });
     QVERIFY2(run.problems.isEmpty(), qPrintable(run.problems.join("; ")));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.mid(0, 5).join("; ")));
@@ -95,7 +104,7 @@ class ActiveLegTest : public QObject {
     clocks.Advance(4);
     t.app().frame()->OnTick();
     QVERIFY(!plan->active_leg_band()->isVisible());
-    QCOMPARE(t.app().frame()->size(), t.chosen_size());
+    QCOMPARE(t.app().frame()->size(), size);
   }
 };
 

@@ -1,4 +1,4 @@
-#include "core/inflight/route_geometry.h"
+#include "core/navdata/route_geometry.h"
 
 #include <algorithm>
 #include <cmath>
