@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -287,6 +288,57 @@ class AirportViewTest : public QObject {
     QCOMPARE(a.nav().current_airport().ident(), std::string("KPDX"));
     QCOMPARE(a.view->ident_box()->currentText(), QStringLiteral("KPDX"));
     QCOMPARE(a.StoredSetting(QStringLiteral("AirportSearch")), QStringLiteral("portland"));
+  }
+
+  // The list follows the text as it is typed into the focused field, with the count beside the
+  // prompt; a text that finds nothing says so there, without a message box; the setting waits
+  // for the choice.
+  void airportSearchFollowsTheTypedText() {
+    DirectoryApp a;
+    QVERIFY(a.view);
+    QStringList listed, after_miss;
+    QString count, miss_count;
+    int rows_after_miss = -1;
+    const QStringList boxes = WhileModal(
+        [&] { a.view->find_button()->click(); },
+        [&](QWidget* m) {
+          auto* d = qobject_cast<CAirportSearchDialog*>(m);
+          if (!d) return PressMessageButton(m, QStringLiteral("OK"));
+          ClickAndType(d->text_field(), QStringLiteral("portl"));
+          // The index is built on its own thread: the list fills once it is ready.
+          QTRY_VERIFY_WITH_TIMEOUT(d->list()->model()->rowCount() > 0, 5000);
+          listed = ListColumn(d->list(), 0);
+          count = d->count_label()->text();
+          QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("qq"));
+          QApplication::processEvents();
+          rows_after_miss = d->list()->model()->rowCount();
+          miss_count = d->count_label()->text();
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+          QApplication::processEvents();
+          after_miss = ListColumn(d->list(), 0);
+          TapListRow(d->list(), 0, QStringLiteral("KPDX"));
+          QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("selectButton")),
+                            Qt::LeftButton);
+        });
+    QVERIFY(boxes.isEmpty());
+    // Independent: every airport of the sample whose name or city holds "portl", any case.
+    QStringList expected;
+    const AirportFile& file = a.nav().file();
+    for (size_t i = file.airport_count(); i-- > 0;) {
+      Airport ap;
+      if (file.ReadAirportAt(i, &ap) == 0) continue;
+      const QString text = QString::fromStdString(ap.name + "\n" + ap.city).toLower();
+      if (text.contains(QStringLiteral("portl"))) expected << QString::fromStdString(ap.ident());
+    }
+    QVERIFY(expected.size() >= 2);
+    QCOMPARE(listed, expected);
+    QCOMPARE(count, QStringLiteral("%1 airports").arg(expected.size()));
+    QCOMPARE(rows_after_miss, 0);
+    QCOMPARE(miss_count, QStringLiteral("No airports found."));
+    QCOMPARE(after_miss, expected);
+    QCOMPARE(a.nav().current_airport().ident(), std::string("KPDX"));
+    QCOMPARE(a.StoredSetting(QStringLiteral("AirportSearch")), QStringLiteral("portl"));
   }
 
   void airportSearchMessagesKeepTheSettingAndSelectWithoutRowReturnsNothing() {

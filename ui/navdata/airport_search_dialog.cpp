@@ -125,7 +125,7 @@ void CAirportSearchDialog::Follow() {
   wait_->stop();
   model_->SetResults(file.FindAirports(text.toStdString()));
   const int found = model_->rowCount();
-  count_->setText(found == 0   ? QStringLiteral("None found")
+  count_->setText(found == 0   ? QString::fromLatin1(kNoAirportsFoundMessage)
                   : found == 1 ? QStringLiteral("1 airport")
                                : QStringLiteral("%L1 airports").arg(found));
 }
