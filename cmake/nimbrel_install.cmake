@@ -2,7 +2,8 @@
 #
 # bin/                                  nimbrel, nimbrel-tool
 # lib/nimbrel/                          nimbrel-pdf.so, the printing module nimbrel-tool loads for
-#                                       --pdf (found at <exe>/../lib/nimbrel)
+#                                       --pdf (found at <exe>/../lib/nimbrel); nimbrel-sound.so,
+#                                       the sound module the timers' alarm loads when it plays
 # share/nimbrel/                        the shipped data the programs find beside themselves in the
 #                                       build folder, and in <exe>/../share/nimbrel when installed
 # share/applications, share/metainfo,   desktop entry, AppStream metadata and icon
@@ -20,7 +21,7 @@ install(FILES resources/nimbrel.htm DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/nim
 
 if(NIMBREL_WITH_UI)
   install(TARGETS nimbrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(TARGETS nimbrel_pdf LIBRARY DESTINATION lib/nimbrel)
+  install(TARGETS nimbrel_pdf nimbrel_sound LIBRARY DESTINATION lib/nimbrel)
   install(FILES resources/sounds/alarm.wav DESTINATION ${NIMBREL_SHARED_DIR})
   install(FILES resources/${NIMBREL_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -17,7 +17,7 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 usr=$stage/usr
 shared=$usr/share/nimbrel
 
-for f in bin/nimbrel bin/nimbrel-tool lib/nimbrel/nimbrel-pdf.so \
+for f in bin/nimbrel bin/nimbrel-tool lib/nimbrel/nimbrel-pdf.so lib/nimbrel/nimbrel-sound.so \
   share/nimbrel/sample.nav share/nimbrel/checklist.db share/nimbrel/alarm.wav \
   share/nimbrel/demo-flight.nmea \
   share/doc/nimbrel/nimbrel.htm \

@@ -1,11 +1,34 @@
 #include "ui/times/timer_alarm.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+
+namespace {
+
+// The sound module beside the program (the build folder) or in <prefix>/lib/nimbrel once
+// installed. It is never unloaded: Qt does not support unloading its libraries while it runs.
+SoundModuleCreateFn FindSoundModule() {
+  const QString folder = QCoreApplication::applicationDirPath();
+  const QString file = QString::fromLatin1(kSoundModuleFile);
+  for (const QString& path : {folder + QLatin1Char('/') + file,
+                              folder + QStringLiteral("/../lib/nimbrel/") + file}) {
+    if (!QFileInfo(path).isFile()) continue;
+    QLibrary module(path);
+    if (auto create = reinterpret_cast<SoundModuleCreateFn>(
+            module.resolve(kSoundModuleCreateSymbol))) {
+      return create;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 CTimerAlarm::CTimerAlarm(QString own_sound, QObject* parent)
     : QObject(parent), own_sound_(std::move(own_sound)) {}
+
+CTimerAlarm::~CTimerAlarm() = default;
 
 QString CTimerAlarm::SoundFile(const std::string& sound) const {
   return sound.empty() ? own_sound_ : QString::fromStdString(sound);
@@ -15,13 +38,13 @@ void CTimerAlarm::Play(int slot, const QString& file, bool repeat) {
   last_played_[slot] = file;
   // A file that is not there is not tried: nothing to play, nothing to say.
   if (file.isEmpty() || !QFileInfo(file).isFile()) return;
-  QSoundEffect*& effect = effects_[slot];
-  if (!effect) effect = new QSoundEffect(this);
-  effect->stop();
-  const QUrl source = QUrl::fromLocalFile(file);
-  if (effect->source() != source) effect->setSource(source);
-  effect->setLoopCount(repeat ? QSoundEffect::Infinite : 1);
-  effect->play();  // asynchronous; a failure only sets the effect's status
+  if (!module_looked_for_) {
+    module_looked_for_ = true;
+    create_channel_ = FindSoundModule();
+  }
+  std::unique_ptr<SoundChannel>& channel = channels_[slot];
+  if (!channel && create_channel_) channel.reset(create_channel_());
+  if (channel) channel->Play(file, repeat);
 }
 
 void CTimerAlarm::Ring(const CountTimer& timer, int64_t now_ms) {
@@ -45,7 +68,7 @@ void CTimerAlarm::Touch(CountTimer& timer) {
 void CTimerAlarm::StopRepeat(int number) {
   if (number < 0 || number >= kTimerCount || !repeat_since_[number]) return;
   repeat_since_[number].reset();
-  if (QSoundEffect* effect = effects_[number]) effect->stop();
+  if (channels_[number]) channels_[number]->Stop();
 }
 
 void CTimerAlarm::OnTick(int64_t now_ms) {
