@@ -21,7 +21,7 @@ install(FILES resources/nimbrel.htm DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/nim
 
 if(NIMBREL_WITH_UI)
   install(TARGETS nimbrel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(TARGETS nimbrel_pdf nimbrel_sound LIBRARY DESTINATION lib/nimbrel)
+  install(TARGETS nimbrel_pdf nimbrel_sound nimbrel_gps_io LIBRARY DESTINATION lib/nimbrel)
   install(FILES resources/sounds/alarm.wav DESTINATION ${NIMBREL_SHARED_DIR})
   install(FILES resources/${NIMBREL_APP_ID}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -18,6 +18,7 @@ usr=$stage/usr
 shared=$usr/share/nimbrel
 
 for f in bin/nimbrel bin/nimbrel-tool lib/nimbrel/nimbrel-pdf.so lib/nimbrel/nimbrel-sound.so \
+  lib/nimbrel/nimbrel-gps-io.so \
   share/nimbrel/sample.nav share/nimbrel/checklist.db share/nimbrel/alarm.wav \
   share/nimbrel/demo-flight.nmea \
   share/doc/nimbrel/nimbrel.htm \

@@ -1,7 +1,6 @@
 #include "ui/gps/gps_reader_thread.h"
 
-#include <QSerialPort>
-#include <QTcpSocket>
+#include <QIODevice>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +9,7 @@
 #include "core/base/file_io.h"
 #include "core/gps/gps_fix.h"
 #include "core/gps/nmea.h"
+#include "ui/gps/gps_io.h"
 
 namespace {
 
@@ -20,35 +20,16 @@ constexpr char kGpsdWatch[] = "?WATCH={\"enable\":true,\"nmea\":true};\n";
 
 QString ErrorText(const QString& reason) { return QStringLiteral("Error: ") + reason; }
 
-// Opens the serial device read-only at 4800 8-N-1 without flow control; DTR and RTS off where
-// the device allows it (a pty refuses, which does not matter).
-QString OpenSerial(const QString& device, std::unique_ptr<QIODevice>* out) {
-  auto port = std::make_unique<QSerialPort>(device);
-  port->setBaudRate(QSerialPort::Baud4800);
-  port->setDataBits(QSerialPort::Data8);
-  port->setParity(QSerialPort::NoParity);
-  port->setStopBits(QSerialPort::OneStop);
-  port->setFlowControl(QSerialPort::NoFlowControl);
-  port->setReadBufferSize(CGpsLink::kReadBufferBytes);
-  if (!port->open(QIODevice::ReadOnly)) return ErrorText(port->errorString());
-  port->setDataTerminalReady(false);
-  port->setRequestToSend(false);
-  port->clearError();
-  *out = std::move(port);
-  return {};
-}
-
-// The host lookup inside the wait is not bounded by it: the link's open limit bounds what the
-// user waits for.
-QString OpenGpsd(const QString& host, quint16 port_number, std::unique_ptr<QIODevice>* out) {
-  auto socket = std::make_unique<QTcpSocket>();
-  // A full buffer stops reading from the socket: TCP holds the sender back, memory stays flat.
-  socket->setReadBufferSize(CGpsLink::kReadBufferBytes);
-  socket->connectToHost(host, port_number);
-  if (!socket->waitForConnected(kConnectWaitMs)) return ErrorText(socket->errorString());
-  socket->write(kGpsdWatch);
-  *out = std::move(socket);
-  return {};
+// Opens a serial device or connects to gpsd through the connection module.
+QString OpenSource(const GpsEndpoint& endpoint, std::unique_ptr<QIODevice>* out) {
+  const GpsIo* io = LoadGpsIo();
+  if (!io) return ErrorText(QString::fromLatin1(kGpsIoMissing));
+  const QString reason =
+      endpoint.kind == GpsEndpoint::Kind::Serial
+          ? io->open_serial(endpoint.device, CGpsLink::kReadBufferBytes, out)
+          : io->open_gpsd(endpoint.host, endpoint.port, CGpsLink::kReadBufferBytes,
+                          kConnectWaitMs, kGpsdWatch, out);
+  return reason.isEmpty() ? QString() : ErrorText(reason);
 }
 
 // Reads and schedules the log of a replay.
@@ -72,11 +53,9 @@ GpsReaderThread::GpsReaderThread(const GpsEndpoint& endpoint, GpsFix& fix, Monot
 void GpsReaderThread::run() {
   std::unique_ptr<QIODevice> source;
   std::vector<NmeaReplayLine> replay;
-  const QString error = endpoint_.kind == GpsEndpoint::Kind::Serial
-                            ? OpenSerial(endpoint_.device, &source)
-                        : endpoint_.kind == GpsEndpoint::Kind::Gpsd
-                            ? OpenGpsd(endpoint_.host, endpoint_.port, &source)
-                            : OpenReplay(endpoint_.file, &replay);
+  const QString error = endpoint_.kind == GpsEndpoint::Kind::Replay
+                            ? OpenReplay(endpoint_.file, &replay)
+                            : OpenSource(endpoint_, &source);
   {
     std::lock_guard<std::mutex> lock(control_->mutex);
     if (control_->cancelled) return;  // let go while opening: the source closes unheard
@@ -116,14 +95,7 @@ void GpsReaderThread::run() {
   };
   QIODevice* device = source.get();
   connect(device, &QIODevice::readyRead, device, read_all);
-  if (auto* port = qobject_cast<QSerialPort*>(device)) {
-    connect(port, &QSerialPort::errorOccurred, port, [&](QSerialPort::SerialPortError e) {
-      if (e == QSerialPort::ReadError || e == QSerialPort::ResourceError) source_gone();
-    });
-  } else if (auto* socket = qobject_cast<QTcpSocket*>(device)) {
-    connect(socket, &QAbstractSocket::disconnected, socket, source_gone);
-    connect(socket, &QAbstractSocket::errorOccurred, socket, source_gone);
-  }
+  LoadGpsIo()->watch_loss(device, source_gone);
   if (device->bytesAvailable() > 0) read_all();
 
   exec();
