@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/base/format.h"
+#include "core/base/xml_escape.h"
 #include "core/gps/fix_age.h"
 #include "core/gps/gps_time_of_day.h"
 
@@ -53,29 +54,6 @@ std::string Fixed(double value, int decimals) {
   return std::string(buffer, r.ptr);
 }
 
-std::string Escaped(std::string_view text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        if (static_cast<unsigned char>(c) >= 0x20) out += c;
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d) {
@@ -109,7 +87,7 @@ std::string GpxTrackHead(std::string_view name) {
          " xmlns=\"http://www.topografix.com/GPX/1/1\""
          " xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v2\">\n"
          " <trk>\n  <name>" +
-         Escaped(name) + "</name>\n  <trkseg>\n";
+         XmlEscape(name) + "</name>\n  <trkseg>\n";
 }
 
 std::string GpxTrackPointText(const TrackPoint& p) {

@@ -11,7 +11,3 @@
 // point whatever the locale. `route_name` names the route; empty gives the identifiers joined
 // by spaces.
 std::string FlightPlanGpx(const std::vector<PlanLeg>& legs, std::string_view route_name = "");
-
-// Text for XML character data and attribute values: & < > " ' as entities; control characters
-// that XML 1.0 forbids are dropped and bytes that are not UTF-8 become "?".
-std::string XmlEscape(std::string_view text);

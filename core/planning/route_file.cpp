@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/base/format.h"
+#include "core/base/xml_escape.h"
 #include "core/base/number_text.h"
 #include "core/base/safe_xml.h"
 #include "core/navdata/lat_lon.h"

@@ -87,6 +87,15 @@ class AirportFileTest : public ::testing::Test {
     return file->Open(path);
   }
 
+  // A second file holding only EGLL Heathrow, London.
+  static NavFileContent HeathrowOnly() {
+    NavFileContent other;
+    other.description = "Other";
+    other.valid_until = EncodeValidUntil({2026, 12, 31});
+    other.airports = {MakeAirport("EGLL", "Heathrow", "London", 185000, 1000)};
+    return other;
+  }
+
   TempDir dir_;
   NavFileContent content_;
   std::vector<uint8_t> bytes_;
@@ -223,12 +232,8 @@ TEST_F(AirportFileTest, NameSearchIgnoresCaseAndListsLastEntriesFirst) {
 // The names read by the first search belong to the file then open: another file opened in the
 // same object is searched afresh.
 TEST_F(AirportFileTest, SearchAfterOpeningAnotherFileFindsThatFilesAirports) {
-  NavFileContent other;
-  other.description = "Other";
-  other.valid_until = EncodeValidUntil({2026, 12, 31});
-  other.airports = {MakeAirport("EGLL", "Heathrow", "London", 185000, 1000)};
   TempDir dir;
-  ASSERT_TRUE(WriteFileAtomic(dir.File("other.nav"), BuildOrDie(other)).ok);
+  ASSERT_TRUE(WriteFileAtomic(dir.File("other.nav"), BuildOrDie(HeathrowOnly())).ok);
   AirportFile file;
   ASSERT_TRUE(file.Open(path_).ok);
   EXPECT_EQ(file.SearchAirports("seattle").size(), 2u);  // KSEA and KBFI
@@ -245,12 +250,8 @@ TEST_F(AirportFileTest, SearchAfterOpeningAnotherFileFindsThatFilesAirports) {
 // scan finds; closing, reopening or destroying the file while it is built is safe; rows are read
 // by position in the search's order.
 TEST_F(AirportFileTest, SearchIndexBuiltInTheBackground) {
-  NavFileContent other;
-  other.description = "Other";
-  other.valid_until = EncodeValidUntil({2026, 12, 31});
-  other.airports = {MakeAirport("EGLL", "Heathrow", "London", 185000, 1000)};
   TempDir dir;
-  ASSERT_TRUE(WriteFileAtomic(dir.File("other.nav"), BuildOrDie(other)).ok);
+  ASSERT_TRUE(WriteFileAtomic(dir.File("other.nav"), BuildOrDie(HeathrowOnly())).ok);
   for (int round = 0; round < 20; ++round) {
     AirportFile file;
     ASSERT_TRUE(file.Open(path_).ok);

@@ -3,12 +3,27 @@
 // test's clocks, a second at a time.
 #include <QComboBox>
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <optional>
 
 #include "gps_test_steps.h"
 
 namespace gps_test {
+
+// The made-up demo flight shipped with the program (KRNT to KTIW).
+inline const QString kDemoLog = QStringLiteral(NIMBREL_DEMO_NMEA);
+
+// Great-circle nautical miles by the spherical law of cosines (degrees, west positive): a
+// reference apart from the code's haversine.
+inline double MilesBetween(double lat1, double lon1, double lat2, double lon2) {
+  constexpr double r = std::numbers::pi / 180;
+  const double c = std::sin(lat1 * r) * std::sin(lat2 * r) +
+                   std::cos(lat1 * r) * std::cos(lat2 * r) * std::cos((lon1 - lon2) * r);
+  return std::acos(std::clamp(c, -1.0, 1.0)) / r * 60;
+}
 
 // What the frame's ticks saw of the replay, second by second.
 struct Replayed {

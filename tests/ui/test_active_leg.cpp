@@ -19,16 +19,6 @@ using namespace times_test;
 
 namespace {
 
-const QString kDemoLog = QStringLiteral(NIMBREL_DEMO_NMEA);
-
-// Great-circle nautical miles by the spherical law of cosines (degrees, west positive).
-double MilesBetween(double lat1, double lon1, double lat2, double lon2) {
-  constexpr double r = std::numbers::pi / 180;
-  const double c = std::sin(lat1 * r) * std::sin(lat2 * r) +
-                   std::cos(lat1 * r) * std::cos(lat2 * r) * std::cos((lon1 - lon2) * r);
-  return std::acos(std::clamp(c, -1.0, 1.0)) / r * 60;
-}
-
 // The number before " nm" in a band line.
 double MilesIn(const QString& line) {
   const QStringList words = line.split(QLatin1Char(' '));

@@ -24,17 +24,6 @@ using namespace times_test;
 
 namespace {
 
-const QString kDemoLog = QStringLiteral(NIMBREL_DEMO_NMEA);
-
-// Great-circle nautical miles by the spherical law of cosines: a reference apart from the code's
-// haversine.
-double MilesBetween(double lat1, double lon1, double lat2, double lon2) {
-  constexpr double r = std::numbers::pi / 180;
-  const double c = std::sin(lat1 * r) * std::sin(lat2 * r) +
-                   std::cos(lat1 * r) * std::cos(lat2 * r) * std::cos((lon1 - lon2) * r);
-  return std::acos(std::clamp(c, -1.0, 1.0)) / r * 60;
-}
-
 // The airports of the open file nearest a place (degrees, west positive), nearest first.
 QStringList NearestByScan(const AirportFile& file, double lat, double lon, int count) {
   std::vector<std::pair<double, QString>> all;

@@ -22,8 +22,6 @@ using namespace times_test;
 
 namespace {
 
-const QString kDemoLog = QStringLiteral(NIMBREL_DEMO_NMEA);
-
 // One RMC of the log as the test reads it, without the program's parser: its second after the
 // log's first sentence, whether it has a fix, its whole knots.
 struct LogRmc {
