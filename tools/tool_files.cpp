@@ -18,3 +18,15 @@ bool LoadWaypoints(const std::string& path, std::vector<UserWaypoint>* out, std:
   SortWaypoints(*out);
   return true;
 }
+
+bool LoadFuelPolicies(const std::string& path, FuelPolicyTable* out, std::string* error) {
+  if (path.empty()) return true;
+  const FuelPolicyRead read = ReadFuelPolicyFile(path);
+  if (read.kind != FuelPolicyRead::Kind::Ok) {
+    *error = path + ": " +
+             (read.kind == FuelPolicyRead::Kind::Missing ? "no such file" : read.message);
+    return false;
+  }
+  *out = read.table;
+  return true;
+}

@@ -245,14 +245,9 @@ int RunPlanFile(const ToolArgs& args, const std::string& plan_path,
   }
 
   FuelPolicyTable policies;
-  const std::string policy_path = OptionValue(args, "--fuel-plan");
-  if (!policy_path.empty()) {
-    const FuelPolicyRead read = ReadFuelPolicyFile(policy_path);
-    if (read.kind != FuelPolicyRead::Kind::Ok) {
-      return Fail(policy_path + ": " +
-                  (read.kind == FuelPolicyRead::Kind::Missing ? "no such file" : read.message));
-    }
-    policies = read.table;
+  std::string policy_error;
+  if (!LoadFuelPolicies(OptionValue(args, "--fuel-plan"), &policies, &policy_error)) {
+    return Fail(policy_error);
   }
   const FuelPlan fuel_plan = ComputeFuelPlan(MakePlanInputs(file.fields, fuel_burn), r.legs, type,
                                              policies.For(type.id), lookup, std::nullopt);

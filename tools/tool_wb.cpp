@@ -88,14 +88,8 @@ int ApplyPlan(const ToolArgs& args, const AircraftDatabase& db, std::string& tex
   const std::string nav_path = OptionValue(args, "--nav");
   const std::string policy_path = OptionValue(args, "--fuel-plan");
   FuelPolicyTable policies;
-  if (!policy_path.empty()) {
-    const FuelPolicyRead read = ReadFuelPolicyFile(policy_path);
-    if (read.kind != FuelPolicyRead::Kind::Ok) {
-      return Fail(policy_path + ": " +
-                  (read.kind == FuelPolicyRead::Kind::Missing ? "no such file" : read.message));
-    }
-    policies = read.table;
-  }
+  std::string policy_error;
+  if (!LoadFuelPolicies(policy_path, &policies, &policy_error)) return Fail(policy_error);
   if (plan_path.empty()) return -1;
   if (nav_path.empty()) return UsageError("--plan needs --nav FILE");
   std::vector<UserWaypoint> waypoints;
@@ -121,9 +115,7 @@ int ApplyPlan(const ToolArgs& args, const AircraftDatabase& db, std::string& tex
   AircraftType loaded;
   Aircraft aircraft;
   if (ApplyLoadingText(text, db, loaded, aircraft).ok && loaded.id == type.id) {
-    double fuel = 0;
-    for (int i = 0; i < TankCount(loaded); ++i) fuel += loaded.tanks[i].loaded_quantity;
-    ramp = fuel;
+    ramp = LoadedFuel(loaded);
   }
   *fuel_plan = ComputeFuelPlan(inputs, r.legs, type, policy, lookup, ramp);
   const PlanFuelResult used =

@@ -185,6 +185,12 @@ inline int EnvelopeCount(const AircraftType& t) {
 }
 inline int StationCount(const AircraftType& t) { return ClipCount(t.station_count, kMaxStations); }
 inline int TankCount(const AircraftType& t) { return ClipCount(t.tank_count, kMaxTanks); }
+// The fuel of the type's current loading at ramp: every tank's loaded quantity.
+inline double LoadedFuel(const AircraftType& t) {
+  double fuel = 0;
+  for (int i = 0; i < TankCount(t); ++i) fuel += t.tanks[static_cast<size_t>(i)].loaded_quantity;
+  return fuel;
+}
 inline int PresetCount(const AircraftType& t) { return ClipCount(t.preset_count, kMaxPresets); }
 inline int LateralCount(const AircraftType& t) {
   return ClipCount(t.lateral_count, kMaxLateralPoints);

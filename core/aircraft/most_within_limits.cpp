@@ -102,8 +102,7 @@ MostFuel FindMostFuel(const AircraftType& type, const Aircraft& aircraft,
     out.total += out.quantities.back();
   }
   const std::string unit = FuelUnitShort(type);
-  double now = 0;
-  for (int i = 0; i < TankCount(type); ++i) now += type.tanks[i].loaded_quantity;
+  const double now = LoadedFuel(type);
   out.message = (fraction >= 1 ? "Full tanks stay within limits: " : "Most fuel within limits: ") +
                 TenthsDown(out.total) + " " + unit + " (" +
                 FormatNumber("%.0f", std::floor(fraction * 100 + 1e-6)) +

@@ -99,8 +99,7 @@ PlanFuelResult UsePlanFuelInLoading(std::string_view loading_text, const Aircraf
 
   if (fuel_plan) {
     if (!fuel_plan->ok) return Refused(fuel_plan->message);
-    double ramp = 0;
-    for (int t = 0; t < TankCount(type); ++t) ramp += type.tanks[t].loaded_quantity;
+    const double ramp = LoadedFuel(type);
     // Compared in the tenths the loading holds.
     const double minimum = std::ceil(fuel_plan->minimum_ramp * 10 - 1e-6) / 10;
     const double missing = minimum - ramp;

@@ -380,9 +380,7 @@ FuelPlan CPlanningView::ComputeFuelPlanNow(LocationLookup& lookup) {
     Aircraft aircraft;
     if (ApplyLoadingText(text, host_.aircraft().aircraft_db(), type, aircraft).ok &&
         type.id == plan_type_.id) {
-      double fuel = 0;
-      for (int t = 0; t < TankCount(type); ++t) fuel += type.tanks[t].loaded_quantity;
-      ramp = fuel;
+      ramp = LoadedFuel(type);
     }
   }
   return ComputeFuelPlan(MakePlanInputs(CurrentFields(), plan_type_.fuel_burn), legs_, plan_type_,
